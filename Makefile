@@ -1,0 +1,32 @@
+# Thin wrapper over CMake.  `make run` and `make test` work on a fresh Debian machine.
+RELEASE := build/release
+TEST    := build/test
+JOBS    ?= $(shell nproc)
+
+.PHONY: all setup release run test bench e2e sheet clean
+
+all: release
+
+setup:
+	@scripts/setup
+
+release: setup
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+run: release
+	cd $(RELEASE)/home && ./plyme $(TRACK)
+
+test: setup
+	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST) -j $(JOBS)
+	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	$(RELEASE)/bench/plyme_bench
+
+e2e: release
+	scripts/e2e $(RELEASE)/home
+
+clean:
+	rm -rf build

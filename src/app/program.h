@@ -1,0 +1,25 @@
+// All of the program's state lives here, in one instance: the one house of
+// state that dialogs, dispatch and drawing glue reach.  Algorithms take what
+// they work on explicitly; only the glue reads `program`.
+//
+// Each module adds the record it owns as a member (its header included here).
+#pragma once
+#include <string>
+
+#include "app/editor_state.h"
+#include "model/tile_catalog.h"
+#include "model/track_grid.h"
+
+constexpr const char* PROGRAM_NAME = "Plyme";
+constexpr const char* PROGRAM_VERSION = "2.6.1";
+constexpr unsigned PROGRAM_TOOL_VERSION = 20601;
+
+struct Program {
+  std::string home_directory;   // empty or ends in PATH_SEPARATOR
+  std::string track_directory;  // where the file dialogs start
+  TrackGrid grid;
+  TileCatalog catalog;
+  EditorState editor;
+};
+
+extern Program program;

@@ -1,0 +1,103 @@
+// The graphics and input layer: one 1024 x 768 framebuffer, off-screen images,
+// the built-in 8 x 16 font, mouse, keyboard and clock.  Two backends implement it:
+// an SDL2 window (what users run) and a headless screen driven by a script (tests,
+// command line).  Nothing above this layer talks to SDL.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/image.h"
+
+constexpr int SCREEN_WIDTH = 1024;
+constexpr int SCREEN_HEIGHT = 768;
+
+enum class Backend { Window, Headless };
+
+enum class PutMode { Copy, Transparent, AlphaBlend, And, Or };
+
+struct Rect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners
+};
+
+struct MouseState {
+  int x = -1;  // -1 when the pointer is outside the window
+  int y = -1;
+  int wheel = 0;    // running count: up adds one, down takes one
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+// Solid and dotted dash patterns for lines and boxes.
+constexpr std::uint16_t DASH_SOLID = 0xFFFF;
+constexpr std::uint16_t DASH_DOTTED = 0x5555;
+
+// Scan codes of extended keys (the second byte of a two-byte key).
+namespace Scan {
+constexpr std::uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, F7 = 0x41,
+                       F8 = 0x42, F9 = 0x43, F10 = 0x44, F11 = 0x85, F12 = 0x86;
+constexpr std::uint8_t SHIFT_F1 = 0x54, SHIFT_F2 = 0x55;
+constexpr std::uint8_t HOME = 0x47, UP = 0x48, PGUP = 0x49, LEFT = 0x4B, RIGHT = 0x4D, END = 0x4F,
+                       DOWN = 0x50, PGDN = 0x51, DEL = 0x53, ALT_F4 = 0x6B;
+constexpr std::uint8_t CTRL_LEFT = 0x73, CTRL_RIGHT = 0x74, CTRL_UP = 0x8D, CTRL_DOWN = 0x91;
+}  // namespace Scan
+
+// Scan codes for IsKeyHeld.
+namespace Held {
+constexpr int ESC = 0x01, ENTER = 0x1C, CTRL = 0x1D, LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36,
+              F11 = 0x57, F12 = 0x58;
+}
+
+// The two-character form of an extended key: 0xFF followed by its scan code.
+inline std::string ExtendedKey(std::uint8_t scan) { return std::string{'\xFF', static_cast<char>(scan)}; }
+
+struct ScreenOptions {
+  Backend backend = Backend::Window;
+  int depth = 32;           // 32, or 16 for the low-colour mode
+  std::string script_path;  // headless: the input script
+};
+
+// Chooses the backend before OpenScreen.
+void ConfigureScreen(const ScreenOptions& options);
+
+// 0 = success.  Part of start-up asks 32 bits, then 16.
+int OpenScreen(int width, int height, int bpp, int pages);
+void CloseScreen();
+void ShowConsoleError(const std::string& lines);
+void SetTextGrid(int columns, int rows);
+int GetScreenDepth();
+
+// The image drawn on.  Null means the screen.
+Image* ScreenImage();
+
+void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
+void DrawBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
+void FillBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
+void SetPixel(Image* target, int x, int y, Colour colour);
+Colour GetPixel(const Image* target, int x, int y);
+void FloodFill(Image* target, int x, int y, Colour colour, Colour border);
+void DrawCircle(Image* target, int x, int y, int radius, Colour colour);
+
+// Unfilled images start as TRANSPARENT_KEY.
+Image CreateImage(int width, int height, Colour fill = TRANSPARENT_KEY);
+// Puts the source rectangle of `image` with its top-left at (x, y) of the target.
+void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutMode mode);
+void PutImage(Image* target, int x, int y, const Image& image, PutMode mode);
+// Copies the rectangle of the source into `image` (resized to fit).
+void GrabImage(const Image* source, Rect rect, Image& image);
+
+// 8 x 16 character cells of the built-in code page 437 font; only glyph pixels are set.
+void DrawDefaultText(Image* target, int x, int y, const std::string& text, Colour colour);
+
+// Writes a 24-bit BMP; false when the file could not be written.
+bool SaveBitmap(const Image& image, const std::string& path);
+
+MouseState ReadMouse();
+void MoveMouse(int x, int y);
+// "" when no key waits; one character; or 0xFF + scan code for extended keys.
+std::string PollKey();
+bool IsKeyHeld(int scan);
+void Sleep(int milliseconds);
+// Seconds from a fixed origin, microsecond resolution.
+double ReadClock();
+
+// Headless backend: writes the screen as PNG.  Works on either backend.
+bool SaveScreenPng(const std::string& path);
