@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/editor_state.h"
+#include "files/configuration.h"
+#include "files/metadata.h"
+#include "files/storage_format.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 
@@ -20,6 +23,11 @@ struct Program {
   TrackGrid grid;
   TileCatalog catalog;
   EditorState editor;
+  TrackMetadata metadata;
+  StorageFormat storage_format = StorageFormat::OneFile;  // how the track will be saved
+  std::string current_file_name;                          // without directory; empty for a new track
+  Settings settings;
+  CarList cars;
 };
 
 extern Program program;
