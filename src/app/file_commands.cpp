@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "files/known_tracks.h"
 #include "files/storage.h"
@@ -86,3 +87,7 @@ int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& erro
   }
   return 0;
 }
+
+int RunHashCommand(const std::vector<std::string>& values) { return HashCommand(values, std::cout, std::cerr); }
+
+int RunConvertCommand(const std::vector<std::string>& values) { return ConvertCommand(values, std::cerr, nullptr); }

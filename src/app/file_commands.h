@@ -19,3 +19,7 @@ int HashCommand(const std::vector<std::string>& paths, std::ostream& out, std::o
 // the creator of a track that has no metadata.
 int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& errors,
                    const std::function<bool(const TrackGrid&)>& has_non_standard_content);
+
+// The two as options of the command line, on the standard streams.
+int RunHashCommand(const std::vector<std::string>& values);
+int RunConvertCommand(const std::vector<std::string>& values);
