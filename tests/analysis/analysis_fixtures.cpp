@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace fixture {
+namespace trace_fixture {
 
 namespace {
 
@@ -153,4 +153,4 @@ TrackGrid Serpentine(const std::string& modules) {
   return grid;
 }
 
-}  // namespace fixture
+}  // namespace trace_fixture

@@ -9,7 +9,7 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 
-namespace fixture {
+namespace trace_fixture {
 
 constexpr std::uint8_t START_NORTH = 0x01, START_SOUTH = 0xB3, START_EAST = 0xB4;
 constexpr std::uint8_t STRAIGHT_NS = 0x04, STRAIGHT_EW = 0x05;
@@ -51,4 +51,4 @@ void SetTerrain(TrackGrid& grid, int x, int y, int terrain);
 // The rest of the lanes is straight; the last one runs off the grid.
 TrackGrid Serpentine(const std::string& modules);
 
-}  // namespace fixture
+}  // namespace trace_fixture

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace fixture;
+using namespace trace_fixture;
 using List = std::vector<std::uint8_t>;
 
 TEST(TraceAllPaths, ClosedLoopIsOneSegmentAndOneCompletePath) {
@@ -216,7 +216,8 @@ std::vector<LimitCase> LimitCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TraceLimits, ::testing::ValuesIn(LimitCases()));
+INSTANTIATE_TEST_SUITE_P(Cases, TraceLimits, ::testing::ValuesIn(LimitCases()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(TraceAllPaths, EveryPathOfTheWorstTrackEndsProperly) {
   TrackGrid grid = Serpentine("FDFDFDDDFDFDFDFD" + Repeat("M", 212));

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace fixture;
+using namespace trace_fixture;
 
 PathCursor At(int x, int y, int heading, int entry_side) {
   PathCursor cursor;
@@ -95,7 +95,8 @@ const StepCase STEP_CASES[] = {
     {"fork straight ahead", {"Y", "|"}, 1, 2, NORTH, SOUTH, 0, 0, 0, 0, 0, 1, 1, NORTH},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepAlongTrackCase, ::testing::ValuesIn(STEP_CASES));
+INSTANTIATE_TEST_SUITE_P(Cases, StepAlongTrackCase, ::testing::ValuesIn(STEP_CASES),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(StepAlongTrack, LandingOnAForkTakesTheSideBranch) {
   TrackGrid grid = Draw({"Y", ".", "A"});
