@@ -9,6 +9,9 @@
 #include "app/editor_state.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/text_field.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -20,6 +23,9 @@ struct Program {
   TrackGrid grid;
   TileCatalog catalog;
   EditorState editor;
+  DialogLayout dialog_layout;
+  ButtonTable button_table;
+  TextField text_field;
 };
 
 extern Program program;
