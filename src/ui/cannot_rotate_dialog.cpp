@@ -1,8 +1,7 @@
 #include "ui/cannot_rotate_dialog.h"
 
-#include <cstdint>
-
 #include "app/program.h"
+#include "edit/transforms.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
@@ -11,7 +10,6 @@ namespace {
 constexpr int ADJUST_WIDTH = 1;
 constexpr int ADJUST_HEIGHT = 2;
 constexpr int CANCEL = 3;
-constexpr int GRID_CELLS = 30;
 }  // namespace
 
 void CannotRotateDialog(Selection& selection) {
@@ -24,17 +22,16 @@ void CannotRotateDialog(Selection& selection) {
   PrintCentredLine(-1, "", MESSAGE_COLOUR);
 
   NormalizeSelection(selection);
-  const int width_span = selection.x2 - selection.x1;
-  const int height_span = selection.y2 - selection.y1;
-  if (selection.x1 + height_span <= GRID_CELLS) AddButton(" Adjust width ", ADJUST_WIDTH, 0, 16);
-  if (selection.y1 + width_span <= GRID_CELLS) AddButton(" Adjust height ", ADJUST_HEIGHT, 0, 16);
+  const SquareAdjustments offered = SquareAdjustmentsFor(selection);
+  if (offered.adjust_width) AddButton(" Adjust width ", ADJUST_WIDTH, 0, 16);
+  if (offered.adjust_height) AddButton(" Adjust height ", ADJUST_HEIGHT, 0, 16);
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   WaitForMouseRelease();
 
   const int choice = WaitForButtonOrKey();
-  if (choice == ADJUST_WIDTH) selection.x2 = static_cast<std::uint8_t>(selection.x1 + height_span);
-  if (choice == ADJUST_HEIGHT) selection.y2 = static_cast<std::uint8_t>(selection.y1 + width_span);
+  if (choice == ADJUST_WIDTH) AdjustSelectionWidth(selection);
+  if (choice == ADJUST_HEIGHT) AdjustSelectionHeight(selection);
 
   program.button_table.button_count = 0;
   WaitForMouseRelease();
