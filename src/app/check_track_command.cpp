@@ -26,10 +26,12 @@ void ShowCheckMessage(int code) {
 }
 
 void CheckTrackCommand() {
-  program.last_trace = TraceAllPaths(program.grid, program.catalog);
-  const PathTables& tables = program.last_trace;
+  const PathTables tables = TraceAllPaths(program.grid, program.catalog);
   const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
-  MessageBox(decision.message, decision.title);
+  if (decision.outcome == CheckOutcome::TERRAIN_ERROR || decision.outcome == CheckOutcome::PATH_PROBLEM)
+    ShowCheckMessage(decision.code);
+  else
+    MessageBox(decision.message, decision.title);
   RedrawEditorScreen();
   switch (decision.outcome) {
     case CheckOutcome::TERRAIN_ERROR: ShowCursorAt(decision.cursor); break;
