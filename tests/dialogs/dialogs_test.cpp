@@ -17,33 +17,31 @@ struct Captured {
 
 TEST_F(Dialogs, QuitDialogStaysOnAKeyAndQuitsOnItsButton) {
   Captured seen;
-  SetHeadlessScript({WaitStep(0.005), RunStep([&] {
+  SetScriptWithEnd({WaitStep(0.005), RunStep([&] {
                        const ButtonTable& t = program.button_table;
                        seen.buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
                      }),
-                     KeyStep(" "), WaitStep(0.005), KeyStep("after")});
+                     KeyStep(" ")});
   EXPECT_FALSE(AskToQuit());
   EXPECT_EQ(program.button_table.button_count, 0);
   ASSERT_EQ(seen.buttons.size(), 2u);
   EXPECT_EQ(seen.buttons[0].caption, "  Quit  ");
   EXPECT_EQ(seen.buttons[1].caption, "  Stay  ");
   EXPECT_EQ(seen.buttons[1].x1 - seen.buttons[0].x2, 50);
-  EXPECT_EQ(NextKey(), "after");
+  EXPECT_EQ(NextKey(), END_KEY);
 
   const Button stay = seen.buttons[1], quit = seen.buttons[0];
   std::vector<ScriptStep> steps{WaitStep(0.005)};
   AddClick(steps, stay.x1 + 4, stay.y1 + 4);
-  steps.push_back(KeyStep("after"));
-  SetHeadlessScript(steps);
+  SetScriptWithEnd(steps);
   EXPECT_FALSE(AskToQuit());
-  EXPECT_EQ(NextKey(), "after");
+  EXPECT_EQ(NextKey(), END_KEY);
 
   steps = {WaitStep(0.005)};
   AddClick(steps, quit.x1 + 4, quit.y1 + 4);
-  steps.push_back(KeyStep("after"));
-  SetHeadlessScript(steps);
+  SetScriptWithEnd(steps);
   EXPECT_TRUE(AskToQuit());
-  EXPECT_EQ(NextKey(), "after");
+  EXPECT_EQ(NextKey(), END_KEY);
 }
 
 struct RotateCase {
@@ -73,21 +71,23 @@ TEST_F(Dialogs, CannotRotateOffersTheAdjustmentsThatFitTheGrid) {
     // The click position is known only once the dialog has laid out its row:
     // each dialog is first opened and closed with a key to learn it.
     steps.push_back(KeyStep("\x1B"));
-    SetHeadlessScript(steps);
+    SetScriptWithEnd(steps);
     Selection probe = selection;
     CannotRotateDialog(probe);
+    EXPECT_EQ(NextKey(), END_KEY);
+    Selection normalized = c.selection;
+    NormalizeSelection(normalized);
+    EXPECT_EQ(probe, normalized);  // a key changes nothing else
     ASSERT_EQ(offered.size(), c.captions.size());
     for (std::size_t i = 0; i < offered.size(); ++i) EXPECT_EQ(offered[i].caption, c.captions[i]);
 
     const Button target = offered[c.clicked];
     steps = {WaitStep(0.005)};
     AddClick(steps, target.x1 + 3, target.y1 + 3);
-    steps.push_back(WaitStep(0.005));
-    steps.push_back(KeyStep("after"));
-    SetHeadlessScript(steps);
+    SetScriptWithEnd(steps);
     CannotRotateDialog(selection);
     EXPECT_EQ(selection, c.expected);
-    EXPECT_EQ(NextKey(), "after");
+    EXPECT_EQ(NextKey(), END_KEY);
   }
 }
 
@@ -103,24 +103,21 @@ TEST_F(Dialogs, AboutBoxLayoutAndHowItCloses) {
   AddClick(steps, 400, 120);
   steps.push_back(RunStep([&] { open_after_stray_click = program.button_table.button_count == 1; }));
   steps.push_back(KeyStep("a"));
-  steps.push_back(WaitStep(0.005));
-  steps.push_back(KeyStep("after"));
-  SetHeadlessScript(steps);
+  SetScriptWithEnd(steps);
   ShowAbout();
   EXPECT_TRUE(open_after_stray_click);
   EXPECT_EQ(shown.caption, " Continue ");
   // 25 lines of 16 pixels below the title, then the button.
   EXPECT_EQ(shown.y1, top + 44 + 25 * 16);
   EXPECT_EQ(lines_end, shown.y1);
-  EXPECT_EQ(GetPixel(nullptr, DIALOG_CENTRE_X, top + 256 - 2), INK_COLOUR);  // bottom border
-  EXPECT_EQ(NextKey(), "after");
+  EXPECT_EQ(GetPixel(nullptr, DIALOG_CENTRE_X, top + 512 - 2), INK_COLOUR);  // bottom border
+  EXPECT_EQ(NextKey(), END_KEY);
 
   steps = {WaitStep(0.005)};
   AddClick(steps, shown.x1 + 2, shown.y1 + 2);
-  steps.push_back(KeyStep("after"));
-  SetHeadlessScript(steps);
+  SetScriptWithEnd(steps);
   ShowAbout();
-  EXPECT_EQ(NextKey(), "after");
+  EXPECT_EQ(NextKey(), END_KEY);
 }
 
 }  // namespace

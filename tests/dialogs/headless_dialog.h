@@ -80,4 +80,15 @@ inline std::string NextKey() {
   }
 }
 
+// Scripts end with a pause and this key, which the test reads once the dialog
+// has closed: the pause keeps a dialog that empties the key buffer from eating
+// it, and the key proves the dialog did not read input meant for later.
+constexpr const char* END_KEY = "end";
+
+inline void SetScriptWithEnd(std::vector<ScriptStep> steps) {
+  steps.push_back(WaitStep(0.01));
+  steps.push_back(KeyStep(END_KEY));
+  SetHeadlessScript(std::move(steps));
+}
+
 inline std::vector<Colour> ScreenPixels() { return ScreenImage()->pixels; }
