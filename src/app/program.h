@@ -8,6 +8,7 @@
 
 #include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -41,6 +42,7 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;
   TextField text_field;
