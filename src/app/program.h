@@ -17,6 +17,8 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -38,6 +40,8 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  DialogLayout dialog_layout;
+  ButtonTable button_table;
 };
 
 extern Program program;
