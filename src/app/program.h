@@ -8,6 +8,7 @@
 
 #include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -19,6 +20,7 @@
 #include "model/undo_history.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
+#include "ui/text_field.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -40,8 +42,10 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;
+  TextField text_field;
 };
 
 extern Program program;
