@@ -9,6 +9,8 @@
 #include "app/editor_state.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
+#include "render/bitmap_font.h"
+#include "render/sprite_sheet.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -20,6 +22,11 @@ struct Program {
   TrackGrid grid;
   TileCatalog catalog;
   EditorState editor;
+  SpriteSheet sprite_sheet;
+  BitmapFont font;
+  // Where DrawTile draws: the track-shot image while one is being painted,
+  // else null for the screen.
+  Image* drawing_target = nullptr;
 };
 
 extern Program program;
