@@ -6,9 +6,14 @@
 #pragma once
 #include <string>
 
+#include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "model/clipboard.h"
+#include "model/paste_preview.h"
+#include "model/selection.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
+#include "model/undo_history.h"
 #include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
 
@@ -22,6 +27,11 @@ struct Program {
   TrackGrid grid;
   TileCatalog catalog;
   EditorState editor;
+  Selection selection;
+  Clipboard clipboard;
+  PastePreview paste_preview;
+  UndoHistory undo;
+  DispatchState dispatch;
   SpriteSheet sprite_sheet;
   BitmapFont font;
   // Where DrawTile draws: the track-shot image while one is being painted,
