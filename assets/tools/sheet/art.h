@@ -51,6 +51,9 @@ void Smooth(cairo_t* cr);  // anti-aliasing for curves and diagonals
 
 // Drawing of the pieces.
 void DrawElement(cairo_t* cr, const ElementFacts& facts);
+// A tunnel inside a run of tunnels: mouths only at the ends the run leaves open
+// (portal_a, portal_b: at the piece's first and second opening).
+void DrawTunnelChainPiece(cairo_t* cr, const ElementFacts& tunnel, bool portal_a, bool portal_b);
 // Scenery objects fill one cell; dir is the side their front faces.
 void DrawScenery(cairo_t* cr, const std::string& kind, int dir);
 void DrawTerrain(cairo_t* cr, int terrain);

@@ -1,5 +1,6 @@
 // The five horizons the game shows around a track, as little panoramas: the
 // preview strips are ten cells wide, the panel's icons a smaller copy.
+#include <algorithm>
 #include <cmath>
 
 #include "icon_art.h"

@@ -1,6 +1,7 @@
 // Pictures of the track pieces.  Every road is traced from the piece's
 // openings (side and offset of the element table), so a piece's road meets its
 // neighbour's at the cell edge at the same place and width.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,6 +145,32 @@ void Pillar(cairo_t* cr, Pt at, Pt travel) {
   cairo_stroke(cr);
 }
 
+constexpr std::uint32_t STONE = 0xFF8A7A64, STONE_JOINT = 0xFF5E5244, TRUSS = 0xFFC8CCD4;
+
+// Lattice girders along both sides of a straight span: a bridge with nothing under it.
+void Truss(cairo_t* cr, const ElementFacts& f, const Route& r) {
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  double length = std::hypot((B - A).x, (B - A).y);
+  Smooth(cr);
+  for (double side : {-1.0, 1.0}) {
+    Pt a = A + n * (7.5 * side), b = B + n * (7.5 * side);
+    SetColour(cr, RAIL);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_stroke(cr);
+    SetColour(cr, TRUSS);
+    cairo_set_line_width(cr, 1);
+    for (double u = 0; u <= length; u += 3) {
+      Pt p = A + t * u + n * ((u / 3) - 2 * std::floor(u / 6) > 0.5 ? 6.2 * side : 8.8 * side);
+      if (u == 0) cairo_move_to(cr, p.x, p.y);
+      else cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_stroke(cr);
+  }
+}
+
 void Deck(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
   StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, RAIL);
   StrokeRoutes(cr, f, routes, ROAD_WIDTH - 2, DECK);
@@ -277,25 +304,22 @@ void DrawElevatedRoad(cairo_t* cr, const ElementFacts& f) {
   if (f.kind == "solidRoad") {
     Shadow(cr, f, routes, ROAD_WIDTH + 8, 2, 2);
     StrokeRoutes(cr, f, routes, ROAD_WIDTH + 8, RAIL);
-    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 6, PILLAR);
-    // Courses of the wall.
-    DashRoutes(cr, f, routes, 1, 0xFF56565C, 1, 3, 0, 7.5);
-    DashRoutes(cr, f, routes, 1, 0xFF56565C, 1, 3, 2, -7.5);
+    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 6, STONE);
+    // Courses of the walls.
+    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 0, 7.5);
+    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 2, -7.5);
     Deck(cr, f, routes);
     return;
   }
   if (f.kind == "elevatedSpan") {
-    Shadow(cr, f, routes, ROAD_WIDTH + 2, 4, 4);
+    Shadow(cr, f, routes, ROAD_WIDTH + 6, 4, 4);
+    Truss(cr, f, r);
     Deck(cr, f, routes);
-    // Girders along the edges mark a span with nothing under it.
-    StrokeRoutes(cr, f, routes, 1, 0xFFD0D0D8, -4.5);
-    StrokeRoutes(cr, f, routes, 1, 0xFFD0D0D8, 4.5);
     return;
   }
   Shadow(cr, f, routes, ROAD_WIDTH + 2, 2, 2);
   Pillar(cr, mid, t);
   Deck(cr, f, routes);
-  if (f.kind == "spanOverRoad") return;
 }
 
 void DrawSpanOverRoad(cairo_t* cr, const ElementFacts& f) {
@@ -326,28 +350,36 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
   cairo_line_to(cr, s4.x, s4.y);
   cairo_fill(cr);
   if (f.kind == "solidRamp" || f.kind == "bridgeRamp") {
-    // Side faces: a wedge from nothing at the low end to 3 px at the high end.
+    // Side faces: a wedge from nothing at the low end to 4 px at the high end,
+    // solid stone or an open lattice.
     for (double side : {-1.0, 1.0}) {
-      Pt a = low + n * (6 * side), b = high + n * (6 * side), c = high + n * (9 * side);
+      Pt a = low + n * (6 * side), b = high + n * (6 * side), c = high + n * (10 * side);
       cairo_move_to(cr, a.x, a.y);
       cairo_line_to(cr, b.x, b.y);
       cairo_line_to(cr, c.x, c.y);
       cairo_close_path(cr);
-      SetColour(cr, f.kind == "solidRamp" ? PILLAR : 0x00000000);
+      SetColour(cr, f.kind == "solidRamp" ? STONE : RAIL);
       cairo_fill_preserve(cr);
       SetColour(cr, RAIL);
       cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
       if (f.kind == "bridgeRamp") {
-        // Lattice: diagonals inside the wedge.
-        for (int k = 1; k <= 4; ++k) {
-          double u = k / 5.0;
-          Pt p = low + (high - low) * u + n * (6 * side);
-          Pt q = p + n * (3 * u * side) - t * 3;
+        SetColour(cr, TRUSS);
+        for (int k = 2; k <= 5; ++k) {
+          double u = k / 6.0;
+          Pt p = low + (high - low) * u + n * (6.5 * side);
+          Pt q = low + (high - low) * (u - 0.12) + n * ((6.5 + 3.5 * u) * side);
           cairo_move_to(cr, p.x, p.y);
           cairo_line_to(cr, q.x, q.y);
         }
-        cairo_set_line_width(cr, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      } else {
+        SetColour(cr, STONE_JOINT);
+        Pt p = low + (high - low) * 0.7 + n * (6.5 * side), q = high + n * (6.5 * side);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, q.x, q.y);
+        cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
       }
     }
@@ -362,8 +394,25 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
   AddRoute(cr, f, r);
   cairo_stroke(cr);
   cairo_pattern_destroy(g);
-  if (f.kind == "elevatedRamp") Pillar(cr, low + (high - low) * 0.72, t);
-  if (f.kind == "elevatedRamp") StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, 0x00000000);
+  if (f.kind == "elevatedRamp") {
+    Pillar(cr, low + (high - low) * 0.8, t);
+    // The deck over the pillar.
+    cairo_save(cr);
+    Pt m0 = low + (high - low) * 0.6;
+    double x0 = std::min(m0.x, high.x) - 8, y0 = std::min(m0.y, high.y) - 8;
+    cairo_rectangle(cr, x0, y0, std::fabs(high.x - m0.x) + 16, std::fabs(high.y - m0.y) + 16);
+    cairo_clip(cr);
+    StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
+    cairo_pattern_t* g2 = cairo_pattern_create_linear(low.x, low.y, high.x, high.y);
+    cairo_pattern_add_color_stop_rgb(g2, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
+    cairo_pattern_add_color_stop_rgb(g2, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
+    cairo_set_source(cr, g2);
+    cairo_set_line_width(cr, ROAD_WIDTH - 2);
+    AddRoute(cr, f, r);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(g2);
+    cairo_restore(cr);
+  }
   Pt m = Middle(f);
   Chevron(cr, m - t * 3, t, 3.5, CHEVRON);
   Chevron(cr, m + t * 3, t, 3.5, CHEVRON);
@@ -384,7 +433,7 @@ void DrawBanked(cairo_t* cr, const ElementFacts& f) {
   // Drive so that the banked opening is the end (b) of the route.
   if (banked && &f.openings[0] == banked && f.openings.size() > 1) std::swap(r.a, r.b);
   Pt tb = Inward(r.b.side) * -1;
-  Pt high_dir = Inward(Opposite(high_side)) * -1;  // unit vector towards the high side
+  Pt high_dir = Inward(high_side) * -1;  // unit vector towards the high side
   double right = RightOf(tb).x * high_dir.x + RightOf(tb).y * high_dir.y;  // +1: high side right of travel
   bool transition = f.kind == "bankedTransition";
   StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, PAVED_EDGE);
@@ -515,24 +564,30 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
 void DrawTunnelShape(cairo_t* cr, const ElementFacts& f, bool portal_a, bool portal_b) {
   Route r = TwoWay(f)[0];
   GroundRoad(cr, f, {r}, "paved");
-  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 6, OUTLINE);
-  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 4, ROOF);
-  // Ridge of the roof and its two slopes.
-  StrokeRoutes(cr, f, {r}, 1, 0xFF6A5440, 0);
-  StrokeRoutes(cr, f, {r}, 3, 0xFF5A4634, -3);
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  double length = std::hypot((B - A).x, (B - A).y);
+  // The roof covers the road between the mouths; a run of tunnels joins roofs.
+  double from = portal_a ? 5 : 0, to = portal_b ? length - 5 : length;
   Crisp(cr);
-  for (auto [o, on] : {std::pair{r.a, portal_a}, std::pair{r.b, portal_b}}) {
-    if (!on) continue;
-    Pt p = OpeningPoint(o, f.w, f.h);
-    Pt t = Inward(o.side), n = RightOf(t);
-    // The dark mouth: the road visible at the edge, framed by portal stones.
-    for (int k = -7; k < 7; ++k) {
-      for (int d = 0; d < 3; ++d) {
-        Pt q = p + n * (k + 0.5) + t * (d + 0.5);
-        std::uint32_t c = (k <= -6 || k >= 5) ? PORTAL : (d < 2 ? 0xFF141010 : PORTAL);
-        FillRect(cr, std::floor(q.x), std::floor(q.y), 1, 1, c);
-      }
-    }
+  auto band = [&](double u1, double u2, double half, std::uint32_t colour) {
+    Pt p = A + t * u1 - n * half, q = A + t * u2 + n * half;
+    double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
+    FillRect(cr, std::round(x), std::round(y), std::round(std::fabs(q.x - p.x)), std::round(std::fabs(q.y - p.y)), colour);
+  };
+  band(from, to, 8, OUTLINE);
+  band(from, to, 7, ROOF);
+  band(from, to, 1, 0xFF6A5440);      // ridge
+  band(from, to, 4, 0xFF56432F);      // the lit slope beside the ridge
+  band(from, to, 1, 0xFF6A5440);
+  // Mouths: a dark arch of portal stone where the road goes in.
+  if (portal_a) {
+    band(from, from + 2, 8, PORTAL);
+    band(from, from + 2, 5, 0xFF141010);
+  }
+  if (portal_b) {
+    band(to - 2, to, 8, PORTAL);
+    band(to - 2, to, 5, 0xFF141010);
   }
 }
 

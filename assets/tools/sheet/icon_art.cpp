@@ -1,5 +1,6 @@
 #include "icon_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/builtin_font.h"

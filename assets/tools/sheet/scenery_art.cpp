@@ -1,6 +1,7 @@
 // Scenery: small objects seen from above, with a dark outline and a soft
 // shadow to the south-east.  Buildings are drawn with their front to the
 // south and turned to face the side the element table names.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -14,17 +15,6 @@ using namespace colours;
 // the colour to use, or the shadow tone in the shadow pass.
 using Ink = std::function<void(std::uint32_t)>;
 using Shape = std::function<void(cairo_t*, const Ink&)>;
-
-void WithShadow(cairo_t* cr, const Shape& shape, double drop = 2) {
-  cairo_save(cr);
-  cairo_translate(cr, drop, drop);
-  cairo_push_group(cr);
-  shape(cr, [&](std::uint32_t) { SetColour(cr, 0xFF000000); });
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, 0.35);
-  cairo_restore(cr);
-  shape(cr, [&](std::uint32_t c) { SetColour(cr, c); });
-}
 
 void Disc(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);

@@ -1,6 +1,7 @@
 // Terrain pictures: grass, water, coast halves, and the mountain pieces lit
 // from the north-west, so faces towards the north or west are light and faces
 // towards the south or east dark, and the mountain's shape reads.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -18,6 +19,10 @@ constexpr Corners CORNERS[19] = {
     {1, 1, 0, 0}, {1, 0, 1, 0}, {0, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},
     {0, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1},
 };
+
+// A little stronger than the plain lit and shaded greens, so the slopes stand
+// out against flat grass.
+constexpr std::uint32_t LIT_FACE = 0xFF8ED478, SHADE_FACE = 0xFF2F6428;
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double u) {
   auto ch = [&](int s) {
@@ -92,12 +97,12 @@ void Mountain(cairo_t* cr, int terrain) {
       double dy = (1 - u) * (c.sw - c.nw) + u * (c.se - c.ne);
       double height = (1 - u) * (1 - v) * c.nw + u * (1 - v) * c.ne + (1 - u) * v * c.sw + u * v * c.se;
       // Facing north or west means the ground climbs towards the south or east.
-      double light = std::clamp((dx + dy) / 1.2, -1.0, 1.0);
-      std::uint32_t base = light >= 0 ? Mix(PLATEAU, LIT, light) : Mix(PLATEAU, SHADE, -light);
+      double light = std::clamp((dx + dy) / 1.0, -1.0, 1.0);
+      std::uint32_t base = light >= 0 ? Mix(PLATEAU, LIT_FACE, light) : Mix(PLATEAU, SHADE_FACE, -light);
       if (Speck(x, y)) base = Mix(base, 0xFF2E6A26, 0.3);
-      // Contour lines every third of a cell height sketch the form.
-      double h3 = height * 3;
-      if (terrain != 6 && std::fabs(h3 - std::round(h3)) < 0.09 && h3 > 0.5 && h3 < 2.5) base = Mix(base, 0xFF000000, 0.18);
+      // The brow of the slope catches the light, its foot is dark.
+      if (terrain != 6 && height > 0.93) base = Mix(base, 0xFFFFFFFF, 0.18);
+      if (terrain != 6 && height < 0.05) base = Mix(base, 0xFF000000, 0.25);
       FillRect(cr, x, y, 1, 1, base);
     }
   }
