@@ -6,10 +6,12 @@
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "app/script.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "ui/about_box.h"
 
 namespace {
 
@@ -89,5 +91,10 @@ int StartEditor(const LaunchOptions& options) {
     program.track_directory = DirectoryOf(track);
   }
 
+  RedrawGrid();
+  RedrawPanel();
+  ShowAbout();
+  RedrawGrid();
+  RedrawPanel();
   MainLoop();
 }
