@@ -8,6 +8,7 @@
 #include "app/screen_updates.h"
 #include "edit/placing.h"
 #include "platform/screen.h"
+#include "ui/modal.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ constexpr Colour MATCH_COLOUR = 0xFF32C8FA;
 constexpr double NAME_SEARCH_SECONDS = 5.0;
 constexpr double TYPING_SECONDS = 3.0;
 constexpr double POINTER_SLACK_PIXELS = 10.0;
-
-void WaitForAllButtonsUp() {
-  while (ReadMouse().buttons != 0) {
-  }
-}
 
 // The cell the pick and link commands work on: the keyboard cursor while it is
 // shown, else the pointer cell when it is in the grid.
@@ -73,7 +69,7 @@ void FindElementByName() {
     if (ReadClock() - started > NAME_SEARCH_SECONDS) break;
   }
   RedrawPanel();
-  WaitForAllButtonsUp();
+  WaitForMouseRelease();
 }
 
 void TypeElementCode() {

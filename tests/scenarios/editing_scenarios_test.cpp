@@ -142,7 +142,7 @@ TEST_F(EditorScenario, FlipAndRotateSelectionsInPlace) {
             "key r\n"
             "save-track rotated.trk\n";
   // A 3 x 4 selection cannot be turned in place.
-  script += "hold ctrl\n" + Keys("right", 2) + Keys("down", 3) + "release ctrl\nkey r\nsave-track refused.trk\n";
+  script += "hold ctrl\n" + Keys("right", 2) + Keys("down", 3) + "release ctrl\nkey r\nkey esc\nsave-track refused.trk\n";
   ASSERT_EQ(Run(script), SCRIPT_ENDED);
   const TrackGrid flipped = SavedTrack("flipped.trk");
   EXPECT_EQ(flipped.At(5, 5).track, 0);
@@ -190,6 +190,29 @@ TEST_F(EditorScenario, ClipboardOfAnotherCopyIsPastedAndFollowsPointerAndCursor)
   EXPECT_EQ(keyboard.At(8, 3).track, FILLER_BOTTOM);
   EXPECT_EQ(keyboard.At(8, 9).track, 0);
   EXPECT_EQ(keyboard.At(7, 3).track, 0);
+}
+
+TEST_F(EditorScenario, FunctionKeysRememberThePageBeforeF1) {
+  // F3 shows page 2, F1 page 0, F1 again page 2 (with the help, once it is
+  // built); slot (0, 0) of page 2 is then the icy large corner.
+  const std::string script = "key f3\nkey f1\nkey f1\n" + PaletteSlot(0, 0) + CursorTo(3, 3) +
+                             "key enter\n"
+                             "key shift-f1\n" +  // terrain page: slot (3, 0) is water
+                             PaletteSlot(3, 0) + "key down\nkey enter\nsave-track pages.trk\n";
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  const TrackGrid pages = SavedTrack("pages.trk");
+  EXPECT_EQ(pages.At(3, 3).track, 0x1E);
+  EXPECT_EQ(pages.At(3, 4).terrain, 1);
+  EXPECT_EQ(pages.At(3, 4).track, 0);
+}
+
+TEST_F(EditorScenario, QuitAsksOnlyAfterChanges) {
+  // Esc on an untouched track ends the editor at once; after a change (even a
+  // Ctrl-V with nothing to paste) the quit dialog waits, so the script ends first.
+  EXPECT_EQ(Run("key esc\n"), 0);
+  EXPECT_EQ(Run("key ctrl-v\nkey esc\n"), SCRIPT_ENDED);
+  EXPECT_EQ(Run("key enter\nkey esc\n"), SCRIPT_ENDED);
+  EXPECT_EQ(Run("key f\nkey m\nkey tab\nkey tab\nkey esc\n"), 0);  // choices only
 }
 
 }  // namespace
