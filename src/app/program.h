@@ -17,6 +17,8 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "render/bitmap_font.h"
+#include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 
@@ -42,6 +44,11 @@ struct Program {
   CarList cars;
   DialogLayout dialog_layout;
   ButtonTable button_table;
+  SpriteSheet sprite_sheet;
+  BitmapFont font;
+  // Where DrawTile draws: the track-shot image while one is being painted,
+  // else null for the screen.
+  Image* drawing_target = nullptr;
 };
 
 extern Program program;

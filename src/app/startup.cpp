@@ -6,10 +6,12 @@
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "app/script.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "ui/about_box.h"
 
 namespace {
 
@@ -78,7 +80,9 @@ int StartEditor(const LaunchOptions& options) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
   ApplyConfiguration();
 
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   program.catalog = LoadTileCatalog(program.home_directory);
+  program.font = LoadBitmapFont(program.home_directory, "latin1p");
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name));
@@ -87,5 +91,10 @@ int StartEditor(const LaunchOptions& options) {
     program.track_directory = DirectoryOf(track);
   }
 
+  RedrawGrid();
+  RedrawPanel();
+  ShowAbout();
+  RedrawGrid();
+  RedrawPanel();
   MainLoop();
 }
