@@ -8,6 +8,7 @@
 #include "app/screen_updates.h"
 #include "edit/placing.h"
 #include "platform/screen.h"
+#include "render/sprite_sheet.h"
 #include "ui/modal.h"
 
 namespace {
@@ -77,9 +78,12 @@ void TypeElementCode() {
     RedrawPanel();
     return;
   }
-  // The preview box shows the "type a code" picture here once the sprite sheet
-  // can be drawn from.
+  // The preview box shows the "type a code" picture while the digits come.
   FillBox(nullptr, 77, 581, 120, 624, 0xFF1E1E32);
+  DrawTile(19, 18, 77, 581);
+  DrawTile(20, 18, 99, 581);
+  DrawTile(19, 19, 77, 603);
+  DrawTile(20, 19, 99, 603);
   std::string text;
   double started = ReadClock();
   while (ReadClock() - started <= TYPING_SECONDS && text.size() < 2) {
