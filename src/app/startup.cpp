@@ -6,9 +6,12 @@
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "app/script.h"
+#include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "ui/about_box.h"
 
 namespace {
 
@@ -75,11 +78,23 @@ int StartEditor(const LaunchOptions& options) {
   }
   SetTextGrid(128, 48);
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
+  ApplyConfiguration();
 
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   program.catalog = LoadTileCatalog(program.home_directory);
+  program.font = LoadBitmapFont(program.home_directory, "latin1p");
+  PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name));
-  if (!track.empty()) program.track_directory = DirectoryOf(track);
+  if (!track.empty() && LoadProgramTrack(track)) {
+    RecordSnapshot(program.undo, program.grid);
+    program.track_directory = DirectoryOf(track);
+  }
 
+  RedrawGrid();
+  RedrawPanel();
+  ShowAbout();
+  RedrawGrid();
+  RedrawPanel();
   MainLoop();
 }
