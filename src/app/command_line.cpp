@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/check_command.h"
 #include "app/file_commands.h"
 #include "app/program.h"
 #include "platform/fs.h"
@@ -41,6 +42,7 @@ bool DepthSetting(LaunchOptions& options, const std::vector<std::string>& values
 const CommandLineOption OPTIONS[] = {
     {"--version", "", 0, 0, VersionCommand, nullptr},
     {"--hash", "FILE...", 1, -1, RunHashCommand, nullptr},
+    {"--check", "[--json] FILE...", 1, -1, RunCheckCommand, nullptr},
     {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},
     {"--script", "FILE", 1, 1, nullptr, ScriptSetting},

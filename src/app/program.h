@@ -18,6 +18,8 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "render/bitmap_font.h"
+#include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/text_field.h"
@@ -46,6 +48,11 @@ struct Program {
   DialogLayout dialog_layout;
   ButtonTable button_table;
   TextField text_field;
+  SpriteSheet sprite_sheet;
+  BitmapFont font;
+  // Where DrawTile draws: the track-shot image while one is being painted,
+  // else null for the screen.
+  Image* drawing_target = nullptr;
 };
 
 extern Program program;

@@ -1,5 +1,6 @@
 #include "app/track_files.h"
 
+#include "analysis/nonstandard_content.h"
 #include "app/program.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
@@ -11,7 +12,9 @@ TrackRecords ProgramTrackRecords() {
 }
 
 LoadContext ProgramLoadContext() {
-  return {ReadClock(), REGISTRY_FILE_NAME, nullptr};
+  return {ReadClock(), REGISTRY_FILE_NAME, [](const TrackGrid& grid) {
+            return FindNonStandardContent(grid, program.catalog).kind != STANDARD_CONTENT;
+          }};
 }
 
 void ApplyConfiguration() {
