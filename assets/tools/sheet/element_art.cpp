@@ -465,16 +465,15 @@ void DrawBanked(cairo_t* cr, const ElementFacts& f) {
   if (transition) {
     Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
     cairo_save(cr);
+    // Only the banked half, the end towards B, carries the kerb.
     Pt mid = (A + B) * 0.5;
-    Pt lo = mid - (B - A) * 0.05;
-    double x1 = std::min(lo.x, B.x) - 12, y1 = std::min(lo.y, B.y) - 12, x2 = std::max(lo.x, B.x) + 12,
-           y2 = std::max(lo.y, B.y) + 12;
+    double x1 = 0, y1 = 0, x2 = CELL * f.w, y2 = CELL * f.h;
     if (std::fabs(B.x - A.x) > 1) {
-      y1 = 0;
-      y2 = CELL;
+      x1 = std::min(mid.x, B.x);
+      x2 = std::max(mid.x, B.x);
     } else {
-      x1 = 0;
-      x2 = CELL;
+      y1 = std::min(mid.y, B.y);
+      y2 = std::max(mid.y, B.y);
     }
     cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
     cairo_clip(cr);
