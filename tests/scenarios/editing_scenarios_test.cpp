@@ -230,6 +230,22 @@ TEST_F(EditorScenario, ChoosingElementsFromTheKeyboard) {
   EXPECT_EQ(grid.At(4, 2).track, FILLER_BOTTOM);  // the loop is two tall
 }
 
+TEST_F(EditorScenario, LinkingTwoRoadEnds) {
+  // A straight N-S ending above (10, 10) and a straight E-W ending to its
+  // right: u fills the cell with the corner that joins them, and Ctrl-Z takes
+  // it away again (linking records an undo step).
+  const std::string script = "key ctrl-e\nkey \\\ntext 04\n" + CursorTo(10, 9) +
+                             "key enter\nkey \\\ntext 05\nkey down\nkey right\nkey enter\nkey left\n" +
+                             Cell(10, 10, "none") + "key u\nwait 0.01\nsave-track linked.trk\n" +
+                             "key ctrl-z\nwait 0.01\nsave-track undone.trk\n";
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  const TrackGrid linked = SavedTrack("linked.trk");
+  EXPECT_EQ(linked.At(10, 9).track, 0x04);
+  EXPECT_EQ(linked.At(11, 10).track, 0x05);
+  EXPECT_EQ(linked.At(10, 10).track, 0x08);  // paved corner N-E
+  EXPECT_EQ(SavedTrack("undone.trk").At(10, 10).track, 0);
+}
+
 TEST_F(EditorScenario, QuitAsksOnlyAfterChanges) {
   // Esc on an untouched track ends the editor at once; after a change (even a
   // Ctrl-V with nothing to paste) the quit dialog waits, so the script ends first.
