@@ -206,6 +206,46 @@ TEST_F(EditorScenario, FunctionKeysRememberThePageBeforeF1) {
   EXPECT_EQ(pages.At(3, 4).track, FILLER_BOTTOM);  // setting terrain leaves the element layer alone
 }
 
+TEST_F(EditorScenario, ChoosingElementsFromTheKeyboard) {
+  const std::string script =
+      // Tab gives the palette the arrows and Enter: slot (4, 0) of page 0 is
+      // the paved corner E-S; Tab again and Enter places it at (1, 1).
+      "key tab\n" + Keys("right", 4) + "key enter\nkey tab\nkey enter\n" +
+      // m cycles the material: paved corner E-S (0x06) -> dirt (0x10).
+      "key right\nkey m\nkey enter\n" +
+      // x chooses the right part of two-cell pieces for placing by hand.
+      "key right\nkey x\nkey enter\n" +
+      // Space and a name: the first element whose name holds "loop".
+      "key right\nkey space\ntext lOOp\nkey enter\nkey enter\n" +
+      // With overlaps allowed, a backslash and two hex digits give a code; a
+      // non-digit gives nothing; one digit counts once three seconds have passed.
+      "key ctrl-e\nkey right\nkey \\\ntext 8a\nkey enter\n" +
+      "key right\nkey \\\ntext 4g\nkey enter\n" +
+      "key right\nkey \\\ntext 4\nwait 3.5\nkey enter\n" +
+      "wait 0.01\nsave-track keyboard.trk\n";
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  const TrackGrid grid = SavedTrack("keyboard.trk");
+  const std::uint8_t expected[] = {0x06, 0x10, FILLER_SIDE, 0x40, 0x8A, 0x8A, 0x04};
+  for (int x = 1; x <= 7; ++x) EXPECT_EQ(grid.At(x, 1).track, expected[x - 1]) << "column " << x;
+  EXPECT_EQ(grid.At(4, 2).track, FILLER_BOTTOM);  // the loop is two tall
+}
+
+TEST_F(EditorScenario, LinkingTwoRoadEnds) {
+  // A straight N-S ending above (10, 10) and a straight E-W ending to its
+  // right: u fills the cell with the corner that joins them, and Ctrl-Z takes
+  // it away again (linking records an undo step).
+  const std::string script = "key ctrl-e\nkey \\\ntext 04\n" + CursorTo(10, 9) +
+                             "key enter\nkey \\\ntext 05\nkey down\nkey right\nkey enter\nkey left\n" +
+                             Cell(10, 10, "none") + "key u\nwait 0.01\nsave-track linked.trk\n" +
+                             "key ctrl-z\nwait 0.01\nsave-track undone.trk\n";
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  const TrackGrid linked = SavedTrack("linked.trk");
+  EXPECT_EQ(linked.At(10, 9).track, 0x04);
+  EXPECT_EQ(linked.At(11, 10).track, 0x05);
+  EXPECT_EQ(linked.At(10, 10).track, 0x08);  // paved corner N-E
+  EXPECT_EQ(SavedTrack("undone.trk").At(10, 10).track, 0);
+}
+
 TEST_F(EditorScenario, QuitAsksOnlyAfterChanges) {
   // Esc on an untouched track ends the editor at once; after a change (even a
   // Ctrl-V with nothing to paste) the quit dialog waits, so the script ends first.

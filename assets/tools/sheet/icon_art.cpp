@@ -468,10 +468,10 @@ void DrawMarker(cairo_t* cr, Marker marker) {
       Crisp(cr);
       for (int k = 1; k < CELL; k += 4) {
         if (ns) {
-          FillRect(cr, 6, k, 10, 1, 0x50000000);
+          FillRect(cr, 6, k, 10, 1, 0x80000000);
           FillRect(cr, 6, k + 1, 10, 1, 0x30FFFFFF);
         } else {
-          FillRect(cr, k, 6, 1, 10, 0x50000000);
+          FillRect(cr, k, 6, 1, 10, 0x80000000);
           FillRect(cr, k + 1, 6, 1, 10, 0x30FFFFFF);
         }
       }
