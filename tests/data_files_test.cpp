@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "edit/terrain_presets.h"
+#include "files/configuration.h"
 #include "test_support.h"
 #include "tile_table.h"
 
@@ -164,4 +165,24 @@ TEST(DataFiles, DefaultConfigurationIsWhatTheSettingsDialogWrites) {
       "curl=yes",
   };
   EXPECT_EQ(lines, expected);
+}
+
+TEST(DataFiles, ProgramReadsTheDefaultsAndTheCarsBack) {
+  Settings settings;
+  settings.show_grid = false;  // proves the file is read
+  std::string track_directory = "elsewhere/";
+  CarList cars;
+  ReadConfiguration(BuiltHomeDirectory(), settings, track_directory, cars);
+  EXPECT_EQ(track_directory, BuiltHomeDirectory());
+  ASSERT_EQ(settings.shortcuts.size(), 1u);
+  EXPECT_EQ(settings.shortcuts[0].path, BuiltHomeDirectory());
+  EXPECT_EQ(settings.default_author, "Anonymous");
+  EXPECT_EQ(settings.calibration, 7.2955);
+  EXPECT_EQ(settings.default_format, StorageFormat::OneFile);
+  EXPECT_TRUE(settings.show_grid && settings.show_conflicts && settings.use_curl);
+  EXPECT_FALSE(settings.allow_conflicts);
+  EXPECT_EQ(settings.image_format, "tga");
+  ASSERT_EQ(cars.cars.size(), 11u);
+  EXPECT_EQ(cars.cars[cars.reference_car - 1].car_id, "PMIN");
+  EXPECT_EQ(cars.cars[cars.reference_car - 1].factor, 1.0f);
 }

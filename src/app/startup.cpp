@@ -80,7 +80,9 @@ int StartEditor(const LaunchOptions& options) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
   ApplyConfiguration();
 
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   program.catalog = LoadTileCatalog(program.home_directory);
+  program.font = LoadBitmapFont(program.home_directory, "latin1p");
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name));
