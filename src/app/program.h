@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "analysis/path_tracer.h"
 #include "app/dispatch_state.h"
 #include "app/editor_state.h"
 #include "app/menu_panel.h"
@@ -44,6 +45,8 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
+  PathTables trace;      // the path tables of the last TraceAllPaths
   MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;
