@@ -296,6 +296,8 @@ void Hatch(cairo_t* cr, std::uint32_t colour, double step, double width) {
   cairo_stroke(cr);
 }
 
+// Debug view of a filler cell: its code, and an arrow towards the cell of
+// the piece it belongs to.
 void DebugFiller(cairo_t* cr, Pt towards, const char* label) {
   Crisp(cr);
   FillRect(cr, 1, 1, 20, 20, 0x60101020);
@@ -303,14 +305,14 @@ void DebugFiller(cairo_t* cr, Pt towards, const char* label) {
   cairo_set_dash(cr, d, 2, 0);
   OutlineRect(cr, 1, 1, 20, 20, 0xFF40E0E0);
   cairo_set_dash(cr, nullptr, 0, 0);
-  DrawGlyphText(cr, label, 11 - 4.0 * std::string(label).size(), 7, 1, 0xFF40E0E0);
+  DrawGlyphText(cr, label, 11 - 4.0 * std::string(label).size(), 6, 1, 0xFF40E0E0);
   Pen p{cr, 1.5};
   p.Colour(0xFFFFFFFF);
   Smooth(cr);
-  Pt c{11, 11};
-  Pt from = c - towards * 2, tip = c + towards * 8;
+  Pt c{12, 6};
+  Pt from = c - towards * 3, tip = c + towards * 4;
   p.Line(from.x, from.y, tip.x, tip.y);
-  ArrowHead(p, tip + towards * 1.5, towards, 4);
+  ArrowHead(p, tip + towards * 1.5, towards, 3.5);
 }
 
 }  // namespace
