@@ -13,9 +13,15 @@ add_custom_command(
   COMMENT "Drawing the sprite sheet biggfx.tga")
 list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/biggfx.tga)
 
+add_executable(sheet_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/tools/review/sheet_screenshot.cpp)
+target_link_libraries(sheet_screenshot PRIVATE plyme_core)
+
 set(SHEET_REVIEW ${CMAKE_BINARY_DIR}/sheet)
+file(GLOB REVIEW_TRACKS ${PLYME_SHARED_DIR}/tracks/*.TRK)
 add_custom_target(sheet_review
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SHEET_REVIEW}
   COMMAND sheet_tool ${SHEET_INPUTS} ${SHEET_REVIEW}/biggfx.tga ${SHEET_REVIEW}/contact_sheet.png ${SHEET_REVIEW}/palette_pages.png
-  DEPENDS sheet_tool ${SHEET_INPUTS}
+  COMMAND sheet_screenshot ${PLYME_HOME}/ ${SHEET_REVIEW}/ ${REVIEW_TRACKS}
+  DEPENDS sheet_tool sheet_screenshot ${SHEET_INPUTS}
   COMMENT "Writing the contact sheet and the palette pages to ${SHEET_REVIEW}")
+add_dependencies(sheet_review plyme_data)

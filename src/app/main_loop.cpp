@@ -63,7 +63,7 @@ void MainLoop() {
     if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
-    PrepareCommands(cell);
+    PrepareCommands(cell, mouse.buttons);
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
