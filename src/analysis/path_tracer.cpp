@@ -286,6 +286,7 @@ void EnumeratePaths(PathTables& tables, int p) {
 PathTables TraceAllPaths(const TrackGrid& grid, const TileCatalog& catalog) {
   PathTables tables;
   StartLine line = FindStartLine(grid);
+  tables.start_code = line.code;
   if (line.code != 0) return tables;
   tables.start_line = CellPosition{line.x, line.y};
   tables.segment_count = 1;

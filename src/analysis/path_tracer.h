@@ -47,6 +47,7 @@ struct PathTables {
   std::vector<TrackPath> paths;  // paths[0] is path 1
   int path_count = 0;
   CellPosition start_line;  // the start line's cell (segment 1's start)
+  int start_code = 0;       // FindStartLine's code: nothing is traced unless it is 0
 
   const PathSegment& Segment(int n) const { return segments[n]; }
   const TrackPath& Path(int p) const { return paths[p - 1]; }

@@ -1,5 +1,7 @@
 #include "analysis/start_line.h"
 
+#include <array>
+
 #include "analysis/check_code.h"
 
 int StartLineHeading(std::uint8_t code) {
@@ -13,11 +15,16 @@ int StartLineHeading(std::uint8_t code) {
 }
 
 StartLine FindStartLine(const TrackGrid& grid) {
+  static const std::array<std::int8_t, 256> HEADINGS = [] {
+    std::array<std::int8_t, 256> headings{};
+    for (int code = 0; code < 256; ++code) headings[code] = static_cast<std::int8_t>(StartLineHeading(code));
+    return headings;
+  }();
   StartLine line;
   int count = 0;
   for (int y = 1; y <= GRID_SIZE; ++y)
     for (int x = 1; x <= GRID_SIZE; ++x) {
-      int heading = StartLineHeading(grid.At(x, y).track);
+      int heading = HEADINGS[grid.At(x, y).track];
       if (heading < 0) continue;
       ++count;
       line.x = static_cast<std::int8_t>(x);

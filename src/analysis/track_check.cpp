@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "analysis/check_code.h"
-#include "analysis/start_line.h"
-#include "analysis/terrain_check.h"
 
 CheckMessage CheckMessageFor(int code) {
   switch (code) {
@@ -49,14 +47,16 @@ int FirstPathWithCode(const PathTables& tables, int first, int last) {
 }  // namespace
 
 TrackCheckDecision DecideTrackCheck(const TrackGrid& grid, const PathTables& tables) {
-  TerrainFinding terrain = CheckTerrain(grid);
+  return DecideTrackCheck(CheckTerrain(grid), tables);
+}
+
+TrackCheckDecision DecideTrackCheck(const TerrainFinding& terrain, const PathTables& tables) {
   if (terrain.code >= 40 && terrain.code <= 49) {
     TrackCheckDecision decision = Coded(CheckOutcome::TERRAIN_ERROR, terrain.code);
     decision.cursor = CellPosition{static_cast<std::int8_t>(terrain.x), static_cast<std::int8_t>(terrain.y)};
     return decision;
   }
-  StartLine start = FindStartLine(grid);
-  if (start.code != 0) return Coded(CheckOutcome::START_PROBLEM, start.code);
+  if (tables.start_code != 0) return Coded(CheckOutcome::START_PROBLEM, tables.start_code);
   if (tables.TooComplex())
     return Decision(CheckOutcome::TOO_COMPLEX, 0, "Error!", "Track is too complex. Too many splits!");
   // Path errors outrank warnings, and both outrank a winning path.

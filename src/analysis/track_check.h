@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/path_tracer.h"
+#include "analysis/terrain_check.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 
@@ -36,3 +37,5 @@ struct TrackCheckDecision {
 
 // `tables` must be TraceAllPaths of the same grid and catalog.
 TrackCheckDecision DecideTrackCheck(const TrackGrid& grid, const PathTables& tables);
+// The same with CheckTerrain of the grid already at hand.
+TrackCheckDecision DecideTrackCheck(const TerrainFinding& terrain, const PathTables& tables);

@@ -15,7 +15,8 @@ TrackReport AnalyseTrack(const TrackGrid& grid, const TileCatalog& catalog, doub
   PathTables tables = TraceAllPaths(grid, catalog);
   report.segments = tables.segment_count;
   report.paths = tables.path_count;
-  TrackCheckDecision decision = DecideTrackCheck(grid, tables);
+  TerrainFinding terrain = CheckTerrain(grid);
+  TrackCheckDecision decision = DecideTrackCheck(terrain, tables);
   if (decision.outcome != CheckOutcome::WINNING_PATH) report.problem = decision.message;
   if (tables.path_count == 0 || tables.TooComplex()) return report;
 
@@ -28,8 +29,9 @@ TrackReport AnalyseTrack(const TrackGrid& grid, const TileCatalog& catalog, doub
     report.winning_tokens = stats.winning_tokens;
     report.estimated_time = EstimateLapTime(stats.winning_tokens, calibration, car_factor);
   }
-  int terrain_code = CheckTerrain(grid).code;
-  int content_kind = FindNonStandardContent(grid, catalog).kind;
-  report.prognosis = PrognosisLines(JudgeTrack(terrain_code, content_kind, stats));
+  // The content scan decides only the last rows of the verdict table.
+  Prognosis verdict = JudgeTrack(terrain.code, STANDARD_CONTENT, stats);
+  if (verdict == Prognosis::RUNS_FINE) verdict = JudgeTrack(terrain.code, FindNonStandardContent(grid, catalog).kind, stats);
+  report.prognosis = PrognosisLines(verdict);
   return report;
 }

@@ -94,6 +94,16 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
   if (!t.prognosis.empty()) out << "  prognosis: " << Joined(t.prognosis) << "\n";
 }
 
+// As the loader reads a track file or a replay; a directory is no track.
+bool ReadTrack(const std::string& path, TrackGrid& grid) {
+  std::string name = ResolvePathCase(path);
+  if (!FileExists(name)) return false;
+  std::optional<Bytes> data = ReadWholeFile(name);
+  if (!data) return false;
+  ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
+  return true;
+}
+
 }  // namespace
 
 int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCommandSetup& setup,
@@ -101,7 +111,7 @@ int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCo
   int exit_code = 0;
   for (const std::string& path : paths) {
     TrackGrid grid;
-    if (!FileExists(ResolvePathCase(path)) || !ReadTrackFromFile(path, grid)) {
+    if (!ReadTrack(path, grid)) {
       if (json)
         out << "{\"file\":" << JsonString(path) << ",\"error\":\"cannot read the file\"}\n";
       else

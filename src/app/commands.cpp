@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/check_track_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/program.h"
@@ -457,7 +458,7 @@ void CharacterKey(char key) {
     program.selection = program.selection.Exists() ? Selection{} : Selection{1, 1, GRID_SIZE, GRID_SIZE};
     RedrawGrid();
   } else if (key == 'c' || key == 'C') {
-    // The track check runs here once the check command is built.
+    CheckTrackCommand();
   } else if (key == Ctrl('S')) {
     // The track-shot dialog opens here once it is built.
   } else if (key == '\b') {

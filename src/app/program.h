@@ -6,8 +6,10 @@
 #pragma once
 #include <string>
 
+#include "analysis/path_tracer.h"
 #include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -21,6 +23,7 @@
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
+#include "ui/text_field.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -42,8 +45,12 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
+  PathTables trace;      // the path tables of the last TraceAllPaths
+  MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;
+  TextField text_field;
   SpriteSheet sprite_sheet;
   BitmapFont font;
   // Where DrawTile draws: the track-shot image while one is being painted,

@@ -19,6 +19,7 @@ LoadContext ProgramLoadContext() {
 
 void ApplyConfiguration() {
   ReadConfiguration(program.home_directory, program.settings, program.track_directory, program.cars);
+  program.selected_car = program.cars.reference_car;
   program.editor.show_conflicts = program.settings.show_conflicts;
   program.editor.allow_conflicts = program.settings.allow_conflicts;
   program.editor.show_grid = program.settings.show_grid;

@@ -65,6 +65,17 @@ TEST(CheckTerrain, SlopeElementsAreCheckedLast) {
   EXPECT_EQ(CheckTerrain(grid).code, 0);
   grid.At(15, 30).track = 0x27;  // against it
   EXPECT_EQ(CheckTerrain(grid).code, SLOPE_ELEMENT);
+
+  // An earlier pass wins even when its finding lies later in row order.
+  grid = TrackGrid{};
+  for (int x = 1; x <= GRID_SIZE; ++x) grid.At(x, 1).terrain = 7;
+  grid.At(3, 1).track = 0x05;
+  grid.At(30, 30).terrain = 13;
+  grid.At(30, 30).track = 0x97;
+  f = CheckTerrain(grid);
+  EXPECT_EQ(f.code, CORNER_OBJECT);
+  EXPECT_EQ(f.x, 30);
+  EXPECT_EQ(f.y, 30);
 }
 
 struct ContentCase {
@@ -87,6 +98,8 @@ const ContentCase CONTENT_CASES[] = {
     {"object on a mountain corner", {{2, 2, 0x97, 11}}, KIND_CORNER_OBJECT, 2, 2},
     {"road across a slope", {{2, 2, 0x05, 7}}, KIND_SLOPE_ELEMENT, 2, 2},
     {"road on water", {{2, 2, 0x04, 1}}, KIND_WATER_ELEMENT, 2, 2},
+    {"an earlier pass wins over an earlier cell", {{1, 1, 0x04, 1}, {2, 1, 0x05, 7}, {30, 30, 0x02, -1}},
+     KIND_GHOST_ELEMENT, 30, 30},
     {"elevated road and a ship on water", {{2, 2, 0x22, 1}, {3, 2, 0xAB, 3}}, STANDARD_CONTENT, 0, 0},
 };
 

@@ -27,11 +27,12 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
   REQUIRE_SHARED_TRACKS();
   std::string dir = SharedTracksDirectory();
   std::ostringstream out;
-  int code = CheckCommand({dir + "ZCT82.TRK", dir + "NO_SUCH.TRK", dir + "ZCT044.TRK", dir + "NEWTRACK.TRK"}, true,
-                          BuiltSetup(), out);
-  EXPECT_EQ(code, 1);  // one file could not be read
+  int code = CheckCommand({dir + "ZCT82.TRK", dir + "NO_SUCH.TRK", dir + "ZCT044.TRK", dir + "NEWTRACK.TRK", dir},
+                          true, BuiltSetup(), out);
+  EXPECT_EQ(code, 1);  // a missing file and a directory could not be read
   std::vector<std::string> lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[4], "{\"file\":\"" + dir + "\",\"error\":\"cannot read the file\"}");
   EXPECT_EQ(lines[0].rfind("{\"file\":\"" + dir + "ZCT82.TRK\",\"hash\":\"63F17831\",\"title\":", 0), 0u);
   EXPECT_NE(lines[0].find("\"segments\":1,\"paths\":1,\"winning\":1,\"safe\":1,\"cycles\":0,"
                           "\"shortest_winning_tiles\":52,"),

@@ -25,13 +25,14 @@ void EditorScenario::SetUp() {
     const std::string source = BuiltHomeDirectory() + name;
     if (FileExists(source)) fs::copy_file(source, home + name);
   }
-  if (Run("save-track probe.trk\n") == 2) GTEST_SKIP() << "the script runner has no save-track yet";
 }
 
 void EditorScenario::TearDown() { fs::remove_all(home); }
 
 int EditorScenario::Run(const std::string& script, const std::string& track) {
-  if (!WriteFileAtomic(home + "script.txt", script)) return -1;
+  // The about box greets every start and closes on any key (Ctrl-R, which only
+  // redraws the grid, is one), then waits for the mouse buttons to be up.
+  if (!WriteFileAtomic(home + "script.txt", "key ctrl-r\nmouse -1 -1 none\n" + script)) return -1;
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {

@@ -14,6 +14,8 @@ class EditorScenario : public ::testing::Test {
   void TearDown() override;
 
   // Exit code of `plyme --headless --script` (3: the script ended first).
+  // A save-track step runs as soon as the step before it has been taken in,
+  // which for a key is before the key is handled: scripts wait a moment first.
   int Run(const std::string& script, const std::string& track = "");
   // A track the script wrote with save-track, relative to the home directory.
   TrackGrid SavedTrack(const std::string& name);

@@ -2,7 +2,7 @@
 // headless screen with the program's own loader and puts:
 //   sheet_screenshot HOME/ OUT_DIR/ [TRACK.trk ...]
 // writes palette_screen.png (the twelve palette pages as the panel draws
-// them) and, per track, track_NAME.png (terrain and pieces of the track), each
+// them), palette_screen_low_colour.png (the same in the 16-bit mode) and, per track, track_NAME.png (terrain and pieces of the track), each
 // also at 200 % as *_2x.png.
 #include <cstdio>
 #include <string>
@@ -12,7 +12,9 @@
 #include "model/track_grid.h"
 #include "platform/headless_script.h"
 #include "platform/screen.h"
+#include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
+#include "ui/text_encoding.h"
 
 namespace {
 
@@ -39,17 +41,19 @@ void GridLines(int x, int y) {
 }
 
 // The palette as the panel shows each page.
-void DrawPalettePages(const SpriteSheet& sheet) {
+void DrawPalettePages(const SpriteSheet& sheet, bool low_colour) {
+  const PutMode blend = low_colour ? PutMode::Transparent : PutMode::AlphaBlend;
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND);
   for (int page = 0; page < 12; ++page) {
     int x = 16 + 168 * (page % 6), y = 40 + 200 * (page / 6);
-    std::string label = "F" + std::to_string(page + 1);
+    char label[8];
+    std::snprintf(label, sizeof label, "F%d", page + 1);
     DrawDefaultText(nullptr, x, y - 20, label, 0xFFC8C8C8);
     if (page < 10) {
       FillBox(nullptr, x, y, x + 131, y + 131, PALETTE_GREEN);
       GridLines(x, y);
       PutImage(nullptr, x, y, sheet.image, {132 * (page % 5), 132 * (page / 5), 132 * (page % 5) + 131, 132 * (page / 5) + 131},
-               PutMode::AlphaBlend);
+               blend);
     } else if (page == 10) {
       PutImage(nullptr, x, y, sheet.image, {0, 264, 131, 395}, PutMode::Copy);
       GridLines(x, y);
@@ -61,8 +65,8 @@ void DrawPalettePages(const SpriteSheet& sheet) {
     }
   }
   // The whole sheet under the pages, over the palette green, for reference.
-  FillBox(nullptr, 16, 440, 16 + 659, 440 + 263, PALETTE_GREEN);
-  PutImage(nullptr, 16, 440, sheet.image, {0, 264, 659, 593}, PutMode::AlphaBlend);
+  FillBox(nullptr, 16, 420, 16 + 659, 420 + 307, PALETTE_GREEN);
+  PutImage(nullptr, 16, 420, sheet.image, {0, 264, 659, 571}, blend);
 }
 
 // Terrain, then the piece (the owner's part on filler cells), as the grid shows them.
@@ -115,8 +119,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sheet_screenshot: no sprite sheet in %s\n", home.c_str());
     return 1;
   }
-  DrawPalettePages(sheet);
+  DrawPalettePages(sheet, false);
+  // Both fonts on national letters, as the title bar and the dialogs show them.
+  const std::string sample = "\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p "
+                             "\xE2\x82\xAC 5 \xC3\x87" "a va? \xC2\xBFSe\xC3\xB1or? Stra\xC3\x9F" "e \xE4\xB8\xAD";
+  BitmapFont font = LoadBitmapFont(home, "latin1p");
+  DrawFontText(font, nullptr, 16, 731, ToBitmapFontText(DecodeUtf8(sample)), 0xFFFFFFFF);
+  DrawDefaultText(nullptr, 16, 750, ToBuiltInFontText(DecodeUtf8(sample)), 0xFFC8C8C8);
   bool ok = SaveBoth(out + "palette_screen");
+  // The low-colour mode: the sheet cut at half alpha, put with the transparent key.
+  DrawPalettePages(LoadSpriteSheet(home, "biggfx", true), true);
+  ok &= SaveBoth(out + "palette_screen_low_colour");
   for (int i = 3; i < argc; ++i) {
     TrackGrid grid;
     if (!ReadTrackFromFile(argv[i], grid)) continue;

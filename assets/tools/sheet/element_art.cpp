@@ -266,10 +266,14 @@ void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   routes.insert(routes.begin(), Route{*entry, *exit});
   std::string surface = f.surface == "-" ? "paved" : f.surface;
   GroundRoad(cr, f, routes, surface, false);
-  // A centre line on the through road only, and an arrow into the branch.
-  if (surface == "paved") DashRoutes(cr, f, {routes[0]}, 1, DASH, 2, 2, 0, 0.5);
-  if (surface == "dirt") DashRoutes(cr, f, {routes[0]}, 1.5, DIRT_SPECK, 1.5, 5, 0, 0);
-  if (surface == "icy") DashRoutes(cr, f, {routes[0]}, 1, GLINT, 2, 6, 0, 0);
+  // Centre markings on the through road and, fainter, on the branch, so the
+  // fork reads even where the branch hugs the straight.
+  if (surface == "paved") {
+    DashRoutes(cr, f, {routes[0]}, 1, DASH, 2, 2, 0, 0.5);
+    DashRoutes(cr, f, {routes.begin() + 1, routes.end()}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
+  }
+  if (surface == "dirt") DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 5, 0, 0);
+  if (surface == "icy") DashRoutes(cr, f, routes, 1, GLINT, 2, 6, 0, 0);
   const Opening& branch = routes[1].b;
   Pt b = OpeningPoint(branch, f.w, f.h) + Inward(branch.side) * (f.w == 2 ? 9 : 5);
   Arrow(cr, b, Inward(branch.side) * -1, 2.2, 0xFFFFFFFF, 0xFF202020);
