@@ -26,7 +26,8 @@ void ShowCheckMessage(int code) {
 }
 
 void CheckTrackCommand() {
-  const PathTables tables = TraceAllPaths(program.grid, program.catalog);
+  program.trace = TraceAllPaths(program.grid, program.catalog);
+  const PathTables& tables = program.trace;
   const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
   if (decision.outcome == CheckOutcome::TERRAIN_ERROR || decision.outcome == CheckOutcome::PATH_PROBLEM)
     ShowCheckMessage(decision.code);

@@ -12,7 +12,9 @@
 #include "model/track_grid.h"
 #include "platform/headless_script.h"
 #include "platform/screen.h"
+#include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
+#include "ui/text_encoding.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ void DrawPalettePages(const SpriteSheet& sheet, bool low_colour) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND);
   for (int page = 0; page < 12; ++page) {
     int x = 16 + 168 * (page % 6), y = 40 + 200 * (page / 6);
-    std::string label = "F" + std::to_string(page + 1);
+    char label[8];
+    std::snprintf(label, sizeof label, "F%d", page + 1);
     DrawDefaultText(nullptr, x, y - 20, label, 0xFFC8C8C8);
     if (page < 10) {
       FillBox(nullptr, x, y, x + 131, y + 131, PALETTE_GREEN);
@@ -62,8 +65,8 @@ void DrawPalettePages(const SpriteSheet& sheet, bool low_colour) {
     }
   }
   // The whole sheet under the pages, over the palette green, for reference.
-  FillBox(nullptr, 16, 440, 16 + 659, 440 + 263, PALETTE_GREEN);
-  PutImage(nullptr, 16, 440, sheet.image, {0, 264, 659, 593}, blend);
+  FillBox(nullptr, 16, 420, 16 + 659, 420 + 307, PALETTE_GREEN);
+  PutImage(nullptr, 16, 420, sheet.image, {0, 264, 659, 571}, blend);
 }
 
 // Terrain, then the piece (the owner's part on filler cells), as the grid shows them.
@@ -117,6 +120,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   DrawPalettePages(sheet, false);
+  // Both fonts on national letters, as the title bar and the dialogs show them.
+  const std::string sample = "\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr\xC3\xB3g\xC3\xA9p "
+                             "\xE2\x82\xAC 5 \xC3\x87" "a va? \xC2\xBFSe\xC3\xB1or? Stra\xC3\x9F" "e \xE4\xB8\xAD";
+  BitmapFont font = LoadBitmapFont(home, "latin1p");
+  DrawFontText(font, nullptr, 16, 731, ToBitmapFontText(DecodeUtf8(sample)), 0xFFFFFFFF);
+  DrawDefaultText(nullptr, 16, 750, ToBuiltInFontText(DecodeUtf8(sample)), 0xFFC8C8C8);
   bool ok = SaveBoth(out + "palette_screen");
   // The low-colour mode: the sheet cut at half alpha, put with the transparent key.
   DrawPalettePages(LoadSpriteSheet(home, "biggfx", true), true);
