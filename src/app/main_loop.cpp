@@ -6,6 +6,9 @@
 #include "app/menu_panel.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "files/track_dialogs.h"
+#include "app/startup.h"
+#include "app/track_files.h"
 #include "platform/screen.h"
 
 namespace {
@@ -17,6 +20,16 @@ constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
 int CellOf(int pixel, int origin) {
   int cell = (pixel - origin) / CELL + 1;
   return cell == 1 && pixel < origin ? -100 : cell;
+}
+
+// A track file dropped on the window is loaded as the Load dialog loads one.
+void LoadDroppedTrack(const std::string& path) {
+  if (!LoadProgramTrack(path)) return;
+  program.current_file_name = path.substr(DirectoryOf(path).size());
+  program.track_directory = DirectoryOf(path);
+  RecordSnapshot(program.undo, program.grid);
+  RedrawGrid();
+  RedrawPanel();
 }
 
 }  // namespace
@@ -47,6 +60,7 @@ void MainLoop() {
     MouseState mouse = ReadMouse();
     IdleDecision idle = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty());
     if (idle.pause) WaitForInput(IDLE_PAUSE_MS);
+    if (std::string dropped = TakeDroppedFile(); !dropped.empty()) LoadDroppedTrack(dropped);
     if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
@@ -54,5 +68,7 @@ void MainLoop() {
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
+    std::string dropped = TakeDroppedFile();
+    if (!dropped.empty()) OpenDroppedTrack(dropped);
   }
 }

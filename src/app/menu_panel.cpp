@@ -8,6 +8,7 @@
 #include "app/screen_updates.h"
 #include "edit/menu_colours.h"
 #include "edit/transforms.h"
+#include "files/track_dialogs.h"
 #include "model/clipboard.h"
 #include "model/region.h"
 #include "model/undo_history.h"
@@ -103,6 +104,8 @@ void RunItem(int item) {
         RedrawGrid();
       }
       break;
+    case 1: SaveTrackDialog(); return;
+    case 2: LoadTrackDialog(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }

@@ -335,8 +335,10 @@ MouseState WindowReadMouse() {
   if (!w.window) return {};
   // A pass of a polling loop waits once: in PollKey, or here in loops that
   // only read the mouse.
-  if (!w.waited_since_mouse_read) {
-    w.input_since_wait = false;
+  w.input_since_wait = false;
+  if (w.waited_since_mouse_read) {
+    Drain(w);
+  } else {
     Pump(w);
     PresentIfDue(w, false);
     if (!w.input_since_wait) IdleWait(w);

@@ -15,28 +15,29 @@ constexpr std::uint32_t DIM = 0xFF6A6A80, BRIGHT = 0xFFF0F0FF, PRESSED_BACK = 0x
 struct Pen {
   cairo_t* cr;
   double width;
+  double halo = 0;  // extra width all round: the dark rim pass of a pictogram
   void Colour(std::uint32_t c) const { SetColour(cr, c); }
   void Line(double x1, double y1, double x2, double y2) const {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
   void Box(double x, double y, double w, double h) const {
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
   void Circle(double x, double y, double r) const {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
   void Arc(double x, double y, double r, double a1, double a2) const {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, a1, a2);
-    cairo_set_line_width(cr, width);
+    cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
   void Poly(std::initializer_list<Pt> pts, bool fill) const {
@@ -47,8 +48,9 @@ struct Pen {
       first = false;
     }
     cairo_close_path(cr);
-    cairo_set_line_width(cr, width);
-    if (fill) cairo_fill(cr);
+    cairo_set_line_width(cr, fill ? halo : width + halo);
+    if (fill && halo > 0) cairo_fill_preserve(cr);
+    if (fill && halo <= 0) cairo_fill(cr);
     else cairo_stroke(cr);
   }
 };
@@ -58,10 +60,12 @@ void ArrowHead(const Pen& pen, Pt tip, Pt dir, double size) {
   pen.Poly({tip, tip - dir * size + n * (size * 0.7), tip - dir * size - n * (size * 0.7)}, true);
 }
 
-// The twenty menu pictograms on a 44-pixel square, light strokes.
-void MenuPictogram(cairo_t* cr, int item) {
-  Pen p{cr, 2};
-  p.Colour(STROKE);
+// The twenty menu pictograms on a 44-pixel square, light strokes; with a
+// halo, the same shapes wider in the given colour (a dark rim keeps them
+// legible on the bright square of the hovered button).
+void MenuPictogram(cairo_t* cr, int item, std::uint32_t colour, double halo) {
+  Pen p{cr, 2, halo};
+  p.Colour(colour);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   Smooth(cr);
   switch (item) {
@@ -339,7 +343,8 @@ void DrawMenuButton(cairo_t* cr, int item) {
   // A faint plate so the buttons read as a block.
   Crisp(cr);
   OutlineRect(cr, 1, 1, 42, 42, 0x40A0A0C0);
-  MenuPictogram(cr, item);
+  MenuPictogram(cr, item, 0xFF1E1E32, 2);
+  MenuPictogram(cr, item, STROKE, 0);
   cairo_restore(cr);
 }
 
