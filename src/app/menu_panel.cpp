@@ -104,8 +104,8 @@ void RunItem(int item) {
         RedrawGrid();
       }
       break;
-    case 1: SaveTrackDialog(); return;
-    case 2: LoadTrackDialog(); return;
+    case 1: SaveTrackDialog(); ForgetMenuHover(); return;
+    case 2: LoadTrackDialog(); ForgetMenuHover(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
