@@ -95,3 +95,15 @@ void BM_CheckThousandFiles(benchmark::State& state) {
 BENCHMARK(BM_CheckThousandFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The step bound at work: 126 forks, about half of them with a side branch
+// circling in a ring until it has taken the bound's 3600 steps.
+void BM_TraceRingsEverywhere(benchmark::State& state) {
+  TrackGrid grid = trace_fixture::Serpentine(std::string(126, 'R'));
+  TraceAndMeasure(state, grid, RealCatalog());
+}
+BENCHMARK(BM_TraceRingsEverywhere)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

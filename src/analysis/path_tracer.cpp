@@ -1,6 +1,5 @@
 #include "analysis/path_tracer.h"
 
-#include <bit>
 #include <bitset>
 
 #include "analysis/check_code.h"
@@ -9,19 +8,12 @@
 
 namespace {
 
-int OpenSideCount(const TileInfo& tile) {
-  int count = 0;
-  for (std::uint8_t type : tile.side_type) count += type != 0;
-  return count;
-}
-
 enum class Phase : std::uint8_t { WALKING, AFTER_MERGE, FORKING };
 
 // A segment being traced, with what it waits for while a child is traced.
 struct TraceFrame {
   int n = 0;
-  PathCursor cursor;
-  int steps = 0;
+  PathCursor cursor;  // where the walk stands: the segment's start, then its split cell
   Phase phase = Phase::WALKING;
   int next_turn = 0;  // forks: the next side to try, counted clockwise from the heading
   int children[2] = {0, 0};
@@ -35,6 +27,8 @@ struct Tracer {
   std::vector<TraceFrame> stack;
   // The first segment that starts at each cell, so arrivals find it at once.
   std::array<std::array<std::int16_t, GRID_SIZE + 1>, GRID_SIZE + 1> first_at{};
+  // Split cells are those with exactly three open sides.
+  std::array<bool, ELEMENT_CODES> is_split{};
 
   PathSegment& S(int n) { return tables.segments[n]; }
 
@@ -84,22 +78,22 @@ struct Tracer {
   void Fork();
 };
 
-// Steps the top frame until its segment finishes or a split needs a new segment.
+// Steps the top frame until its segment finishes or a split needs a new
+// segment.  Runs once per frame, so the walk's state can stay local.
 void Tracer::Walk() {
-  const int n = stack.back().n;
-  for (;;) {
-    TraceFrame& f = stack.back();
-    PathSegment& s = S(n);
-    if (f.steps >= MAX_SEGMENT_STEPS) {
+  TraceFrame& f = stack.back();  // nothing is pushed before the walk ends
+  PathSegment& s = S(f.n);
+  PathCursor cursor = f.cursor;
+  for (int steps = 0;; ++steps) {
+    if (steps >= MAX_SEGMENT_STEPS) {
       SetCodeIfClean(s, CYCLIC_PATH);
       s.has_problem = true;
-      s.end = CellPosition{f.cursor.x, f.cursor.y};
+      s.end = CellPosition{cursor.x, cursor.y};
       return Finish();
     }
-    PathCursor prev = f.cursor;
-    f.cursor = StepAlongTrack(grid, catalog, f.cursor, false);
-    ++f.steps;
-    const int c = f.cursor.code;
+    const PathCursor prev = cursor;
+    cursor = StepAlongTrack(grid, catalog, cursor, false);
+    const int c = cursor.code;
     if (IsPathErrorCode(c)) {
       SetCodeIfBelowErrors(s, c);
       s.has_problem = true;
@@ -116,17 +110,18 @@ void Tracer::Walk() {
       SetCodeIfClean(s, c);
       s.has_problem = true;
     }
-    const CellPosition at{f.cursor.x, f.cursor.y};
+    const CellPosition at{cursor.x, cursor.y};
     if (at == tables.start_line) {
       s.end = at;
       s.reaches_finish = true;
       return Finish();
     }
-    const TileInfo& split = catalog.tiles[grid.At(at.x, at.y).track];
-    if (OpenSideCount(split) != 3) continue;
+    const std::uint8_t code = grid.At(at.x, at.y).track;
+    if (!is_split[code]) continue;
 
     s.end = at;
-    const int m = split.exit_mask[Opposite(f.cursor.heading)] & 0x0F;
+    f.cursor = cursor;
+    const int m = catalog.tiles[code].exit_mask[Opposite(cursor.heading)] & 0x0F;
     if (int k = first_at[at.y][at.x]; k != 0) {
       const PathSegment& known = S(k);
       if (SideBit(known.heading) != m) {
@@ -144,8 +139,8 @@ void Tracer::Walk() {
       }
       return Finish();
     }
-    if (std::popcount(static_cast<unsigned>(m)) == 1) {
-      int j = Create(at, std::countr_zero(static_cast<unsigned>(m)), f.cursor.entry_side);
+    if (SideCount(m) == 1) {
+      int j = Create(at, FirstSide(m), cursor.entry_side);
       if (j == 0) return Finish();
       f.phase = Phase::AFTER_MERGE;
       f.children[0] = j;
@@ -213,6 +208,11 @@ void TraceSegment(PathTables& tables, const TrackGrid& grid, const TileCatalog& 
   Tracer tracer{tables, grid, catalog, {}, {}};
   // Only segments in progress stand on the stack, and creation stops at the limit.
   tracer.stack.reserve(MAX_SEGMENTS + 1);
+  for (int code = 0; code < ELEMENT_CODES; ++code) {
+    int open = 0;
+    for (std::uint8_t type : catalog.tiles[code].side_type) open += type != 0;
+    tracer.is_split[code] = open == 3;
+  }
   for (int k = tables.segment_count < MAX_SEGMENTS ? tables.segment_count : MAX_SEGMENTS; k >= 1; --k) {
     const CellPosition at = tables.segments[k].start;
     tracer.first_at[at.y][at.x] = static_cast<std::int16_t>(k);

@@ -1,7 +1,5 @@
 #include "analysis/track_step.h"
 
-#include <bit>
-
 #include "analysis/check_code.h"
 
 namespace {
@@ -95,10 +93,10 @@ PathCursor StepAlongTrack(const TrackGrid& grid, const TileCatalog& catalog, con
     if (m == 0) {
       code = NO_EXIT;
       heading = NORTH;
-    } else if (std::popcount(static_cast<unsigned>(m)) == 1) {
-      heading = std::countr_zero(static_cast<unsigned>(m));
-    } else if ((m & straight) && std::popcount(static_cast<unsigned>(m)) == 2 && (m & neighbours)) {
-      heading = landing ? std::countr_zero(static_cast<unsigned>(m & neighbours)) : h;
+    } else if (SideCount(m) == 1) {
+      heading = FirstSide(m);
+    } else if ((m & straight) && SideCount(m) == 2 && (m & neighbours)) {
+      heading = landing ? FirstSide(m & neighbours) : h;
     }
 
     PathCursor result;

@@ -6,6 +6,7 @@
 #include "app/menu_panel.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "files/track_dialogs.h"
 #include "app/startup.h"
 #include "app/track_files.h"
 #include "platform/screen.h"
@@ -67,5 +68,7 @@ void MainLoop() {
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
+    std::string dropped = TakeDroppedFile();
+    if (!dropped.empty()) OpenDroppedTrack(dropped);
   }
 }

@@ -131,6 +131,13 @@ TrackGrid Serpentine(const std::string& modules) {
       else if (next < modules.size()) ++next;
       switch (module) {
         case 'F': Put(grid, x, row, up ? FORK_NORTH_EAST : FORK_SOUTH_WEST); break;
+        case 'R':
+          Put(grid, x, row, up ? FORK_NORTH_EAST : FORK_SOUTH_WEST);
+          if (up) {  // the orphan filler sends the branch back into its straight
+            Put(grid, x + 1, row, STRAIGHT_EW);
+            Put(grid, x + 2, row, FILLER_SIDE);
+          }
+          break;
         case 'M': Put(grid, x, row, up ? MERGE_NORTH : FORK_NORTH_EAST); break;
         case 'D':
           Put(grid, x, row, up ? FORK_NORTH_EAST : FORK_SOUTH_WEST);

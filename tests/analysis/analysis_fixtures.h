@@ -47,7 +47,9 @@ void SetTerrain(TrackGrid& grid, int x, int y, int terrain);
 // with a start line at (1, 29) heading north.  Modules along the lane, in order:
 //   'F' a fork whose side branch ends at once (one more path per live path),
 //   'D' a fork whose branches meet again (doubles the live paths),
-//   'M' a merge cell (one more segment, no more paths), '|' a straight.
+//   'M' a merge cell (one more segment, no more paths), '|' a straight,
+//   'R' in lanes going up: a fork whose side branch circles in a one-cell ring
+//       until the step bound ends it (elsewhere like 'F').
 // The rest of the lanes is straight; the last one runs off the grid.
 TrackGrid Serpentine(const std::string& modules);
 

@@ -11,6 +11,12 @@ namespace {
 using namespace trace_fixture;
 using List = std::vector<std::uint8_t>;
 
+std::string Repeat(const std::string& part, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += part;
+  return s;
+}
+
 TEST(TraceAllPaths, ClosedLoopIsOneSegmentAndOneCompletePath) {
   TrackGrid grid = Draw({"r--7", "^..|", "L--J"});
   PathTables t = TraceAllPaths(grid, Catalog());
@@ -133,6 +139,17 @@ TEST(TraceAllPaths, RingWithoutSplitOrStartEndsAfterTheStepBound) {
   EXPECT_EQ(MeasurePath(t, grid, Catalog(), 1, false), 2);  // the walk stops where the ring begins
 }
 
+TEST(TraceAllPaths, EveryRingEndsAtTheStepBound) {
+  // Lane 1 and every other lane hold forks whose side branch circles for ever.
+  TrackGrid grid = Serpentine(Repeat("R", 126));
+  PathTables t = TraceAllPaths(grid, Catalog());
+  ASSERT_EQ(t.segment_count, 253);
+  int rings = 0;
+  for (int n = 1; n <= t.segment_count; ++n) rings += t.Segment(n).code == CYCLIC_PATH && t.Segment(n).has_problem;
+  EXPECT_GE(rings, 50);
+  EXPECT_EQ(MeasureAllPaths(t, grid, Catalog()).size(), 127u);
+}
+
 TEST(TraceAllPaths, WarningsAreKeptAndTheWalkGoesOn) {
   TrackGrid grid = Draw({"r--7",
                          "V..|",
@@ -179,12 +196,6 @@ TEST_P(TraceLimits, CountsSegmentsAndPaths) {
   EXPECT_EQ(t.segment_count, c.segments);
   EXPECT_EQ(t.path_count, c.paths);
   EXPECT_EQ(t.TooComplex(), c.too_complex);
-}
-
-std::string Repeat(const std::string& part, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += part;
-  return s;
 }
 
 // The limit cases: 126 forks in a chain give 253 segments, 127 would need the
