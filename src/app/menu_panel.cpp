@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/commands.h"
 #include "app/confirm_quit.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
@@ -67,13 +68,6 @@ void TransformItem(RegionTransform transform) {
   program.editor.track_modified = true;
 }
 
-RegionLayers PasteLayers() {
-  RegionLayers layers;
-  layers.track = program.editor.paste_track;
-  layers.terrain = program.editor.paste_terrain;
-  return layers;
-}
-
 void RunItem(int item) {
   EditorState& editor = program.editor;
   switch (item) {
@@ -88,7 +82,7 @@ void RunItem(int item) {
       RedrawGridAndPanel();
       break;
     case 6:
-      if (CutSelection(program.selection, program.grid, program.clipboard, program.home_directory, PasteLayers())) {
+      if (CutSelection(program.selection, program.grid, program.clipboard, program.home_directory, PasteLayers(editor))) {
         RecordSnapshot(program.undo, program.grid);
         editor.track_modified = true;
       }
@@ -110,8 +104,8 @@ void RunItem(int item) {
         RedrawGrid();
       }
       break;
-    case 1: SaveTrackDialog(); return;
-    case 2: LoadTrackDialog(); return;
+    case 1: SaveTrackDialog(); ForgetMenuHover(); return;
+    case 2: LoadTrackDialog(); ForgetMenuHover(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
