@@ -52,6 +52,36 @@ TEST_F(TrackDialogs, TypedNameLoadsTheTrackFromTheTrackDirectory) {
   EXPECT_FALSE(program.editor.track_modified);
 }
 
+TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
+  REQUIRE_SHARED_TRACKS();
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "picked.trk", ReadBytes(SharedTracksDirectory() + "ZCT82.TRK")));
+  // The list of the dialog centred on the grid: "[..]" in row 0, the track in row 1.
+  const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 40, y = DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 + 6;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(x, y), MouseStep(x, y, 1), WaitStep(0.05), MouseStep(x, y, 0),
+                    KeyStep("\r")});
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, "picked.trk");
+  TrackGrid expected;
+  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "ZCT82.TRK", expected));
+  EXPECT_EQ(program.grid, expected);
+}
+
+TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
+  REQUIRE_SHARED_TRACKS();
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "lap.rpl", ReadBytes(SharedTracksDirectory() + "gan_dup.rpl")));
+  std::vector<ScriptStep> steps;
+  Type(steps, "lap.rpl");
+  steps.push_back(KeyStep("\r"));
+  SetScriptWithEnd(steps);
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, "lap.rpl");
+  TrackGrid expected;
+  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "gan_dup.rpl", expected));
+  EXPECT_EQ(program.grid, expected);
+}
+
 TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
   std::vector<ScriptStep> steps;
   Type(steps, "nothere");
