@@ -1,13 +1,13 @@
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-#include "app/program.h"
+#include "app/command_line.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s %s\n", PROGRAM_NAME, PROGRAM_VERSION);
-    return 0;
-  }
-  std::fprintf(stderr, "plyme: the editor is not built yet\n");
-  return 2;
+  std::vector<std::string> words(argv + 1, argv + argc);
+  LaunchOptions options;
+  int exit_code = RunCommandLine(words, options);
+  if (exit_code >= 0) return exit_code;
+  return StartEditor(options);
 }

@@ -41,7 +41,9 @@ bool WriteReplayTrack(Bytes& replay, const TrackGrid& grid);
 // ".rpl" name).  False when the file cannot be read; the grid is then unchanged.
 bool ReadTrackFromFile(const std::string& path, TrackGrid& grid);
 
-enum class TrackWriteResult { Written, WriteFailed, ReplayMissing, ReplayLayoutUnknown };
+// How writing a track to disk ended; everything but Written left the files
+// that were there before as they were.
+enum class TrackWriteResult { Written, WriteFailed, CompanionWriteFailed, ReplayMissing, ReplayLayoutUnknown };
 
 // A ".rpl" name gets the block written into the existing replay; any other
 // name becomes a new 1802-byte track file.  Both are written atomically, so a

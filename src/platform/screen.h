@@ -2,6 +2,16 @@
 // the built-in 8 x 16 font, mouse, keyboard and clock.  Two backends implement it:
 // an SDL2 window (what users run) and a headless screen driven by a script (tests,
 // command line).  Nothing above this layer talks to SDL.
+//
+// Target null means the screen.  Rectangles include both corners and are
+// clipped to the target.
+//
+// 16-bit mode (`--depth 16`): images keep 32-bit words, but every colour the
+// layer writes is first reduced to RGB 5-6-5 and widened back (high bits
+// repeated, alpha 0xFF), so the stored colour is what a 16-bit pixel holds
+// (see colour_depth.h).  Transparent skips source pixels whose 5-6-5 form is
+// 0xF81F (TRANSPARENT_KEY widens back to itself); AlphaBlend has no alpha to
+// work with and puts like Transparent; And and Or work on the 5-6-5 values.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -51,21 +61,22 @@ inline std::string ExtendedKey(std::uint8_t scan) { return std::string{'\xFF', s
 
 struct ScreenOptions {
   Backend backend = Backend::Window;
-  int depth = 32;           // 32, or 16 for the low-colour mode
-  std::string script_path;  // headless: the input script
+  // The deepest mode on offer: with 16, asking for 32 bits fails, as on a
+  // machine without it, and start-up falls back to the low-colour mode.
+  int depth = 32;
 };
 
 // Chooses the backend before OpenScreen.
 void ConfigureScreen(const ScreenOptions& options);
 
-// 0 = success.  Part of start-up asks 32 bits, then 16.
+// 0 = success.  Start-up asks 32 bits, then 16.
 int OpenScreen(int width, int height, int bpp, int pages);
 void CloseScreen();
 void ShowConsoleError(const std::string& lines);
 void SetTextGrid(int columns, int rows);
 int GetScreenDepth();
 
-// The image drawn on.  Null means the screen.
+// The screen's own image; passing it or null as a target draws on the screen.
 Image* ScreenImage();
 
 void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
@@ -81,6 +92,15 @@ Image CreateImage(int width, int height, Colour fill = TRANSPARENT_KEY);
 // Puts the source rectangle of `image` with its top-left at (x, y) of the target.
 void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutMode mode);
 void PutImage(Image* target, int x, int y, const Image& image, PutMode mode);
+struct ImageInfo {
+  int width = 0;
+  int height = 0;
+  int bytes_per_pixel = 4;  // 2 in the 16-bit mode
+  int pitch = 0;            // bytes per row as the mode counts them
+  const Colour* pixels = nullptr;
+};
+ImageInfo GetImageInfo(const Image& image);
+
 // Copies the rectangle of the source into `image` (resized to fit).
 void GrabImage(const Image* source, Rect rect, Image& image);
 
@@ -96,8 +116,14 @@ void MoveMouse(int x, int y);
 std::string PollKey();
 bool IsKeyHeld(int scan);
 void Sleep(int milliseconds);
+// An idle pause that ends early when the user moves the mouse or presses a key.
+void WaitForInput(int milliseconds);
 // Seconds from a fixed origin, microsecond resolution.
 double ReadClock();
 
-// Headless backend: writes the screen as PNG.  Works on either backend.
+// A .trk or .rpl file dropped on the window since the last call, else "".
+std::string TakeDroppedFile();
+
+// Writes the screen (or any image) as an opaque 24-bit PNG.  Either backend.
 bool SaveScreenPng(const std::string& path);
+bool SaveImagePng(const Image& image, const std::string& path);

@@ -1,0 +1,13 @@
+// The key and mouse dispatch of each pass of MainLoop.
+#pragma once
+#include <string>
+
+#include "app/main_loop.h"
+
+// Before the buttons: Ctrl arming a selection, and what follows the pointer
+// when it changes cell (paste preview, pointer status, keyboard cursor).
+void PrepareCommands(const PointerCell& cell);
+// The button value as a whole: 1 left, 2 right, 4 middle, 0 none.
+void HandleMouseButtons(const PointerCell& cell, int buttons);
+// F11 and F12 (seen only as held keys) join here, then the key is dispatched.
+void DispatchKey(const std::string& key, const PointerCell& cell);

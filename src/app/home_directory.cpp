@@ -1,0 +1,34 @@
+#include "app/home_directory.h"
+
+#include "platform/fs.h"
+
+const char* const NO_CONFIGURATION_MESSAGE =
+    "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n";
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> FindHomeDirectory(const std::string& path_list) {
+  if (FileExists("plyme.cfg")) return "";
+  std::size_t start = 0;
+  while (start <= path_list.size()) {
+    std::size_t end = path_list.find(PATH_LIST_SEPARATOR, start);
+    if (end == std::string::npos) end = path_list.size();
+    std::string entry = Trimmed(path_list.substr(start, end - start));
+    // An empty entry would mean the current directory, already tried.
+    if (!entry.empty()) {
+      std::string directory = WithTrailingSeparator(entry);
+      if (FileExists(directory + "plyme.cfg")) return directory;
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}

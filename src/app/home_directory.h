@@ -1,0 +1,19 @@
+// Where plyme.cfg and the data files are: the current directory, else the
+// first entry of the PATH list that holds plyme.cfg.
+#pragma once
+#include <optional>
+#include <string>
+
+// The separator of the PATH list: ':' on POSIX systems, ';' on Windows.
+#ifdef _WIN32
+constexpr char PATH_LIST_SEPARATOR = ';';
+#else
+constexpr char PATH_LIST_SEPARATOR = ':';
+#endif
+
+// "" for the current directory, else the entry with a trailing separator;
+// nothing when no directory holds plyme.cfg.  Entries are trimmed of blanks.
+std::optional<std::string> FindHomeDirectory(const std::string& path_list);
+
+// The console text for a missing plyme.cfg.
+extern const char* const NO_CONFIGURATION_MESSAGE;

@@ -1,0 +1,56 @@
+#include "app/main_loop.h"
+
+#include <algorithm>
+
+#include "app/commands.h"
+#include "app/menu_panel.h"
+#include "app/program.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
+
+// C++ division truncates toward zero, so the column of pixels just left of the
+// grid would come out as cell 1; it belongs to no cell.
+int CellOf(int pixel, int origin) {
+  int cell = (pixel - origin) / CELL + 1;
+  return cell == 1 && pixel < origin ? -100 : cell;
+}
+
+}  // namespace
+
+PointerCell ComputePointerCell(int x, int y, bool two_wide, bool two_high) {
+  PointerCell cell;
+  cell.cx = CellOf(x, GRID_LEFT);
+  cell.cy = CellOf(y, GRID_TOP);
+  cell.hx = (x - GRID_LEFT + CELL / 2) / CELL;
+  cell.hy = (y - GRID_TOP + CELL / 2) / CELL;
+  cell.px = std::clamp(two_wide ? cell.hx : cell.cx, 1, 30);
+  cell.py = std::clamp(two_high ? cell.hy : cell.cy, 1, 30);
+  return cell;
+}
+
+IdleDecision DecideIdle(double now, double& last_activity, bool pointer_present, bool key_came) {
+  if (pointer_present || key_came) last_activity = now;
+  IdleDecision decision;
+  decision.pause = now - last_activity > 1.0;
+  decision.check_clipboard = now - last_activity > 0.1;
+  return decision;
+}
+
+void MainLoop() {
+  double last_activity = ReadClock();
+  for (;;) {
+    std::string key = PollKey();
+    MouseState mouse = ReadMouse();
+    IdleDecision idle = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty());
+    if (idle.pause) WaitForInput(IDLE_PAUSE_MS);
+    const TileInfo& element = program.catalog.tiles[program.editor.current_element];
+    PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
+    PrepareCommands(cell);
+    HandleMouseButtons(cell, mouse.buttons);
+    PollMenuPanel(mouse);
+    DispatchKey(key, cell);
+  }
+}

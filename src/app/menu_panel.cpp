@@ -1,0 +1,3 @@
+#include "app/menu_panel.h"
+
+void PollMenuPanel(const MouseState& mouse) {}

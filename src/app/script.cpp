@@ -1,0 +1,199 @@
+#include "app/script.h"
+
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool ParseInt(const std::string& word, int& value) {
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+const std::map<std::string, std::string>& NamedKeys() {
+  static const std::map<std::string, std::string> keys = {
+      {"enter", "\x0D"},
+      {"return", "\x0D"},
+      {"esc", "\x1B"},
+      {"escape", "\x1B"},
+      {"tab", "\x09"},
+      {"backspace", "\x08"},
+      {"space", " "},
+      {"del", ExtendedKey(Scan::DEL)},
+      {"delete", ExtendedKey(Scan::DEL)},
+      {"home", ExtendedKey(Scan::HOME)},
+      {"end", ExtendedKey(Scan::END)},
+      {"pgup", ExtendedKey(Scan::PGUP)},
+      {"pgdn", ExtendedKey(Scan::PGDN)},
+      {"up", ExtendedKey(Scan::UP)},
+      {"down", ExtendedKey(Scan::DOWN)},
+      {"left", ExtendedKey(Scan::LEFT)},
+      {"right", ExtendedKey(Scan::RIGHT)},
+      {"ctrl-up", ExtendedKey(Scan::CTRL_UP)},
+      {"ctrl-down", ExtendedKey(Scan::CTRL_DOWN)},
+      {"ctrl-left", ExtendedKey(Scan::CTRL_LEFT)},
+      {"ctrl-right", ExtendedKey(Scan::CTRL_RIGHT)},
+      {"shift-f1", ExtendedKey(Scan::SHIFT_F1)},
+      {"shift-f2", ExtendedKey(Scan::SHIFT_F2)},
+      {"alt-f4", ExtendedKey(Scan::ALT_F4)},
+  };
+  return keys;
+}
+
+const std::map<std::string, int>& HeldKeys() {
+  static const std::map<std::string, int> keys = {
+      {"ctrl", Held::CTRL}, {"shift", Held::LEFT_SHIFT}, {"lshift", Held::LEFT_SHIFT},
+      {"rshift", Held::RIGHT_SHIFT}, {"esc", Held::ESC}, {"enter", Held::ENTER},
+      {"f11", Held::F11}, {"f12", Held::F12},
+  };
+  return keys;
+}
+
+bool KeyStep(const std::string& name, ScriptStep& step) {
+  step.kind = ScriptStep::Kind::Key;
+  if (name.size() == 1) {
+    step.key = name;
+    return true;
+  }
+  std::string lower = Lower(name);
+  if (auto it = NamedKeys().find(lower); it != NamedKeys().end()) {
+    step.key = it->second;
+    return true;
+  }
+  // F11 and F12 reach the program only as held keys.
+  if (lower == "f11" || lower == "f12") {
+    step.kind = ScriptStep::Kind::HeldPress;
+    step.scan = lower == "f11" ? Held::F11 : Held::F12;
+    return true;
+  }
+  int n = 0;
+  if (lower.size() >= 2 && lower[0] == 'f' && ParseInt(lower.substr(1), n) && n >= 1 && n <= 10) {
+    step.key = ExtendedKey(static_cast<std::uint8_t>(Scan::F1 + n - 1));
+    return true;
+  }
+  if (lower.size() == 6 && lower.compare(0, 5, "ctrl-") == 0 && lower[5] >= 'a' && lower[5] <= 'z') {
+    step.key = std::string(1, static_cast<char>(lower[5] - 'a' + 1));
+    return true;
+  }
+  return false;
+}
+
+bool Button(const std::vector<std::string>& words, std::size_t at, int fallback, int& buttons) {
+  if (words.size() <= at) {
+    buttons = fallback;
+    return true;
+  }
+  std::string name = Lower(words[at]);
+  if (name == "left") buttons = 1;
+  else if (name == "right") buttons = 2;
+  else if (name == "middle") buttons = 4;
+  else if (name == "none") buttons = 0;
+  else return false;
+  return words.size() == at + 1;
+}
+
+ScriptStep MouseStep(int x, int y, int buttons) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Mouse;
+  step.x = x;
+  step.y = x < 0 ? -1 : y;
+  step.buttons = buttons;
+  return step;
+}
+
+// Splits off UTF-8 characters one by one.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> characters;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    characters.push_back(text.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+// One line into steps; false when the line makes no sense.
+bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.empty() || words[0][0] == '#') return true;
+  const std::string command = Lower(words[0]);
+  ScriptStep step;
+  int x = 0, y = 0, buttons = 0;
+  if (command == "key" && words.size() == 2 && KeyStep(words[1], step)) {
+    steps.push_back(step);
+  } else if (command == "text" && words.size() >= 2) {
+    std::string text = line.substr(line.find(words[0]) + words[0].size() + 1);
+    std::size_t first = text.find_first_not_of(" \t");
+    text = text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    for (const std::string& character : Characters(text)) {
+      ScriptStep key;
+      key.key = character;
+      steps.push_back(key);
+    }
+  } else if ((command == "hold" || command == "release") && words.size() == 2 &&
+             HeldKeys().count(Lower(words[1]))) {
+    step.kind = command == "hold" ? ScriptStep::Kind::Hold : ScriptStep::Kind::Release;
+    step.scan = HeldKeys().at(Lower(words[1]));
+    steps.push_back(step);
+  } else if ((command == "mouse" || command == "click" || command == "cell") && words.size() >= 3 &&
+             ParseInt(words[1], x) && ParseInt(words[2], y) &&
+             Button(words, 3, command == "click" ? 1 : 0, buttons)) {
+    if (command == "cell") {
+      x = GRID_LEFT + CELL * (x - 1) + CELL / 2;
+      y = GRID_TOP + CELL * (y - 1) + CELL / 2;
+    }
+    steps.push_back(MouseStep(x, y, buttons));
+    if (command == "click") steps.push_back(MouseStep(x, y, 0));
+  } else if (command == "wheel" && words.size() == 2 && ParseInt(words[1], x)) {
+    step.kind = ScriptStep::Kind::Wheel;
+    step.wheel = x;
+    steps.push_back(step);
+  } else if (command == "wait" && words.size() == 2) {
+    char* end = nullptr;
+    double seconds = std::strtod(words[1].c_str(), &end);
+    if (*end != '\0' || !(seconds >= 0)) return false;
+    step.kind = ScriptStep::Kind::Wait;
+    step.seconds = seconds;
+    steps.push_back(step);
+  } else if (command == "shot" && words.size() == 2) {
+    step.kind = ScriptStep::Kind::Run;
+    std::string path = words[1];
+    step.run = [path] { SaveScreenPng(path); };
+    steps.push_back(step);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
+  std::vector<ScriptStep> steps;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!ParseLine(line, steps)) {
+      error = "script line " + std::to_string(number) + " is not understood: " + line;
+      return std::nullopt;
+    }
+  }
+  return steps;
+}

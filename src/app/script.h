@@ -1,0 +1,23 @@
+// The language of the headless screen's input scripts, one command a line,
+// '#' starting a comment line:
+//   key NAME            a, A, enter, esc, tab, space, backspace, del, home, end,
+//                       pgup, pgdn, up, ctrl-up (and the other arrows), f1..f12,
+//                       shift-f1, shift-f2, alt-f4, ctrl-a..ctrl-z
+//   text STRING         each character as one key ("quotes" keep blanks)
+//   hold KEY / release KEY     ctrl, shift, rshift, esc, enter, f11, f12
+//   mouse X Y [BUTTON]  pointer at pixel (X, Y), BUTTON left|right|middle|none;
+//                       X = -1 takes the pointer out of the window
+//   click X Y [BUTTON]  button (left by default) down at (X, Y), then up
+//   cell X Y [BUTTON]   like mouse, at the centre of grid cell (X, Y)
+//   wheel N             the wheel count moves by N
+//   wait SECONDS        nothing happens for that long on the clock
+//   shot FILE.png       writes the screen as PNG
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless_script.h"
+
+// The steps of the script, or nothing with `error` naming the faulty line.
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);

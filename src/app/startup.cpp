@@ -1,0 +1,85 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/home_directory.h"
+#include "app/main_loop.h"
+#include "app/program.h"
+#include "app/script.h"
+#include "platform/fs.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr Colour BACKGROUND_COLOUR = 0xFF1E1E32;
+constexpr int NO_CONFIGURATION_EXIT_CODE = 1;
+constexpr int NO_SCREEN_EXIT_CODE = 2;
+
+std::string Trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool PrepareHeadlessInput(const std::string& script_path) {
+  std::optional<Bytes> text = ReadWholeFile(script_path);
+  std::string error = "cannot read the script " + script_path;
+  std::optional<std::vector<ScriptStep>> steps;
+  if (text) steps = ParseScript(std::string(text->begin(), text->end()), error);
+  if (!steps) {
+    std::fprintf(stderr, "plyme: %s\n", error.c_str());
+    return false;
+  }
+  SetHeadlessScript(std::move(*steps));
+  return true;
+}
+
+}  // namespace
+
+std::string ResolveTrackName(const std::string& name) {
+  if (name.empty()) return "";
+  for (const std::string& candidate : {name, name + ".trk"}) {
+    std::string found = ResolvePathCase(candidate);
+    if (FileExists(found)) return found;
+  }
+  return "";
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+int StartEditor(const LaunchOptions& options) {
+  const char* path = std::getenv("PATH");
+  std::optional<std::string> home = FindHomeDirectory(path ? path : "");
+  if (!home) {
+    ShowConsoleError(NO_CONFIGURATION_MESSAGE);
+    return NO_CONFIGURATION_EXIT_CODE;
+  }
+  program.home_directory = *home;
+  program.track_directory = CurrentDirectory();
+
+  ScreenOptions screen;
+  screen.backend = options.headless ? Backend::Headless : Backend::Window;
+  screen.depth = options.depth;
+  ConfigureScreen(screen);
+  if (options.headless && !PrepareHeadlessInput(options.script_path)) return NO_SCREEN_EXIT_CODE;
+  if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) {
+    if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 2) != 0) {
+      std::fprintf(stderr, "plyme: cannot open a 1024 x 768 window\n");
+      return NO_SCREEN_EXIT_CODE;
+    }
+    program.editor.low_colour = true;
+  }
+  SetTextGrid(128, 48);
+  FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
+
+  program.catalog = LoadTileCatalog(program.home_directory);
+
+  std::string track = ResolveTrackName(Trimmed(options.track_name));
+  if (!track.empty()) program.track_directory = DirectoryOf(track);
+
+  MainLoop();
+}

@@ -1,0 +1,16 @@
+// Start-up of the editor: home directory, screen, data files, the track named
+// on the command line, the first picture; then MainLoop.
+#pragma once
+#include <string>
+
+#include "app/command_line.h"
+
+// The file a command-line track name stands for: the name itself, else with
+// ".trk" appended (letter case forgiven); "" when neither is a file.
+std::string ResolveTrackName(const std::string& name);
+
+// The directory part of a path, up to and including its last separator.
+std::string DirectoryOf(const std::string& path);
+
+// Runs the editor; returns only an exit code of a failed start.
+int StartEditor(const LaunchOptions& options);

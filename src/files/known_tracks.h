@@ -1,0 +1,15 @@
+// Well-known tracks, recognised by their hash: the six that come with the
+// game, a few community tracks, and the registry file "plyme.reg".
+#pragma once
+#include <string>
+
+#include "files/metadata.h"
+#include "model/track_grid.h"
+
+constexpr const char* REGISTRY_FILE_NAME = "plyme.reg";
+
+// Fills the metadata of a known track.  True only for the six tracks of the
+// game; a community or registry hit fills the metadata and returns false, so
+// that the creator is still guessed.  A registry entry in binary form may
+// colour the grid's cells.
+bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path, double clock);

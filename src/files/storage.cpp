@@ -1,0 +1,131 @@
+#include "files/storage.h"
+
+#include <algorithm>
+
+#include "files/known_tracks.h"
+
+namespace {
+
+std::string FileNamePart(const std::string& path) {
+  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string DirectoryPart(const std::string& path) { return path.substr(0, path.size() - FileNamePart(path).size()); }
+
+// Companion of `name` in `directory`.
+std::string Companion(const std::string& directory, const std::string& name) {
+  std::size_t dot = name.find('.');
+  return directory + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "smd";
+}
+
+// A replay names its raced track in free bytes: a separator in them must not
+// lead a companion lookup or a later save out of the replay's directory.
+std::string SafeFileName(std::string name) {
+  std::replace(name.begin(), name.end(), PATH_SEPARATOR, '_');
+  std::replace(name.begin(), name.end(), '\\', '_');
+  return name;
+}
+
+bool IsSplit(StorageFormat format) { return format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit; }
+
+// A companion the format does not use would bring outdated metadata back at
+// the next load (which also finds it under another letter case).
+void RemoveStaleCompanion(StorageFormat format, const std::string& companion) {
+  if (IsSplit(format)) return;
+  std::string existing = ResolvePathCase(companion);
+  if (FileExists(existing)) DeleteFile(existing);
+}
+
+}  // namespace
+
+std::string WithTrackExtension(const std::string& path) {
+  return FileNamePart(path).find('.') == std::string::npos ? path + ".trk" : path;
+}
+
+std::string CompanionFileName(const std::string& path) { return Companion(DirectoryPart(path), FileNamePart(path)); }
+
+void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetadata& metadata,
+                   StorageFormat& storage_format) {
+  struct Creator {
+    const char* tool;
+    std::uint32_t version;
+    StorageFormat format;
+  };
+  Creator creator{"Unknown", 0, StorageFormat::BinarySplit};
+  switch (grid.creator_marker) {
+    case 0x96: creator = {"Plyme", 20100, StorageFormat::OneFile}; break;
+    case 0x97:
+    case 0x98:
+    case 0x02: creator = {"Probably, Plyme", 20303, StorageFormat::OneFile}; break;
+    case 0x00:
+      if (context.has_non_standard_content && context.has_non_standard_content(grid)) {
+        creator = {"Lane Weaver Pro", 50300, StorageFormat::BinarySplit};
+      } else {
+        creator = {"Stunts", 10100, StorageFormat::BinarySplit};
+      }
+      break;
+    default: break;
+  }
+  metadata.tool = creator.tool;
+  metadata.tool_version = creator.version;
+  storage_format = creator.format;
+}
+
+bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
+  std::string name = ResolvePathCase(WithTrackExtension(path));
+  std::optional<Bytes> data = ReadWholeFile(name);
+  if (!data) return false;
+  bool replay = IsReplayName(name);
+  if (replay) {
+    track.current_file_name = SafeFileName(ReplayTrackName(*data)) + ".trk";
+    ReadTrackBlock(*data, LocateReplayTrack(*data), track.grid);
+  } else {
+    track.current_file_name = FileNamePart(name);
+    ReadTrackBlock(*data, 0, track.grid);
+  }
+  ClearTrackMetadata(track.metadata, context.clock);
+
+  std::string companion = ResolvePathCase(Companion(DirectoryPart(name), track.current_file_name));
+  std::optional<Bytes> companion_data;
+  if (!replay && data->size() > TRACK_BLOCK_SIZE) {
+    Bytes block(data->begin() + TRACK_BLOCK_SIZE, data->end());
+    ReadTrackMetadata(block, context.clock, track.metadata, track.grid);
+    track.storage_format = StorageFormat::OneFile;
+  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion))) {
+    track.storage_format = ReadTrackMetadata(*companion_data, context.clock, track.metadata, track.grid)
+                               .value_or(StorageFormat::BinarySplit);
+  } else if (!IdentifyKnownTrack(track.grid, track.metadata, context.registry_path, context.clock)) {
+    DetectCreator(track.grid, context, track.metadata, track.storage_format);
+  }
+  return true;
+}
+
+TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock) {
+  std::string name = WithTrackExtension(path);
+  std::string companion = CompanionFileName(name);
+  TrackMetadata metadata = track.metadata;
+  StorageFormat format = track.storage_format;
+  if (IsReplayName(name)) {
+    TrackWriteResult result = WriteTrackToFile(name, track.grid);
+    if (result != TrackWriteResult::Written) return result;
+    RemoveStaleCompanion(format, companion);
+    return result;
+  }
+  Bytes file = WriteTrackBlock(track.grid);
+  if (format == StorageFormat::OneFile) {
+    Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
+    file.insert(file.end(), block.begin(), block.end());
+  }
+  if (!WriteFileAtomic(name, file)) return TrackWriteResult::WriteFailed;
+  track.current_file_name = FileNamePart(name);
+  if (IsSplit(format)) {
+    if (!WriteFileAtomic(companion, WriteTrackMetadata(metadata, track.grid, format, clock))) {
+      return TrackWriteResult::CompanionWriteFailed;
+    }
+  } else {
+    RemoveStaleCompanion(format, companion);
+  }
+  track.metadata = metadata;
+  return TrackWriteResult::Written;
+}

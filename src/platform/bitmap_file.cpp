@@ -1,0 +1,52 @@
+// 24-bit Windows bitmaps: the BMP that SaveBitmap writes.
+#include "platform/fs.h"
+#include "platform/screen_state.h"
+
+namespace {
+
+void Put16(Bytes& out, unsigned value) {
+  out.push_back(value & 0xFF);
+  out.push_back((value >> 8) & 0xFF);
+}
+
+void Put32(Bytes& out, unsigned value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+}  // namespace
+
+bool SaveBitmap(const Image& image, const std::string& path) {
+  if (image.Empty()) return false;
+  unsigned row_bytes = (static_cast<unsigned>(image.width) * 3 + 3) & ~3u;
+  unsigned data_bytes = row_bytes * static_cast<unsigned>(image.height);
+  Bytes out;
+  out.reserve(54 + data_bytes);
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, 54 + data_bytes);  // file size
+  Put32(out, 0);                // reserved
+  Put32(out, 54);               // offset of the pixels
+  Put32(out, 40);               // BITMAPINFOHEADER
+  Put32(out, static_cast<unsigned>(image.width));
+  Put32(out, static_cast<unsigned>(image.height));  // positive: bottom row first
+  Put16(out, 1);                                    // planes
+  Put16(out, 24);                                   // bits per pixel
+  Put32(out, 0);                                    // no compression
+  Put32(out, data_bytes);
+  Put32(out, 2835);  // 72 dpi
+  Put32(out, 2835);
+  Put32(out, 0);
+  Put32(out, 0);
+  for (int y = image.height - 1; y >= 0; --y) {
+    std::size_t start = out.size();
+    for (int x = 0; x < image.width; ++x) {
+      Colour c = image.At(x, y);
+      out.push_back(c & 0xFF);
+      out.push_back((c >> 8) & 0xFF);
+      out.push_back((c >> 16) & 0xFF);
+    }
+    out.resize(start + row_bytes, 0);
+  }
+  return WriteFileAtomic(path, out);
+}

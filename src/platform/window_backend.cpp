@@ -1,0 +1,322 @@
+// The SDL2 window: the 1024 x 768 image scaled by a whole factor, letterboxed,
+// and the keyboard and mouse turned into the program's key strings and mouse
+// state.  Presents only when the image changed and waits instead of spinning.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <deque>
+
+#include "platform/screen_state.h"
+
+namespace {
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;   // the image
+  int scale = 1, left = 0, top = 0;
+  std::deque<std::string> keys;
+  MouseState mouse;
+  std::string dropped;
+  Uint64 last_present = 0;   // SDL performance counter
+  Uint64 last_idle_wait = 0;
+  bool input_since_wait = false;
+};
+
+Window& W() {
+  static Window w;
+  return w;
+}
+
+const auto CLOCK_ORIGIN = std::chrono::steady_clock::now();
+
+double Seconds(Uint64 counter) {
+  return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Relayout(Window& w) {
+  int ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(w.renderer, &ww, &wh);
+  w.scale = std::max(1, std::min(ww / w.width, wh / w.height));
+  w.left = std::max(0, (ww - w.width * w.scale) / 2);
+  w.top = std::max(0, (wh - w.height * w.scale) / 2);
+}
+
+void Present(Window& w) {
+  ScreenState& s = TheScreen();
+  SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  SDL_Rect dest{w.left, w.top, w.width * w.scale, w.height * w.scale};
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, &dest);
+  SDL_RenderPresent(w.renderer);
+  s.changed = false;
+  w.last_present = SDL_GetPerformanceCounter();
+}
+
+// Window pixels to image pixels; -1 off the image (letterbox or outside).
+void SetPointer(Window& w, int wx, int wy) {
+  int ww = 0, wh = 0, rw = 0, rh = 0;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
+  if (ww > 0 && wh > 0) wx = wx * rw / ww, wy = wy * rh / wh;  // high-density displays
+  int x = (wx - w.left) / w.scale, y = (wy - w.top) / w.scale;
+  if (wx < w.left || wy < w.top || x >= w.width || y >= w.height) x = y = -1;
+  w.mouse.x = x;
+  w.mouse.y = x < 0 ? -1 : y;
+}
+
+std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
+  bool ctrl = mods & KMOD_CTRL, shift = mods & KMOD_SHIFT, alt = mods & KMOD_ALT;
+  if (key >= SDLK_F1 && key <= SDLK_F10) {
+    if (alt && key == SDLK_F4) return ExtendedKey(Scan::ALT_F4);
+    if (shift && key == SDLK_F1) return ExtendedKey(Scan::SHIFT_F1);
+    if (shift && key == SDLK_F2) return ExtendedKey(Scan::SHIFT_F2);
+    return ExtendedKey(static_cast<std::uint8_t>(Scan::F1 + (key - SDLK_F1)));
+  }
+  switch (key) {
+    case SDLK_HOME: return ExtendedKey(Scan::HOME);
+    case SDLK_END: return ExtendedKey(Scan::END);
+    case SDLK_PAGEUP: return ExtendedKey(Scan::PGUP);
+    case SDLK_PAGEDOWN: return ExtendedKey(Scan::PGDN);
+    case SDLK_UP: return ExtendedKey(ctrl ? Scan::CTRL_UP : Scan::UP);
+    case SDLK_DOWN: return ExtendedKey(ctrl ? Scan::CTRL_DOWN : Scan::DOWN);
+    case SDLK_LEFT: return ExtendedKey(ctrl ? Scan::CTRL_LEFT : Scan::LEFT);
+    case SDLK_RIGHT: return ExtendedKey(ctrl ? Scan::CTRL_RIGHT : Scan::RIGHT);
+    case SDLK_DELETE: return ExtendedKey(Scan::DEL);
+    default: return "";
+  }
+}
+
+// Keys that give no text: control characters and extended keys.  Printable
+// characters (national ones as UTF-8) come from the text events.
+void KeyDown(Window& w, const SDL_Keysym& sym) {
+  SDL_Keycode key = sym.sym;
+  Uint16 mods = sym.mod;
+  std::string code = ExtendedKeyFor(key, mods);
+  if (code.empty()) {
+    switch (key) {
+      case SDLK_BACKSPACE: code = "\x08"; break;
+      case SDLK_TAB: code = "\x09"; break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: code = "\x0D"; break;
+      case SDLK_ESCAPE: code = "\x1B"; break;
+      default:
+        if ((mods & KMOD_CTRL) && !(mods & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
+          code = std::string(1, static_cast<char>(key - SDLK_a + 1));
+    }
+  }
+  if (!code.empty()) w.keys.push_back(code);
+}
+
+bool IsTrackFile(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".trk" || tail == ".rpl";
+}
+
+void Handle(Window& w, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+      KeyDown(w, e.key.keysym);
+      w.input_since_wait = true;
+      break;
+    case SDL_KEYUP: w.input_since_wait = true; break;
+    case SDL_TEXTINPUT:
+      // Text typed with Ctrl held is the control code already sent.
+      if (!(SDL_GetModState() & KMOD_CTRL)) w.keys.push_back(e.text.text);
+      w.input_since_wait = true;
+      break;
+    case SDL_MOUSEMOTION:
+      SetPointer(w, e.motion.x, e.motion.y);
+      w.input_since_wait = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      SetPointer(w, e.button.x, e.button.y);
+      w.input_since_wait = true;
+      break;
+    case SDL_MOUSEWHEEL:
+      w.mouse.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      w.input_since_wait = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) w.mouse.x = w.mouse.y = -1;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout(w);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        TheScreen().changed = true;
+      break;
+    case SDL_DROPFILE:
+      if (e.drop.file && IsTrackFile(e.drop.file)) w.dropped = e.drop.file;
+      SDL_free(e.drop.file);
+      w.input_since_wait = true;
+      break;
+    case SDL_QUIT:
+      // Closing the window asks the same question as Alt-F4.
+      w.keys.push_back(ExtendedKey(Scan::ALT_F4));
+      w.input_since_wait = true;
+      break;
+    default: break;
+  }
+}
+
+void Pump(Window& w) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(w, e);
+}
+
+void PresentIfDue(Window& w, bool before_waiting) {
+  if (!TheScreen().changed) return;
+  if (before_waiting || Seconds(SDL_GetPerformanceCounter() - w.last_present) >= 0.008) Present(w);
+}
+
+// A poll that found nothing new waits up to `milliseconds` for an event, at most
+// once a millisecond, so polling loops cost almost nothing.
+void IdleWait(Window& w, int milliseconds) {
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (Seconds(now - w.last_idle_wait) < 0.001) return;
+  PresentIfDue(w, true);
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, milliseconds)) {
+    Handle(w, e);
+    Pump(w);
+  }
+  w.last_idle_wait = SDL_GetPerformanceCounter();
+}
+
+}  // namespace
+
+bool WindowOpen(int width, int height) {
+  Window& w = W();
+  if (!w.window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    int scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      scale = std::max(1, std::min((usable.w - 32) / width, (usable.h - 64) / height));
+    w.window = SDL_CreateWindow("Plyme", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                                height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) return false;
+    SDL_StartTextInput();
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+  }
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!w.texture) return false;
+  w.width = width;
+  w.height = height;
+  Relayout(w);
+  int mx = 0, my = 0;
+  if (SDL_GetMouseFocus() == w.window) {
+    SDL_GetMouseState(&mx, &my);
+    SetPointer(w, mx, my);
+  }
+  return true;
+}
+
+void WindowClose() {
+  Window& w = W();
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  w.texture = nullptr;
+  w.renderer = nullptr;
+  w.window = nullptr;
+  SDL_Quit();
+}
+
+std::string WindowPollKey() {
+  Window& w = W();
+  if (!w.window) return "";
+  Pump(w);
+  PresentIfDue(w, false);
+  if (w.keys.empty()) IdleWait(w, 1);
+  if (w.keys.empty()) return "";
+  std::string key = w.keys.front();
+  w.keys.pop_front();
+  return key;
+}
+
+MouseState WindowReadMouse() {
+  Window& w = W();
+  if (!w.window) return {};
+  w.input_since_wait = false;
+  Pump(w);
+  PresentIfDue(w, false);
+  if (!w.input_since_wait) IdleWait(w, 1);
+  MouseState state = w.mouse;
+  Uint32 sdl = SDL_GetMouseState(nullptr, nullptr);
+  state.buttons = ((sdl & SDL_BUTTON_LMASK) ? 1 : 0) | ((sdl & SDL_BUTTON_RMASK) ? 2 : 0) |
+                  ((sdl & SDL_BUTTON_MMASK) ? 4 : 0);
+  if (state.x < 0) state.y = -1;
+  return state;
+}
+
+void WindowMoveMouse(int x, int y) {
+  Window& w = W();
+  if (!w.window) return;
+  int ww = 0, wh = 0, rw = 1, rh = 1;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
+  int px = w.left + x * w.scale + w.scale / 2, py = w.top + y * w.scale + w.scale / 2;
+  SDL_WarpMouseInWindow(w.window, px * ww / rw, py * wh / rh);
+  w.mouse.x = x;
+  w.mouse.y = y;
+}
+
+bool WindowIsKeyHeld(int scan) {
+  Window& w = W();
+  if (!w.window) return false;
+  Pump(w);
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  switch (scan) {
+    case Held::ESC: return keys[SDL_SCANCODE_ESCAPE];
+    case Held::ENTER: return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
+    case Held::CTRL: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
+    case Held::LEFT_SHIFT: return keys[SDL_SCANCODE_LSHIFT];
+    case Held::RIGHT_SHIFT: return keys[SDL_SCANCODE_RSHIFT];
+    case Held::F11: return keys[SDL_SCANCODE_F11];
+    case Held::F12: return keys[SDL_SCANCODE_F12];
+    default: return false;
+  }
+}
+
+void WindowSleep(int milliseconds) {
+  Window& w = W();
+  if (w.window) PresentIfDue(w, true);
+  SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+void WindowWaitForInput(int milliseconds) {
+  Window& w = W();
+  if (!w.window) return SDL_Delay(static_cast<Uint32>(milliseconds));
+  PresentIfDue(w, true);
+  Uint64 end = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * milliseconds / 1000;
+  w.input_since_wait = false;
+  while (!w.input_since_wait) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= end) break;
+    int left = static_cast<int>((end - now) * 1000 / SDL_GetPerformanceFrequency()) + 1;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, left)) Handle(w, e);
+  }
+}
+
+std::string WindowTakeDroppedFile() {
+  std::string file;
+  std::swap(file, W().dropped);
+  return file;
+}
+
+double WindowReadClock() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - CLOCK_ORIGIN).count();
+}

@@ -1,0 +1,76 @@
+// The real program, run headless from a script in a home directory of its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/fs.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exit_code = -1;
+  std::string output;
+};
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("plyme_run_" + std::to_string(getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs plyme in `dir` with PATH limited to the system's programs.
+  RunResult Run(const std::string& script, const std::string& arguments = "") {
+    WriteFileAtomic(dir / "script.txt", script);
+    std::string command = "cd '" + dir.string() + "' && PATH=/usr/bin:/bin '" + PLYME_BINARY +
+                          "' --headless --script script.txt " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    int status = pclose(pipe);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+  }
+  fs::path dir;
+};
+
+TEST_F(HeadlessRun, WithoutConfigurationItSaysSoAndEndsWithOne) {
+  RunResult result = Run("key esc\n");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.output, "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n");
+}
+
+TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
+  REQUIRE_SHARED_TRACKS();
+  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
+  RunResult result = Run("mouse 500 300\nwait 2\nshot screen.png\nkey esc\n", "zct044");
+  EXPECT_EQ(result.exit_code, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  EXPECT_TRUE(FileExists(dir / "screen.png"));
+}
+
+TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
+  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  EXPECT_EQ(Run("mouse 10 10\nclick 500 300\nwait 0.5\n").exit_code, 3);
+  EXPECT_EQ(Run("").exit_code, 3);
+}
+
+TEST_F(HeadlessRun, FaultyScriptIsNamedWithItsLine) {
+  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  RunResult result = Run("# a comment\nkey esc-please\n");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.output, "plyme: script line 2 is not understood: key esc-please\n");
+}
+
+}  // namespace

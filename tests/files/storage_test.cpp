@@ -1,0 +1,399 @@
+#include "files/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/file_test_support.h"
+#include "files/known_tracks.h"
+#include "files/track_hash.h"
+#include "test_support.h"
+
+namespace {
+
+// The editor's records of one track, and a loader bound to them.
+struct Session {
+  TrackGrid grid;
+  TrackMetadata metadata;
+  StorageFormat storage_format = StorageFormat::OneFile;
+  std::string current_file_name;
+  LoadContext context{100.0, "/nonexistent/plyme.reg", nullptr};
+
+  TrackRecords Records() { return {grid, metadata, storage_format, current_file_name}; }
+  bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context); }
+  TrackWriteResult Save(const std::string& path, StorageFormat format) {
+    storage_format = format;
+    return SaveTrackFile(path, Records(), 100.0);
+  }
+};
+
+const StorageFormat ALL_FORMATS[] = {StorageFormat::Raw, StorageFormat::OneFile, StorageFormat::BinarySplit,
+                                     StorageFormat::TextSplit};
+
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+TrackMetadata Described() {
+  TrackMetadata m;
+  m.title = "Cydonia \xC3\xA9";
+  m.author = "Someone";
+  m.comment = "a comment";
+  m.tour_info = "ZCT";
+  m.creation_date = {2004, 5, 6};
+  m.tool = "Plyme";
+  m.tool_version = 20601;
+  m.editing_time = 300;
+  m.session_start = 100.0;
+  return m;
+}
+
+TEST(Storage, CompanionNames) {
+  EXPECT_EQ(CompanionFileName("/t/MYTRACK.TRK"), "/t/MYTRACK.smd");
+  EXPECT_EQ(CompanionFileName("/t/LAP1.RPL"), "/t/LAP1.smd");
+  EXPECT_EQ(CompanionFileName("a.b.trk"), "a.smd");
+  EXPECT_EQ(CompanionFileName("/x.y/name.trk"), "/x.y/name.smd");
+  EXPECT_EQ(WithTrackExtension("/x.y/name"), "/x.y/name.trk");
+  EXPECT_EQ(WithTrackExtension("name.rpl"), "name.rpl");
+}
+
+TEST(Storage, EveryRealTrackRoundTripsInEveryFormat) {
+  REQUIRE_SHARED_TRACKS();
+  ScratchDirectory scratch;
+  for (const DirectoryEntry& entry : ListDirectory(SharedTracksDirectory())) {
+    if (entry.name.size() < 4 || entry.name.substr(entry.name.size() - 4) != ".TRK") continue;
+    Bytes original = ReadBytes(SharedTracksDirectory() + entry.name);
+    for (StorageFormat format : ALL_FORMATS) {
+      SCOPED_TRACE(entry.name + " format " + std::to_string(static_cast<int>(format)));
+      Session first;
+      ASSERT_TRUE(first.Load(SharedTracksDirectory() + entry.name));
+      EXPECT_EQ(first.current_file_name, entry.name);
+      first.metadata = Described();
+      bool binary = format == StorageFormat::OneFile || format == StorageFormat::BinarySplit;
+      first.grid.At(3, 4).background_colour = 0xFF103450;
+      std::string path = scratch.path + entry.name;
+      ASSERT_EQ(first.Save(path, format), TrackWriteResult::Written);
+      Bytes saved = ReadBytes(path);
+      EXPECT_EQ(Bytes(saved.begin(), saved.begin() + TRACK_BLOCK_SIZE), original);
+      EXPECT_EQ(saved.size() > TRACK_BLOCK_SIZE, format == StorageFormat::OneFile);
+      EXPECT_EQ(FileExists(CompanionFileName(path)), format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit);
+
+      Session second;
+      second.storage_format = StorageFormat::Raw;
+      ASSERT_TRUE(second.Load(path));
+      EXPECT_EQ(WriteTrackBlock(second.grid), original);
+      if (format == StorageFormat::Raw) {
+        EXPECT_EQ(second.metadata.title, "");
+        EXPECT_EQ(second.metadata.tool, "Stunts");  // guessed from the creator byte 0
+        EXPECT_EQ(second.storage_format, StorageFormat::BinarySplit);
+        continue;
+      }
+      EXPECT_EQ(second.storage_format, format);
+      TrackMetadata expected = Described();
+      EXPECT_EQ(second.metadata, expected);
+      EXPECT_EQ(second.grid.At(3, 4).background_colour, binary ? 0xFF103450u : 0u);
+    }
+  }
+}
+
+TEST(Storage, FormatsOnDisk) {
+  ScratchDirectory scratch;
+  std::string path = scratch.path + "MINE.TRK";
+  std::string companion = scratch.path + "MINE.smd";
+  Session s;
+  s.metadata = Described();
+
+  ASSERT_EQ(s.Save(path, StorageFormat::TextSplit), TrackWriteResult::Written);
+  EXPECT_EQ(FileLength(path), 1802);
+  EXPECT_EQ(Text(ReadBytes(companion)).substr(0, 8), "[smdf]\r\n");
+  EXPECT_EQ(s.current_file_name, "MINE.TRK");
+
+  ASSERT_EQ(s.Save(path, StorageFormat::OneFile), TrackWriteResult::Written);
+  Bytes one = ReadBytes(path);
+  ASSERT_GT(one.size(), 1802u);
+  EXPECT_EQ(Text(Bytes(one.begin() + 1802, one.begin() + 1806)), "smdf");
+  EXPECT_FALSE(FileExists(companion));
+
+  ASSERT_EQ(s.Save(path, StorageFormat::BinarySplit), TrackWriteResult::Written);
+  EXPECT_EQ(Text(ReadBytes(companion)).substr(0, 4), "smdf");
+  // A stale companion in another letter case would be found by the next load.
+  std::filesystem::rename(companion, scratch.path + "MINE.SMD");
+  ASSERT_EQ(s.Save(path, StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_EQ(ReadBytes(path).size(), 1802u);
+  EXPECT_FALSE(FileExists(scratch.path + "MINE.SMD"));
+
+  // A name without extension becomes a .trk file.
+  ASSERT_EQ(s.Save(scratch.path + "mytrack", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_TRUE(FileExists(scratch.path + "mytrack.trk"));
+  EXPECT_EQ(s.current_file_name, "mytrack.trk");
+}
+
+TEST(Storage, EditingTimeAccumulatesAcrossSaves) {
+  ScratchDirectory scratch;
+  Session s;
+  s.metadata.editing_time = 100;
+  s.metadata.session_start = 50.0;
+  ASSERT_EQ(s.Save(scratch.path + "T.TRK", StorageFormat::OneFile), TrackWriteResult::Written);
+  EXPECT_EQ(s.metadata.editing_time, 150);
+  Session again;
+  ASSERT_TRUE(again.Load(scratch.path + "T.TRK"));
+  EXPECT_EQ(again.metadata.editing_time, 150);
+  EXPECT_EQ(again.metadata.session_start, 100.0);
+}
+
+TEST(Storage, CreatorDetection) {
+  struct Case {
+    std::uint8_t marker;
+    bool non_standard;
+    const char* tool;
+    std::uint32_t version;
+    StorageFormat format;
+  };
+  const Case cases[] = {
+      {0x96, false, "Plyme", 20100, StorageFormat::OneFile},
+      {0x97, false, "Probably, Plyme", 20303, StorageFormat::OneFile},
+      {0x98, true, "Probably, Plyme", 20303, StorageFormat::OneFile},
+      {0x02, false, "Probably, Plyme", 20303, StorageFormat::OneFile},
+      {0x00, true, "Lane Weaver Pro", 50300, StorageFormat::BinarySplit},
+      {0x00, false, "Stunts", 10100, StorageFormat::BinarySplit},
+      {0x55, true, "Unknown", 0, StorageFormat::BinarySplit},
+  };
+  ScratchDirectory scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marker);
+    Session s;
+    s.grid.creator_marker = c.marker;
+    s.grid.At(7, 7).track = 0x04;
+    ASSERT_EQ(s.Save(scratch.path + "C.TRK", StorageFormat::Raw), TrackWriteResult::Written);
+    Session loaded;
+    loaded.storage_format = StorageFormat::TextSplit;
+    int asked = 0;
+    loaded.context.has_non_standard_content = [&](const TrackGrid& grid) {
+      ++asked;
+      EXPECT_EQ(grid.At(7, 7).track, 0x04);
+      return c.non_standard;
+    };
+    ASSERT_TRUE(loaded.Load(scratch.path + "C.TRK"));
+    EXPECT_EQ(loaded.metadata.tool, c.tool);
+    EXPECT_EQ(loaded.metadata.tool_version, c.version);
+    EXPECT_EQ(loaded.storage_format, c.format);
+    EXPECT_EQ(loaded.metadata.editing_time, -1);
+    EXPECT_EQ(asked, c.marker == 0 ? 1 : 0);
+  }
+}
+
+// Terrain bytes that give a grid the hash of a table row (found by a search
+// over five cells of the last row).
+TrackGrid GridWithHash(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
+  TrackGrid grid;
+  grid.At(10, 30).terrain = a;
+  grid.At(15, 30).terrain = b;
+  grid.At(20, 30).terrain = c;
+  grid.At(25, 30).terrain = d;
+  grid.At(30, 30).terrain = e;
+  return grid;
+}
+
+TEST(KnownTracks, GameTrackKeepsTheStorageFormat) {
+  ScratchDirectory scratch;
+  Session s;
+  s.grid = GridWithHash(113, 44, 1, 25, 113);
+  ASSERT_EQ(ComputeTrackHash(s.grid), 0x57F9D21Au);
+  ASSERT_EQ(s.Save(scratch.path + "DEFAULT.TRK", StorageFormat::Raw), TrackWriteResult::Written);
+  Session loaded;
+  loaded.storage_format = StorageFormat::TextSplit;
+  loaded.metadata.tool = "stays?";
+  ASSERT_TRUE(loaded.Load(scratch.path + "DEFAULT.TRK"));
+  EXPECT_EQ(loaded.metadata.title, "Default");
+  EXPECT_EQ(loaded.metadata.author, "DSI");
+  EXPECT_EQ(loaded.metadata.comment, "Original track");
+  EXPECT_EQ(loaded.metadata.tool, "Stunts");
+  EXPECT_EQ(loaded.metadata.tool_version, 10000u);
+  EXPECT_EQ(loaded.metadata.creation_date, (CreationDate{1990, 10, 0}));
+  EXPECT_EQ(loaded.storage_format, StorageFormat::TextSplit);
+}
+
+TEST(KnownTracks, CommunityTrackStillGetsItsCreatorGuessed) {
+  TrackGrid grid = GridWithHash(183, 250, 1, 50, 41);
+  ASSERT_EQ(ComputeTrackHash(grid), 0xF8680B47u);
+  TrackMetadata m;
+  m.tool = "kept";
+  EXPECT_FALSE(IdentifyKnownTrack(grid, m, "/nonexistent", 0));
+  EXPECT_EQ(m.title, "4:00am");
+  EXPECT_EQ(m.author, "Orrin");
+  EXPECT_EQ(m.creation_date, (CreationDate{2006, 2, 28}));
+  EXPECT_EQ(m.tour_info, "Tamsin's WSC - March 2006; QuillStunts - May 2015");
+  EXPECT_EQ(m.tool, "kept");
+}
+
+// A registry with the given (hash, entry) pairs, offset table right behind the hashes.
+Bytes Registry(const std::vector<std::pair<std::uint32_t, std::string>>& entries) {
+  Bytes out(8, 0);
+  auto put16 = [](Bytes& b, std::size_t at, int v) {
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  };
+  auto append32 = [](Bytes& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  int n = static_cast<int>(entries.size());
+  put16(out, 4, n + 1);
+  put16(out, 6, n);
+  for (const auto& e : entries) append32(out, e.first);
+  std::size_t offset = 8 + 8 * entries.size();
+  for (const auto& e : entries) {
+    append32(out, static_cast<std::uint32_t>(offset));
+    offset += 2 + e.second.size();
+  }
+  for (const auto& e : entries) {
+    out.push_back(static_cast<std::uint8_t>(e.second.size()));
+    out.push_back(static_cast<std::uint8_t>(e.second.size() >> 8));
+    out.insert(out.end(), e.second.begin(), e.second.end());
+  }
+  return out;
+}
+
+TEST(KnownTracks, RegistryUsesTheFirstOfDuplicateHashes) {
+  ScratchDirectory scratch;
+  TrackGrid grid;
+  grid.At(5, 5).track = 0x30;
+  std::uint32_t hash = ComputeTrackHash(grid);
+  std::string registry = scratch.path + "plyme.reg";
+  ASSERT_TRUE(WriteFileAtomic(registry, Registry({{hash ^ 1, "[smdf]\ntitle=Other\n"},
+                                                  {hash, "[smdf]\ntitle=First\ntool=Liar\ntool_version=9\n"},
+                                                  {hash, "[smdf]\ntitle=Second\n"}})));
+  TrackMetadata m;
+  EXPECT_FALSE(IdentifyKnownTrack(grid, m, registry, 0));
+  EXPECT_EQ(m.title, "First");
+
+  // Through loading, the creator byte decides the tool whatever the entry says.
+  Session s;
+  s.grid = grid;
+  ASSERT_EQ(s.Save(scratch.path + "REG.TRK", StorageFormat::Raw), TrackWriteResult::Written);
+  Session loaded;
+  loaded.context.registry_path = registry;
+  ASSERT_TRUE(loaded.Load(scratch.path + "REG.TRK"));
+  EXPECT_EQ(loaded.metadata.title, "First");
+  EXPECT_EQ(loaded.metadata.tool, "Stunts");
+  EXPECT_EQ(loaded.storage_format, StorageFormat::BinarySplit);
+}
+
+TEST(KnownTracks, BrokenRegistriesGiveNoMetadata) {
+  ScratchDirectory scratch;
+  TrackGrid grid;
+  std::uint32_t hash = ComputeTrackHash(grid);
+  Bytes good = Registry({{hash, "[smdf]\ntitle=Found\n"}});
+  std::vector<Bytes> broken;
+  broken.push_back(Bytes(good.begin(), good.begin() + 6));               // cut in the header
+  broken.push_back(Bytes(good.begin(), good.begin() + 14));              // cut in the offset table
+  broken.push_back(Bytes(good.begin(), good.end() - 3));                 // entry longer than the file
+  Bytes far = good;
+  far[12] = 0xFF, far[13] = 0xFF, far[14] = 0xFF, far[15] = 0x7F;        // entry offset far past the end
+  broken.push_back(far);
+  Bytes negative = good;
+  negative[4] = 0x00, negative[5] = 0x80;                                // table before the file's start
+  broken.push_back(negative);
+  Bytes empty_entry = Registry({{hash, ""}});
+  broken.push_back(empty_entry);
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::string registry = scratch.path + "plyme.reg";
+    ASSERT_TRUE(WriteFileAtomic(registry, broken[i]));
+    TrackMetadata m;
+    m.title = "unchanged";
+    EXPECT_FALSE(IdentifyKnownTrack(grid, m, registry, 0));
+    EXPECT_EQ(m.title, "unchanged");
+  }
+}
+
+TEST(Storage, ReplaysAndTheirCompanions) {
+  REQUIRE_SHARED_TRACKS();
+  ScratchDirectory scratch;
+  Bytes original = ReadBytes(SharedTracksDirectory() + "234zdup.rpl");
+  std::string replay = scratch.path + "LAP1.RPL";
+  ASSERT_TRUE(WriteFileAtomic(replay, original));
+
+  // Metadata of a replay comes from the companion named after the raced track.
+  Session maker;
+  ASSERT_TRUE(maker.Load(replay));
+  EXPECT_EQ(maker.current_file_name, "zct234.trk");
+  maker.metadata = Described();
+  ASSERT_EQ(maker.Save(scratch.path + "zct234.trk", StorageFormat::TextSplit), TrackWriteResult::Written);
+  Session loaded;
+  ASSERT_TRUE(loaded.Load(replay));
+  EXPECT_EQ(loaded.metadata.title, Described().title);
+  EXPECT_EQ(loaded.storage_format, StorageFormat::TextSplit);
+  EXPECT_EQ(loaded.current_file_name, "zct234.trk");
+
+  // Saving into the replay writes only the block and removes LAP1.smd unless split.
+  for (StorageFormat format : ALL_FORMATS) {
+    SCOPED_TRACE(static_cast<int>(format));
+    ASSERT_TRUE(WriteFileAtomic(scratch.path + "LAP1.smd", std::string("[smdf]\n")));
+    Session s;
+    ASSERT_TRUE(s.Load(replay));
+    s.current_file_name = "LAP1.RPL";
+    ASSERT_EQ(s.Save(replay, format), TrackWriteResult::Written);
+    EXPECT_EQ(ReadBytes(replay), original);
+    EXPECT_EQ(s.current_file_name, "LAP1.RPL");
+    bool split = format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit;
+    EXPECT_EQ(FileExists(scratch.path + "LAP1.smd"), split);
+    EXPECT_EQ(Text(ReadBytes(scratch.path + "zct234.smd")).substr(0, 6), "[smdf]");
+  }
+
+  Session s;
+  EXPECT_EQ(s.Save(scratch.path + "NONE.RPL", StorageFormat::OneFile), TrackWriteResult::ReplayMissing);
+  EXPECT_FALSE(FileExists(scratch.path + "NONE.RPL"));
+  Bytes odd(3000, 7);
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "ODD.RPL", odd));
+  EXPECT_EQ(s.Save(scratch.path + "ODD.RPL", StorageFormat::OneFile), TrackWriteResult::ReplayLayoutUnknown);
+  EXPECT_EQ(ReadBytes(scratch.path + "ODD.RPL"), odd);
+}
+
+TEST(Storage, RacedTrackNameCannotLeaveTheDirectory) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.path + "races");
+  Bytes replay(1828, 0);
+  const char name[] = "../evil";
+  std::copy(name, name + 7, replay.begin() + 13);
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "races/R.RPL", replay));
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "evil.smd", std::string("[smdf]\ntitle=outside\n")));
+  Session s;
+  ASSERT_TRUE(s.Load(scratch.path + "races/R.RPL"));
+  EXPECT_EQ(s.current_file_name, ".._evil.trk");
+  EXPECT_EQ(s.metadata.title, "");
+}
+
+TEST(Storage, FailedWritesReportAndKeepTheOldFiles) {
+  ScratchDirectory scratch;
+  std::string path = scratch.path + "OLD.TRK";
+  Session s;
+  s.metadata = Described();
+  s.grid.At(1, 1).track = 0x11;
+  ASSERT_EQ(s.Save(path, StorageFormat::BinarySplit), TrackWriteResult::Written);
+  Bytes old_track = ReadBytes(path), old_companion = ReadBytes(scratch.path + "OLD.smd");
+
+  Session changed = s;
+  changed.current_file_name = "before";
+  changed.metadata.session_start = 40.0;
+  changed.grid.At(1, 1).track = 0x22;
+  for (StorageFormat format : ALL_FORMATS) {
+    SCOPED_TRACE(static_cast<int>(format));
+    FileSizeLimit full_disk(1000);
+    EXPECT_EQ(changed.Save(path, format), TrackWriteResult::WriteFailed);
+  }
+  EXPECT_EQ(ReadBytes(path), old_track);
+  EXPECT_EQ(ReadBytes(scratch.path + "OLD.smd"), old_companion);
+  EXPECT_EQ(changed.current_file_name, "before");
+  EXPECT_EQ(changed.metadata.session_start, 40.0);
+  EXPECT_EQ(changed.metadata.editing_time, 300);
+
+  // The companion cannot replace a directory of its name: the track is written, the failure told.
+  std::filesystem::create_directory(scratch.path + "DIR.smd");
+  EXPECT_EQ(changed.Save(scratch.path + "DIR.TRK", StorageFormat::TextSplit), TrackWriteResult::CompanionWriteFailed);
+  EXPECT_TRUE(DirectoryExists(scratch.path + "DIR.smd"));
+  // A directory named like a file cannot be written at all.
+  EXPECT_EQ(changed.Save(path + "/x.trk", StorageFormat::OneFile), TrackWriteResult::WriteFailed);
+  Session untouched;
+  EXPECT_FALSE(untouched.Load(scratch.path + "missing.trk"));
+  EXPECT_EQ(untouched.current_file_name, "");
+}
+
+}  // namespace
