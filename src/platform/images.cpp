@@ -1,6 +1,10 @@
 // Off-screen images: creating, putting in the five modes, grabbing.
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/colour_depth.h"
 #include "platform/screen_state.h"
 
@@ -19,6 +23,49 @@ Colour Blend(Colour source, Colour destination) {
   unsigned b = mix(Channel(source, 0), Channel(destination, 0));
   unsigned out_a = a + ((destination >> 24) * (255 - a) + 127) / 255;
   return (out_a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Blend over a whole row.  Four pixels at a time with SSE2, giving exactly
+// Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
+// which is exact for every value a blend can produce.  Runs of fully opaque
+// or fully transparent pixels, most of a sprite, are stored or skipped whole.
+void BlendRow(const Colour* source, Colour* destination, int count) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i round = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  auto divide = [&](__m128i v) {
+    v = _mm_add_epi16(v, round);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i a = _mm_and_si128(s, alpha_bits);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha_bits)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), s);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination + i));
+    // The source's alpha lane counts as 255, which makes the alpha lane come
+    // out as a + (da (255 - a) + 127) / 255, as Blend has it.
+    const __m128i opaque_s = _mm_or_si128(s, alpha_bits);
+    __m128i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i s16 = h ? _mm_unpackhi_epi8(opaque_s, zero) : _mm_unpacklo_epi8(opaque_s, zero);
+      const __m128i d16 = h ? _mm_unpackhi_epi8(d, zero) : _mm_unpacklo_epi8(d, zero);
+      const __m128i raw = h ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
+      const __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(raw, 0xFF), 0xFF);
+      const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
+      halves[h] = divide(mixed);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(halves[0], halves[1]));
+  }
+#endif
+  for (; i < count; ++i) destination[i] = Blend(source[i], destination[i]);
 }
 
 }  // namespace
@@ -53,6 +100,18 @@ void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutM
   height = std::min(height, dest.height - y);
   bool low = TheScreen().depth == 16;
   if (low && mode == PutMode::AlphaBlend) mode = PutMode::Transparent;
+  if (!low && (mode == PutMode::Copy || mode == PutMode::AlphaBlend)) {
+    // The editor's hot paths (sprites, pictures): row by row.
+    for (int row = skip_y; row < height; ++row) {
+      const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + row) * image.width + source.x1 + skip_x;
+      Colour* d = &dest.At(x + skip_x, y + row);
+      if (mode == PutMode::Copy)
+        std::copy(s, s + (width - skip_x), d);
+      else
+        BlendRow(s, d, width - skip_x);
+    }
+    return;
+  }
   for (int row = skip_y; row < height; ++row) {
     for (int col = skip_x; col < width; ++col) {
       Colour s = image.At(source.x1 + col, source.y1 + row);
