@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/file_commands.h"
 #include "app/program.h"
 #include "platform/fs.h"
 
@@ -39,6 +40,8 @@ bool DepthSetting(LaunchOptions& options, const std::vector<std::string>& values
 
 const CommandLineOption OPTIONS[] = {
     {"--version", "", 0, 0, VersionCommand, nullptr},
+    {"--hash", "FILE...", 1, -1, RunHashCommand, nullptr},
+    {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},
     {"--script", "FILE", 1, 1, nullptr, ScriptSetting},
     {"--depth", "16|32", 1, 1, nullptr, DepthSetting},

@@ -1,7 +1,10 @@
 #include "app/file_commands.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "files/known_tracks.h"
+#include "files/storage.h"
 #include "files/track_file.h"
 #include "files/track_hash.h"
 
@@ -24,3 +27,67 @@ int HashCommand(const std::vector<std::string>& paths, std::ostream& out, std::o
   }
   return exit_code;
 }
+
+namespace {
+
+bool FormatByName(const std::string& name, StorageFormat& format) {
+  struct Named {
+    const char* name;
+    StorageFormat format;
+  };
+  for (Named n : {Named{"raw", StorageFormat::Raw}, Named{"onefile", StorageFormat::OneFile},
+                  Named{"binary", StorageFormat::BinarySplit}, Named{"text", StorageFormat::TextSplit}}) {
+    if (name == n.name) {
+      format = n.format;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& errors,
+                   const std::function<bool(const TrackGrid&)>& has_non_standard_content) {
+  std::vector<std::string> files;
+  std::optional<StorageFormat> chosen;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] != "--format") {
+      files.push_back(arguments[i]);
+      continue;
+    }
+    StorageFormat format;
+    if (i + 1 >= arguments.size() || !FormatByName(arguments[i + 1], format)) {
+      errors << "plyme: --format takes raw, onefile, binary or text\n";
+      return 1;
+    }
+    chosen = format;
+    ++i;
+  }
+  if (files.size() != 2) {
+    errors << "plyme: usage: plyme --convert IN OUT [--format raw|onefile|binary|text]\n";
+    return 1;
+  }
+  TrackGrid grid;
+  TrackMetadata metadata;
+  StorageFormat storage_format = StorageFormat::OneFile;
+  std::string current_file_name;
+  TrackRecords track{grid, metadata, storage_format, current_file_name};
+  LoadContext context{0, REGISTRY_FILE_NAME, has_non_standard_content};
+  std::string input = ResolvePathCase(WithTrackExtension(files[0]));
+  if (!FileExists(input) || !LoadTrackFile(input, track, context)) {
+    errors << "plyme: cannot read " << files[0] << "\n";
+    return 1;
+  }
+  if (chosen) storage_format = *chosen;
+  TrackWriteResult result = SaveTrackFile(files[1], track, 0);
+  if (result != TrackWriteResult::Written) {
+    errors << "plyme: " << files[1] << ": " << TrackWriteMessage(result) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int RunHashCommand(const std::vector<std::string>& values) { return HashCommand(values, std::cout, std::cerr); }
+
+int RunConvertCommand(const std::vector<std::string>& values) { return ConvertCommand(values, std::cerr, nullptr); }

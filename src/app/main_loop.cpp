@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/menu_panel.h"
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "platform/screen.h"
 
 namespace {
@@ -46,6 +47,7 @@ void MainLoop() {
     MouseState mouse = ReadMouse();
     IdleDecision idle = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty());
     if (idle.pause) WaitForInput(IDLE_PAUSE_MS);
+    if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
     PrepareCommands(cell);

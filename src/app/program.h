@@ -6,9 +6,17 @@
 #pragma once
 #include <string>
 
+#include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "files/configuration.h"
+#include "files/metadata.h"
+#include "files/storage_format.h"
+#include "model/clipboard.h"
+#include "model/paste_preview.h"
+#include "model/selection.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
+#include "model/undo_history.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -20,6 +28,16 @@ struct Program {
   TrackGrid grid;
   TileCatalog catalog;
   EditorState editor;
+  Selection selection;
+  Clipboard clipboard;
+  PastePreview paste_preview;
+  UndoHistory undo;
+  DispatchState dispatch;
+  TrackMetadata metadata;
+  StorageFormat storage_format = StorageFormat::OneFile;  // how the track will be saved
+  std::string current_file_name;                          // without directory; empty for a new track
+  Settings settings;
+  CarList cars;
 };
 
 extern Program program;

@@ -7,6 +7,7 @@
 #include "app/main_loop.h"
 #include "app/program.h"
 #include "app/script.h"
+#include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
 
@@ -75,11 +76,16 @@ int StartEditor(const LaunchOptions& options) {
   }
   SetTextGrid(128, 48);
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
+  ApplyConfiguration();
 
   program.catalog = LoadTileCatalog(program.home_directory);
+  PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name));
-  if (!track.empty()) program.track_directory = DirectoryOf(track);
+  if (!track.empty() && LoadProgramTrack(track)) {
+    RecordSnapshot(program.undo, program.grid);
+    program.track_directory = DirectoryOf(track);
+  }
 
   MainLoop();
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editing_fixture.h"
+#include "edit/editing_fixture.h"
 
 namespace {
 

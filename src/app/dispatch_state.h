@@ -1,0 +1,22 @@
+// What the key and mouse dispatch remembers from one pass of the main loop to
+// the next.
+#pragma once
+#include <cstdint>
+
+#include "app/editor_state.h"
+#include "app/main_loop.h"
+
+struct DispatchState {
+  PointerCell pointer;                 // this pass
+  Cell previous_pointer_cell{0, 0};    // the cell of the previous pass
+  int mouse_buttons = 0;               // this pass
+  bool ctrl_armed = false;             // Ctrl made the Armed state
+  bool edit_in_progress = false;       // a mouse edit happened since the button went down
+  Cell last_coloured_cell{0, 0};       // during this press; (-1, -1) after release
+  bool palette_focus = false;          // arrows and Enter act on the palette
+  Cell palette_cursor{0, 0};           // column and row, each 0..5
+  bool palette_cursor_dirty = false;   // the palette cursor frame must be redrawn
+  std::uint8_t saved_page = 0;         // page before the last F1-F10 choice
+  bool function_key_latch = false;     // F11 or F12 was turned into a key and is still held
+  bool preview_refresh = false;        // rebuild the paste preview next pass
+};

@@ -1,0 +1,136 @@
+// The element choice commands as the user drives them: they read keys and the
+// mouse, change `program` and redraw the panel.
+#include "app/element_choice.h"
+
+#include <cmath>
+
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "edit/placing.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr Colour MATCH_COLOUR = 0xFF32C8FA;
+constexpr double NAME_SEARCH_SECONDS = 5.0;
+constexpr double TYPING_SECONDS = 3.0;
+constexpr double POINTER_SLACK_PIXELS = 10.0;
+
+void WaitForAllButtonsUp() {
+  while (ReadMouse().buttons != 0) {
+  }
+}
+
+// The cell the pick and link commands work on: the keyboard cursor while it is
+// shown, else the pointer cell when it is in the grid.
+bool CommandCell(Cell pointer_cell, Cell& cell) {
+  if (program.editor.keyboard_cursor_shown) {
+    cell = program.editor.keyboard_cursor;
+    return true;
+  }
+  if (InGrid(pointer_cell.x, pointer_cell.y)) {
+    cell = pointer_cell;
+    return true;
+  }
+  return false;
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+void FindElementByName() {
+  const MouseState start = ReadMouse();
+  const double started = ReadClock();
+  std::string text;
+  for (;;) {
+    const std::string key = PollKey();
+    if (!key.empty()) {
+      if (key == "\x1B") break;
+      if (key == "\b") {
+        if (text.size() > 1) text.pop_back();
+      } else if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
+        text += key;
+      } else {
+        break;
+      }
+      const NameMatch match = FindElementCodeByName(program.catalog, text);
+      if (match.code != 0) {
+        program.editor.current_element = match.code;
+        RedrawPanel();
+        // The panel centres the name on x = 99; the matched part is drawn again
+        // over it in the highlight colour.
+        const std::string name = program.catalog.tiles[match.code].Name();
+        const std::size_t first = name.find_first_not_of(' ');
+        const std::string part = name.substr(first + static_cast<std::size_t>(match.position - 1), text.size());
+        DrawDefaultText(nullptr, 91 + 8 * match.position - 4 * match.name_length, 630, part, MATCH_COLOUR);
+      }
+    }
+    const MouseState mouse = ReadMouse();
+    if (mouse.buttons != 0) break;
+    if ((mouse.x == -1) != (start.x == -1)) break;
+    if (mouse.x != -1 && std::hypot(mouse.x - start.x, mouse.y - start.y) > POINTER_SLACK_PIXELS) break;
+    if (ReadClock() - started > NAME_SEARCH_SECONDS) break;
+  }
+  RedrawPanel();
+  WaitForAllButtonsUp();
+}
+
+void TypeElementCode() {
+  if (!program.editor.allow_conflicts) {
+    RedrawPanel();
+    return;
+  }
+  // The preview box shows the "type a code" picture here once the sprite sheet
+  // can be drawn from.
+  FillBox(nullptr, 77, 581, 120, 624, 0xFF1E1E32);
+  std::string text;
+  double started = ReadClock();
+  while (ReadClock() - started <= TYPING_SECONDS && text.size() < 2) {
+    const std::string key = PollKey();
+    if (key.empty()) continue;
+    if (key.size() == 1 && IsHexDigit(key[0])) {
+      text += key;
+    } else if (key == "\b" || key == ExtendedKey(Scan::DEL)) {
+      text.clear();
+      started = ReadClock();
+    } else {
+      text.clear();
+      break;
+    }
+  }
+  if (!text.empty()) {
+    const auto value = static_cast<std::uint8_t>(std::stoi(text, nullptr, 16));
+    if (program.editor.palette_page == 10) {
+      program.editor.current_terrain = value;
+    } else {
+      program.editor.current_element = value;
+    }
+  }
+  RedrawPanel();
+}
+
+void PickElement(Cell pointer_cell) {
+  Cell cell;
+  if (!CommandCell(pointer_cell, cell)) return;
+  if (program.editor.colouring_mode) {
+    const TrackCell& source = program.grid.At(cell.x, cell.y);
+    program.editor.background_colour = source.background_colour;
+    program.editor.border_colour = source.border_colour;
+  } else {
+    program.editor.current_element = PickedElement(program.grid, cell.x, cell.y);
+  }
+  RedrawPanel();
+}
+
+void LinkTiles(Cell pointer_cell) {
+  Cell cell;
+  if (!CommandCell(pointer_cell, cell)) return;
+  const std::optional<std::uint8_t> code = LinkingElement(program.grid, program.catalog, cell.x, cell.y);
+  if (code) {
+    PlaceElement(program.grid, PlacingRules{program.catalog, program.editor.allow_conflicts, RedrawCell}, cell.x,
+                 cell.y, *code);
+    RecordSnapshot(program.undo, program.grid);
+  }
+  RedrawPanel();
+}

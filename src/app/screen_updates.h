@@ -1,0 +1,11 @@
+// The dispatch's way to the screen: the grid, one cell, the panel, the status
+// lines and the keyboard cursor, drawn from the program's state.
+#pragma once
+
+void RedrawGrid();
+void RedrawPanel();
+// Fits CellDrawer, so the edits redraw what they write.
+void RedrawCell(int x, int y);
+void RefreshKeyboardCursorFrame(bool force);
+void WritePointerStatusAt(int cx, int cy);
+void DrawPaletteCursor();

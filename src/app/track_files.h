@@ -1,0 +1,24 @@
+// The program's side of the track files: the records of `program` handed to
+// loading and saving, the configuration at start-up, and the metadata of the
+// empty track.
+#pragma once
+#include <string>
+
+#include "files/storage.h"
+
+TrackRecords ProgramTrackRecords();
+LoadContext ProgramLoadContext();
+
+// Start-up: reads plyme.cfg and handicap.cfg from the home directory and
+// gives the editor its display switches from them.
+void ApplyConfiguration();
+
+// Start-up and new tracks: this program, today, the default author, and the
+// storage format of the settings.
+void PrepareEmptyTrackMetadata();
+
+// Loads into the program's records and clears the modified flag.  False when
+// the file cannot be read (nothing changed).
+bool LoadProgramTrack(const std::string& path);
+// Saves the program's track; the modified flag is cleared only on success.
+TrackWriteResult SaveProgramTrack(const std::string& path);

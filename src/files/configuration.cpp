@@ -1,0 +1,159 @@
+#include "files/configuration.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/fs.h"
+
+namespace {
+
+std::string Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at == text.size() || text[at] == '\r' || text[at] == '\n') {
+      lines.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  return lines;
+}
+
+// The number at the start of the text, 0 when there is none.
+double Number(const std::string& text) {
+  double value = std::strtod(text.c_str(), nullptr);
+  return std::isnan(value) ? 0 : value;
+}
+
+bool Flag(const std::string& value) {
+  std::string v = Lower(value);
+  return v == "true" || v == "yes" || v == "on";
+}
+
+std::string DirectoryText(const std::string& path) {
+  if (!path.empty() && (path.back() == PATH_SEPARATOR || path.back() == '\\')) return path;
+  return path + PATH_SEPARATOR;
+}
+
+void AddShortcut(Settings& settings, const std::string& name, const std::string& path) {
+  if (settings.shortcuts.size() < MAX_SHORTCUTS) settings.shortcuts.push_back({name, DirectoryText(path)});
+}
+
+bool ParseFormat(const std::string& value, StorageFormat& format) {
+  std::string v = Lower(value);
+  if (v == "stunts" || v == "none" || v == "lw" || v == "laneweaver") {
+    format = StorageFormat::Raw;
+  } else if (v == "plyme" || v == "overlay" || v == "combined") {
+    format = StorageFormat::OneFile;
+  } else if (v == "companion" || v == "split" || v == "binary") {
+    format = StorageFormat::BinarySplit;
+  } else if (v == "text" || v == "text-split" || v == "human" || v == "human-readable") {
+    format = StorageFormat::TextSplit;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string ImageFormat(const std::string& value) {
+  std::string v = Lower(value);
+  if (!v.empty() && v.front() == '.') v.erase(0, 1);
+  if (v == "jpeg") return "jpg";
+  for (const char* known : {"bmp", "gif", "pcx", "jpg", "png"})
+    if (v == known) return v;
+  return "tga";
+}
+
+void ApplySetting(const std::string& key, const std::string& value, Settings& settings, std::string& track_directory) {
+  if (key == "tracks" || key == "track") {
+    track_directory = DirectoryText(value);
+    AddShortcut(settings, "Tracks", track_directory);
+  } else if (key == "stunts") {
+    AddShortcut(settings, "Stunts", value);
+  } else if (key == "dirlink") {
+    std::size_t colon = value.find(':');
+    if (colon == std::string::npos) AddShortcut(settings, value, value);
+    else AddShortcut(settings, Trim(value.substr(0, colon)), Trim(value.substr(colon + 1)));
+  } else if (key == "superposition" || key == "superpositions") {
+    settings.allow_conflicts = Flag(value);
+  } else if (key == "warning" || key == "warnings") {
+    settings.show_conflicts = Flag(value);
+  } else if (key == "grid") {
+    settings.show_grid = Flag(value);
+  } else if (key == "format") {
+    ParseFormat(value, settings.default_format);
+  } else if (key == "author") {
+    settings.default_author = value;
+  } else if (key == "calibration" || key == "speed") {
+    settings.calibration = std::clamp(Number(value), 4.0, 20.0);
+  } else if (key == "imageformat") {
+    settings.image_format = ImageFormat(value);
+  } else if (key == "curl") {
+    settings.use_curl = Flag(value);
+  }
+}
+
+}  // namespace
+
+void ParseConfiguration(const std::string& text, Settings& settings, std::string& track_directory) {
+  for (const std::string& raw : Lines(text)) {
+    std::string line = Trim(raw);
+    line = line.substr(0, line.find(';'));
+    std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    ApplySetting(Lower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
+  }
+}
+
+CarList DefaultCarList() { return {{{"PMIN", "Porsche March Indy", 1.0f}}, 1}; }
+
+CarList ParseCarList(const std::string& text) {
+  CarList list;
+  list.reference_car = 0;
+  for (const std::string& raw : Lines(text)) {
+    if (list.cars.size() >= MAX_CARS) break;
+    std::string line = Trim(raw);
+    if (line.empty() || line.front() == ';') continue;
+    CarHandicap car{"****", "", 1};
+    if (line.size() > 4 && line[4] == ';') {
+      car.car_id = line.substr(0, 4);
+      line = line.substr(5);
+    }
+    std::size_t semicolon = line.find(';');
+    if (semicolon == std::string::npos) continue;
+    car.car_name = Trim(line.substr(0, semicolon));
+    if (car.car_name.empty()) car.car_name = "Unknown";
+    car.factor = static_cast<float>(Number(Trim(line.substr(semicolon + 1))));
+    if (!(car.factor >= 0.005f && car.factor <= 5.0f)) car.factor = 1.5f;
+    list.cars.push_back(car);
+    if (car.factor == 1.0f) list.reference_car = static_cast<int>(list.cars.size());
+  }
+  // Lap times are always given for some car; a file naming none gives the default.
+  if (list.cars.empty()) return DefaultCarList();
+  if (list.reference_car == 0) list.reference_car = 1;
+  return list;
+}
+
+void ReadConfiguration(const std::string& home_directory, Settings& settings, std::string& track_directory,
+                       CarList& cars) {
+  settings = Settings{};
+  if (std::optional<Bytes> text = ReadWholeFile(home_directory + CONFIGURATION_FILE_NAME)) {
+    ParseConfiguration(std::string(text->begin(), text->end()), settings, track_directory);
+  }
+  std::optional<Bytes> handicap = ReadWholeFile(home_directory + HANDICAP_FILE_NAME);
+  cars = handicap ? ParseCarList(std::string(handicap->begin(), handicap->end())) : DefaultCarList();
+}

@@ -1,0 +1,55 @@
+// The settings read from "plyme.cfg" and the car list of "handicap.cfg".
+#pragma once
+#include <string>
+#include <vector>
+
+#include "files/storage_format.h"
+
+constexpr const char* CONFIGURATION_FILE_NAME = "plyme.cfg";
+constexpr const char* HANDICAP_FILE_NAME = "handicap.cfg";
+constexpr std::size_t MAX_SHORTCUTS = 10;
+constexpr std::size_t MAX_CARS = 20;
+
+// A directory shortcut of the file browser; `path` ends in a separator.
+struct DirectoryLink {
+  std::string name;
+  std::string path;
+  bool operator==(const DirectoryLink&) const = default;
+};
+
+struct Settings {
+  std::vector<DirectoryLink> shortcuts;  // at most MAX_SHORTCUTS, in order of appearance
+  std::string default_author = "Anonymous";
+  double calibration = 7.2955;  // hundredths of a second per token
+  StorageFormat default_format = StorageFormat::OneFile;
+  bool show_conflicts = true;
+  bool allow_conflicts = false;
+  bool show_grid = true;
+  std::string image_format = "tga";
+  bool use_curl = true;  // only carried along for the file's sake
+};
+
+struct CarHandicap {
+  std::string car_id;  // exactly 4 characters
+  std::string car_name;
+  float factor = 1;
+};
+
+struct CarList {
+  std::vector<CarHandicap> cars;  // at most MAX_CARS, never empty once read
+  int reference_car = 1;          // 1-based
+};
+
+// Applies the lines of a "plyme.cfg" text; "tracks" lines also move
+// `track_directory`.  Unknown keys and malformed lines change nothing.
+void ParseConfiguration(const std::string& text, Settings& settings, std::string& track_directory);
+
+// The cars of a "handicap.cfg" text; the single reference car (Porsche
+// March Indy) when the text names none.
+CarList ParseCarList(const std::string& text);
+CarList DefaultCarList();
+
+// Starts from the defaults and reads both files from `home_directory`; a
+// missing or unreadable file leaves the defaults.
+void ReadConfiguration(const std::string& home_directory, Settings& settings, std::string& track_directory,
+                       CarList& cars);
