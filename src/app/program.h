@@ -17,6 +17,7 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "render/keyboard_cursor.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -38,6 +39,7 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
 };
 
 extern Program program;
