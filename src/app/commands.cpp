@@ -1,17 +1,17 @@
 #include "app/commands.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "app/track_hash_box.h"
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "edit/transforms.h"
-#include "files/track_hash.h"
 #include "platform/screen.h"
+#include "ui/cannot_rotate_dialog.h"
 
 namespace {
 
@@ -249,8 +249,9 @@ void RegionTransformKey(RegionTransform transform) {
     if (editor.selection_mode != SelectionMode::None) return;
     const CellRect rect = SelectedRect(program.selection);
     if (IsRotation(transform) && rect.Width() != rect.Height()) {
-      // The "Cannot rotate!" dialog, which may square the selection, opens here
-      // once the dialog toolkit provides it.
+      CannotRotateDialog(program.selection);
+      RedrawGrid();
+      RedrawPanel();
       return;
     }
     const Bytes region = SerializeRegion(program.grid, rect.x1, rect.y1, rect.x2, rect.y2);
@@ -348,14 +349,6 @@ void DeleteKey() {
     RefreshKeyboardCursorFrame(true);
   }
   Snapshot();
-}
-
-void ShowTrackHash() {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(ComputeTrackHash(program.grid)));
-  const std::string text = std::string("Current track hash value is ") + hex;
-  // Shown in the "Information requested" message box once the dialog toolkit provides it.
-  (void)text;
 }
 
 bool FunctionKey(std::uint8_t scan, int& n) {
@@ -468,7 +461,9 @@ void CharacterKey(char key) {
   } else if (key == Ctrl('S')) {
     // The track-shot dialog opens here once it is built.
   } else if (key == '\b') {
-    ShowTrackHash();
+    ShowTrackHashBox();
+    RedrawGrid();
+    RedrawPanel();
   } else if (key == 'f') {
     RegionTransformKey(RegionTransform::FlipHorizontal);
   } else if (key == 'F') {

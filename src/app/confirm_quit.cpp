@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "platform/screen.h"
+#include "ui/quit_dialog.h"
 
 void EndProgram(int exit_code) {
   CloseScreen();
@@ -13,6 +15,7 @@ void EndProgram(int exit_code) {
 }
 
 void ConfirmQuit() {
-  // With unsaved changes the editor stays open until the quit question exists.
-  if (!program.editor.track_modified) EndProgram(0);
+  if (!program.editor.track_modified || AskToQuit()) EndProgram(0);
+  RedrawGrid();
+  RedrawPanel();
 }

@@ -18,6 +18,8 @@
 #include "model/track_grid.h"
 #include "model/undo_history.h"
 #include "render/keyboard_cursor.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -40,6 +42,8 @@ struct Program {
   Settings settings;
   CarList cars;
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
+  DialogLayout dialog_layout;
+  ButtonTable button_table;
 };
 
 extern Program program;

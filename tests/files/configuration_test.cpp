@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_test_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -149,6 +150,24 @@ TEST(Configuration, ReadsBothFilesFromTheHomeDirectory) {
   EXPECT_EQ(track_directory, home.path + "t/");
   EXPECT_EQ(cars.cars.size(), 2u);
   EXPECT_EQ(cars.reference_car, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Configuration, TheShippedFilesGiveTheDefaults) {
+  Settings settings;
+  std::string track_directory;
+  CarList cars;
+  ReadConfiguration(BuiltHomeDirectory(), settings, track_directory, cars);
+  EXPECT_EQ(settings.default_author, "Anonymous");
+  EXPECT_EQ(settings.default_format, StorageFormat::OneFile);
+  EXPECT_DOUBLE_EQ(settings.calibration, 7.2955);
+  EXPECT_TRUE(settings.show_grid);
+  EXPECT_FALSE(track_directory.empty());
+  ASSERT_GE(cars.cars.size(), 2u);
+  EXPECT_EQ(cars.cars[cars.reference_car - 1].car_id, "PMIN");
 }
 
 }  // namespace

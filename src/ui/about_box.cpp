@@ -1,0 +1,65 @@
+#include "ui/about_box.h"
+
+#include <string>
+
+#include "app/program.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+
+namespace {
+
+const char* const LICENCE_LINES[] = {
+    "This program is free software and comes with",
+    "ABSOLUTELY NO WARRANTY, to the extent permitted",
+    "by law.  You are welcome to redistribute it and",
+    "to change it under the terms of its free-software",
+    "licence; the full text of the licence comes with",
+    "the source code in the project's repository.",
+};
+
+const char* const THANKS_LINES[] = {
+    "Thanks to everyone who still races Stunts:",
+    "the players who build and share tracks,",
+    "the organisers who have run its tournaments",
+    "for decades, the people who took its files",
+    "apart and wrote down what they found,",
+    "and Distinctive Software, who made the game.",
+    "This editor is dedicated to all of them.",
+};
+
+const char* const CONTACT = "the issue tracker of the Plyme repository";
+const char* const WEBSITE = "the Plyme source repository";
+
+std::string RightsLine() {
+  return "Copyright (C) 2026-" + std::string(RELEASE_DATE, 4) + " the Plyme authors";
+}
+
+}  // namespace
+
+void ShowAbout() {
+  program.button_table.button_count = 0;
+  OpenDialog(27, 32, std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
+  PrintCentredLine(-1, "Track editor for Stunts v1.0 and v1.1", LABEL_COLOUR);
+  PrintCentredLine(-1, RightsLine(), LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  for (const char* line : LICENCE_LINES) PrintCentredLine(-1, line, LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  for (const char* line : THANKS_LINES) PrintCentredLine(-1, line, LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  PrintCentredLine(-1, "Contact:", LABEL_COLOUR);
+  PrintCentredLine(-1, CONTACT, LINK_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  PrintCentredLine(-1, "Website:", LABEL_COLOUR);
+  PrintCentredLine(-1, WEBSITE, LINK_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  AddButton(" Continue ", 1, 0, 16);
+  DrawButtons();
+  WaitForButtonOrKey();
+  program.button_table.button_count = 0;
+  WaitForMouseRelease();
+}
+
+void ShowTournamentsNotice() { MessageBox("Tournament option not available in DOS", "Error!"); }

@@ -1,0 +1,22 @@
+#include "ui/modal.h"
+
+#include "platform/screen.h"
+#include "ui/buttons.h"
+
+void WaitForMouseRelease() {
+  while (ReadMouse().buttons != 0) {
+  }
+}
+
+void DrainKeys() {
+  while (!PollKey().empty()) {
+  }
+}
+
+int WaitForButtonOrKey() {
+  for (;;) {
+    const int id = PollButtons();
+    if (id != 0) return id;
+    if (!PollKey().empty()) return 0;
+  }
+}

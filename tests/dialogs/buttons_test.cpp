@@ -1,0 +1,140 @@
+#include "ui/buttons.h"
+
+#include "dialogs/headless_dialog.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+
+namespace {
+
+using Buttons = HeadlessDialog;
+
+const Button& ButtonAt(int i) { return program.button_table.buttons[i]; }
+
+TEST_F(Buttons, FrameHasTwoPixelBorderTwoInsideTheEdge) {
+  FillBox(nullptr, 0, 0, 1023, 767, 0xFF000000);
+  DrawFrame(100, 100, 200, 150);
+  EXPECT_EQ(GetPixel(nullptr, 100, 100), PANEL_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 101, 120), PANEL_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 102, 120), INK_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 103, 120), INK_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 104, 120), PANEL_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 197, 147), INK_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 199, 149), PANEL_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, 201, 151), 0xFF000000u);
+}
+
+TEST_F(Buttons, OpenDialogTitleRuleAndLayout) {
+  OpenDialog(28, 10, "Title");
+  const int top = DIALOG_CENTRE_Y - 80, left = DIALOG_CENTRE_X - 224;
+  EXPECT_EQ(program.dialog_layout.line_y, top + 44);
+  EXPECT_EQ(program.dialog_layout.left_x, left + 16);
+  EXPECT_EQ(GetPixel(nullptr, left + 48, top + 32), INK_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, DIALOG_CENTRE_X, top + 33), INK_COLOUR);
+  EXPECT_EQ(GetPixel(nullptr, left + 47, top + 32), PANEL_COLOUR);
+  OpenDialog(28, 10, "");
+  EXPECT_EQ(program.dialog_layout.line_y, top + 8);
+}
+
+TEST_F(Buttons, CentredRowOfThreeStaysCentredAndIsDrawn) {
+  program.dialog_layout.centre_x = 600;
+  program.dialog_layout.line_y = 300;
+  ASSERT_TRUE(AddButton("  OK  ", 1, 0, 16));
+  ASSERT_TRUE(AddButton(" Cancel ", 2, 0, 16));
+  ASSERT_TRUE(AddButton(" Help ", 3, 0, 16));
+  DrawButtons();
+  EXPECT_EQ(program.button_table.row_start, 0);
+  const int left = ButtonAt(1).x1, right = ButtonAt(3).x2;
+  EXPECT_LE(std::abs((left + right) / 2 - 600), 1) << left << ".." << right;
+  for (int i = 1; i <= 3; ++i) {
+    const Button& b = ButtonAt(i);
+    EXPECT_EQ(b.x2 - b.x1, 8 * static_cast<int>(b.caption.size()) + 16);
+    EXPECT_EQ(b.y1, 300);
+    EXPECT_EQ(b.y2, 331);
+    if (i > 1) {
+      EXPECT_EQ(b.x1, ButtonAt(i - 1).x2 + 16);
+    }
+    EXPECT_EQ(GetPixel(nullptr, b.x1, b.y1), INK_COLOUR);
+    EXPECT_EQ(GetPixel(nullptr, b.x1 + 1, b.y1 + 30), INK_COLOUR);
+    EXPECT_EQ(GetPixel(nullptr, b.x1 + 2, b.y1 + 2), PANEL_COLOUR);
+  }
+  // An empty caption closed the row: the next button starts a new one.
+  AddButton("X", 4, 0, 16);
+  EXPECT_EQ(ButtonAt(4).x1, 600 - 4 - 8);
+}
+
+TEST_F(Buttons, LeftAlignedRowGrowsLeftFromTheAnchor) {
+  program.dialog_layout.centre_x = 800;
+  AddButton(" One ", 1, -1, 50);
+  AddButton(" Two ", 2, -1, 50);
+  EXPECT_EQ(ButtonAt(1).x2, 800);
+  EXPECT_EQ(ButtonAt(1).x1, 800 - (8 * 5 + 16));
+  EXPECT_EQ(ButtonAt(2).x2, ButtonAt(1).x1 - 50);
+  EXPECT_EQ(ButtonAt(2).x1, ButtonAt(2).x2 - (8 * 5 + 16));
+}
+
+TEST_F(Buttons, AddButtonAtChainsOnOneLine) {
+  program.dialog_layout.line_y = 400;
+  program.dialog_layout.centre_x = 500;
+  ASSERT_TRUE(AddButtonAt(-1, -1, " A ", 1));
+  ASSERT_TRUE(AddButtonAt(-1, -1, " B ", 2));
+  EXPECT_EQ(ButtonAt(1).x1, 500);
+  EXPECT_EQ(ButtonAt(2).x1, ButtonAt(1).x2 + 8);
+  EXPECT_EQ(ButtonAt(2).y1, 400);
+  EXPECT_EQ(GetPixel(nullptr, ButtonAt(2).x1, 400), INK_COLOUR);  // drawn at once
+  EXPECT_EQ(program.button_table.row_start, 0);
+}
+
+TEST_F(Buttons, FullTableRefusesTheNinthButton) {
+  for (int i = 1; i <= MAX_BUTTONS; ++i) ASSERT_TRUE(AddButton("B", i, 0, 16));
+  const ButtonTable before = program.button_table;
+  EXPECT_FALSE(AddButton("Extra", 9, 0, 16));
+  EXPECT_FALSE(AddButtonAt(10, 10, "Extra", 9));
+  EXPECT_EQ(program.button_table.button_count, MAX_BUTTONS);
+  for (int i = 1; i <= MAX_BUTTONS; ++i) EXPECT_EQ(program.button_table.buttons[i].x1, before.buttons[i].x1);
+}
+
+TEST_F(Buttons, HoverHighlightsHeldClickRepeatsAndIdlePollsDrawNothing) {
+  program.dialog_layout.line_y = 300;
+  AddButton("  OK  ", 7, 0, 16);
+  DrawButtons();
+  const Button b = ButtonAt(1);
+  std::vector<int> results;
+  std::vector<Colour> faces;
+  SetHeadlessScript({MouseStep(b.x1 + 5, b.y1 + 5, 0), MouseStep(b.x1 + 5, b.y1 + 5, 1),
+                     MouseStep(b.x1 + 6, b.y1 + 5, 1), MouseStep(10, 10, 0), KeyStep("q")});
+  for (int pass = 0; pass < 4; ++pass) {
+    results.push_back(PollButtons());
+    faces.push_back(GetPixel(nullptr, b.x1 + 3, b.y1 + 3));
+  }
+  EXPECT_EQ(results, (std::vector<int>{0, 7, 7, 0}));
+  EXPECT_EQ(faces, (std::vector<Colour>{INK_COLOUR, INK_COLOUR, INK_COLOUR, PANEL_COLOUR}));
+  EXPECT_EQ(program.button_table.hovered_button, 0);
+
+  const std::vector<Colour> before = ScreenPixels();
+  PollButtons();
+  PollButtons();
+  EXPECT_EQ(ScreenPixels(), before);
+  EXPECT_EQ(PollKey(), "q");
+}
+
+TEST_F(Buttons, MessageBoxClosesOnItsButtonOrAKeyAndDrainsKeys) {
+  // A key closes it; the keys typed after it are drained.
+  SetScriptWithEnd({KeyStep("x"), KeyStep("y")});
+  MessageBox("Hello", "Title");
+  EXPECT_EQ(program.button_table.button_count, 0);
+  EXPECT_EQ(NextKey(), END_KEY);  // "y" was drained, only what had arrived
+
+  // A click on OK closes it; a click elsewhere does not.
+  const int ok_y = DIALOG_CENTRE_Y - 80 + 44 + 16 + 16 + 24 + 10;
+  bool still_open = false;
+  std::vector<ScriptStep> steps{WaitStep(0.01)};
+  AddClick(steps, 100, 100);
+  steps.push_back(RunStep([&] { still_open = program.button_table.button_count == 1; }));
+  AddClick(steps, DIALOG_CENTRE_X, ok_y);
+  SetScriptWithEnd(steps);
+  MessageBox("Hello", "Title");
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A fresh headless screen and program state for driving dialogs in-process:
+// the test gives the input as script steps and looks at the screen's pixels.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/headless_script.h"
+#include "platform/screen.h"
+#include "ui/dialog_layout.h"
+
+class HeadlessDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ScreenOptions options;
+    options.backend = Backend::Headless;
+    ConfigureScreen(options);
+    ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0);
+    program = Program{};
+    FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
+    SetHeadlessScript({});
+  }
+  void TearDown() override {
+    SetHeadlessScript({});
+    CloseScreen();
+  }
+};
+
+inline ScriptStep KeyStep(const std::string& key) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Key;
+  step.key = key;
+  return step;
+}
+
+inline ScriptStep MouseStep(int x, int y, int buttons = 0) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Mouse;
+  step.x = x;
+  step.y = y;
+  step.buttons = buttons;
+  return step;
+}
+
+inline ScriptStep RunStep(std::function<void()> run) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Run;
+  step.run = std::move(run);
+  return step;
+}
+
+inline ScriptStep WheelStep(int steps) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Wheel;
+  step.wheel = steps;
+  return step;
+}
+
+// Left button down and up again at (x, y).
+inline void AddClick(std::vector<ScriptStep>& steps, int x, int y, int buttons = 1) {
+  steps.push_back(MouseStep(x, y, buttons));
+  steps.push_back(MouseStep(x, y, 0));
+}
+
+inline ScriptStep WaitStep(double seconds) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Wait;
+  step.seconds = seconds;
+  return step;
+}
+
+// The next key that arrives; the script must still hold one.
+inline std::string NextKey() {
+  for (;;) {
+    std::string key = PollKey();
+    if (!key.empty()) return key;
+  }
+}
+
+// Scripts end with a pause and this key, which the test reads once the dialog
+// has closed: the pause keeps a dialog that empties the key buffer from eating
+// it, and the key proves the dialog did not read input meant for later.
+constexpr const char* END_KEY = "end";
+
+inline void SetScriptWithEnd(std::vector<ScriptStep> steps) {
+  steps.push_back(WaitStep(0.01));
+  steps.push_back(KeyStep(END_KEY));
+  SetHeadlessScript(std::move(steps));
+}
+
+inline std::vector<Colour> ScreenPixels() { return ScreenImage()->pixels; }
