@@ -10,6 +10,7 @@
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "edit/transforms.h"
+#include "files/track_shot_dialog.h"
 #include "platform/screen.h"
 #include "ui/cannot_rotate_dialog.h"
 
@@ -459,7 +460,9 @@ void CharacterKey(char key) {
   } else if (key == 'c' || key == 'C') {
     // The track check runs here once the check command is built.
   } else if (key == Ctrl('S')) {
-    // The track-shot dialog opens here once it is built.
+    TrackShotDialog();
+    RedrawGrid();
+    RedrawPanel();
   } else if (key == '\b') {
     ShowTrackHashBox();
     RedrawGrid();

@@ -126,3 +126,18 @@ TEST_F(TrackShotTest, AFailedConversionKeepsTheOlderFileAndReportsFailure) {
 }
 
 }  // namespace
+
+#include "files/track_shot_dialog.h"
+
+namespace {
+
+TEST(TrackShotFileName, NamedAfterTheTrack) {
+  EXPECT_EQ(TrackShotFileName("MYTRACK.TRK", "tga"), "MYTRACK.tga");
+  EXPECT_EQ(TrackShotFileName("loop.trk", "png"), "loop.png");
+  EXPECT_EQ(TrackShotFileName("LAP1.RPL", "png"), "LAP1.RPL.png");
+  EXPECT_EQ(TrackShotFileName("", "bmp"), "track.bmp");
+  EXPECT_EQ(TrackShotFileName("   ", "gif"), "track.gif");
+  EXPECT_EQ(TrackShotFileName("TRK", "jpg"), "TRK.jpg");
+}
+
+}  // namespace
