@@ -13,11 +13,12 @@
 
 namespace {
 
-// The pixels ImageMagick reads from a file, as 0xAARRGGBB words.
+// The pixels ImageMagick reads from a file, as 0xAARRGGBB words, top row first
+// (it keeps a TGA's bottom-left origin as an orientation until told to apply it).
 std::vector<Colour> PixelsByImageMagick(const std::string& path, int expected_pixels) {
   const std::string raw = path + ".rgba";
   std::vector<Colour> pixels;
-  if (RunProgram({"convert", path, "rgba:" + raw}, 30) != 0) return pixels;
+  if (RunProgram({"convert", path, "-auto-orient", "rgba:" + raw}, 30) != 0) return pixels;
   const auto data = ReadWholeFile(raw);
   DeleteFile(raw);
   if (!data || data->size() != static_cast<std::size_t>(expected_pixels) * 4) return pixels;

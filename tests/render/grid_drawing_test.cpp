@@ -175,7 +175,9 @@ TEST_F(GridDrawingTest, SelectionAndHighlightTints) {
   EXPECT_EQ(Tint(4, 4), SpriteColour(8, 15));
   EXPECT_EQ(Tint(5, 4), Terrain(0));
   EXPECT_EQ(Tint(7, 7), SpriteColour(8, 15));
-  editor.low_colour = true;
+  editor.low_colour = true;  // sheets of the low-colour mode are keyed, not translucent
+  for (Colour& c : sheet.image.pixels)
+    if (c >> 24 == 0) c = TRANSPARENT_KEY;
   Draw(3, 4);
   EXPECT_EQ(Tint(3, 4), SpriteColour(9, 15));
   selection = Selection{};
