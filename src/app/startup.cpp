@@ -6,6 +6,7 @@
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "app/screen_drawing.h"
 #include "app/script.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
@@ -86,6 +87,9 @@ int StartEditor(const LaunchOptions& options) {
     RecordSnapshot(program.undo, program.grid);
     program.track_directory = DirectoryOf(track);
   }
+  DrawTitleBar();
+  DrawGrid();
+  DrawPanel();
 
   MainLoop();
 }

@@ -7,25 +7,11 @@
 #include <string>
 
 #include "../render/drawing_fixture.h"
+#include "../render/screen_capture.h"
 #include "files/tga_image.h"
-#include "platform/child_process.h"
 #include "test_support.h"
 
 namespace {
-
-// The pixels ImageMagick reads from a file, as 0xAARRGGBB words, top row first
-// (it keeps a TGA's bottom-left origin as an orientation until told to apply it).
-std::vector<Colour> PixelsByImageMagick(const std::string& path, int expected_pixels) {
-  const std::string raw = path + ".rgba";
-  std::vector<Colour> pixels;
-  if (RunProgram({"convert", path, "-auto-orient", "rgba:" + raw}, 30) != 0) return pixels;
-  const auto data = ReadWholeFile(raw);
-  DeleteFile(raw);
-  if (!data || data->size() != static_cast<std::size_t>(expected_pixels) * 4) return pixels;
-  for (std::size_t i = 0; i < data->size(); i += 4)
-    pixels.push_back(static_cast<Colour>((*data)[i + 3]) << 24 | (*data)[i] << 16 | (*data)[i + 1] << 8 | (*data)[i + 2]);
-  return pixels;
-}
 
 struct TrackShotTest : testing::Test {
   SpriteSheet sheet = TestSpriteSheet();
@@ -81,7 +67,7 @@ TEST_F(TrackShotTest, WrittenTgaReadsBackThroughImageMagick) {
     const auto file = ReadWholeFile(path);
     ASSERT_TRUE(file);
     EXPECT_EQ((*file)[16], std::string(name) == "shot24.tga" ? 24 : 32);
-    EXPECT_EQ(PixelsByImageMagick(path, picture.width * picture.height), picture.pixels) << name;
+    EXPECT_EQ(ReadPictureByImageMagick(path).pixels, picture.pixels) << name;
     picture.At(0, 0) = 0x80FFFFFF;
   }
 }
@@ -94,7 +80,7 @@ TEST_F(TrackShotTest, EveryFormatOpensWithThePicturesSize) {
     const std::string path = dir + "format_" + name;
     DeleteFile(path);
     ASSERT_TRUE(WriteTrackShot(path, picture)) << name;
-    const auto pixels = PixelsByImageMagick(path, picture.width * picture.height);
+    const auto pixels = ReadPictureByImageMagick(path).pixels;
     ASSERT_EQ(pixels.size(), picture.pixels.size()) << name;
     if (std::string(name) != "a.jpg") EXPECT_EQ(pixels, picture.pixels) << name;  // lossless formats
     EXPECT_FALSE(FileExists(path + ".plyme-shot.bmp"));
