@@ -20,8 +20,9 @@ TEST(ShotCommand, EveryFormatOfARealTrackOpensWithTheGridsSize) {
     EXPECT_EQ(picture.height, 661) << extension;
     if (tga.Empty()) tga = picture;
     // Lossless formats hold the same picture as the TGA (GIF only where its palette suffices).
-    if (std::string(extension) == ".bmp" || std::string(extension) == ".png" || std::string(extension) == ".pcx")
+    if (std::string(extension) == ".bmp" || std::string(extension) == ".png" || std::string(extension) == ".pcx") {
       EXPECT_EQ(picture.pixels, tga.pixels) << extension;
+    }
     DeleteFile(path);
   }
   EXPECT_FALSE(tga.Empty());
