@@ -27,6 +27,11 @@ Colour GetPixel(const Image* target, int x, int y) {
 }
 
 void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash) {
+  // Solid upright lines (grid lines, frames) are boxes one pixel thick.
+  if (dash == DASH_SOLID && (x1 == x2 || y1 == y2)) {
+    FillBox(target, x1, y1, x2, y2, colour);
+    return;
+  }
   Image& image = DrawTarget(target);
   Colour stored = StoredColour(colour);
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

@@ -34,6 +34,23 @@ void BlendRow(const Colour* source, Colour* destination, int count) {
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i zero = _mm_setzero_si128();
+  // Sprite rows are mostly all clear or all solid: one test for the whole row.
+  {
+    __m128i any = zero, all = alpha_bits;
+    int n = 0;
+    for (; n + 4 <= count; n += 4) {
+      const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n)), alpha_bits);
+      any = _mm_or_si128(any, a);
+      all = _mm_and_si128(all, a);
+    }
+    Colour tail_any = 0, tail_all = 0xFF000000u;
+    for (; n < count; ++n) tail_any |= source[n] & 0xFF000000u, tail_all &= source[n] & 0xFF000000u;
+    if (tail_any == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) return;
+    if (tail_all == 0xFF000000u && _mm_movemask_epi8(_mm_cmpeq_epi32(all, alpha_bits)) == 0xFFFF) {
+      std::copy(source, source + count, destination);
+      return;
+    }
+  }
   const __m128i full = _mm_set1_epi16(255);
   const __m128i round = _mm_set1_epi16(127);
   const __m128i one = _mm_set1_epi16(1);
