@@ -67,3 +67,19 @@ void BM_PointerMoveStatus(benchmark::State& state) {
 BENCHMARK(BM_PointerMoveStatus)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+void BM_DrawGridEmpty(benchmark::State& state) {
+  if (!OpenBenchScreen()) return state.SkipWithError("no screen");
+  const TrackGrid saved = program.grid;
+  ClearGrid(program.grid);
+  program.editor.show_grid = state.range(0) != 0;
+  for (auto _ : state) {
+    DrawGrid();
+    benchmark::DoNotOptimize(ScreenImage()->pixels.data());
+  }
+  program.grid = saved;
+  program.editor.show_grid = true;
+}
+BENCHMARK(BM_DrawGridEmpty)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+}

@@ -34,7 +34,8 @@ void BlendRow(const Colour* source, Colour* destination, int count) {
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i zero = _mm_setzero_si128();
-  // Sprite rows are mostly all clear or all solid: one test for the whole row.
+  // Sprite rows are mostly all clear or all solid: one test for the whole row
+  // (a pair of pixels left over at the end is tested as a half register).
   {
     __m128i any = zero, all = alpha_bits;
     int n = 0;
@@ -43,11 +44,24 @@ void BlendRow(const Colour* source, Colour* destination, int count) {
       any = _mm_or_si128(any, a);
       all = _mm_and_si128(all, a);
     }
-    Colour tail_any = 0, tail_all = 0xFF000000u;
-    for (; n < count; ++n) tail_any |= source[n] & 0xFF000000u, tail_all &= source[n] & 0xFF000000u;
-    if (tail_any == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) return;
-    if (tail_all == 0xFF000000u && _mm_movemask_epi8(_mm_cmpeq_epi32(all, alpha_bits)) == 0xFFFF) {
-      std::copy(source, source + count, destination);
+    if (n + 2 <= count) {
+      const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + n));
+      const __m128i a = _mm_and_si128(_mm_unpacklo_epi64(pair, pair), alpha_bits);
+      any = _mm_or_si128(any, a);
+      all = _mm_and_si128(all, a);
+      n += 2;
+    }
+    if (n < count) {
+      const __m128i a = _mm_and_si128(_mm_set1_epi32(static_cast<int>(source[n])), alpha_bits);
+      any = _mm_or_si128(any, a);
+      all = _mm_and_si128(all, a);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, alpha_bits)) == 0xFFFF) {
+      for (n = 0; n + 4 <= count; n += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + n),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n)));
+      for (; n < count; ++n) destination[n] = source[n];
       return;
     }
   }
