@@ -4,6 +4,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/colour_depth.h"
 #include "platform/screen_state.h"
@@ -25,46 +28,43 @@ Colour Blend(Colour source, Colour destination) {
   return (out_a << 24) | (r << 16) | (g << 8) | b;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sprite rows are mostly all clear or all solid: such a row is skipped or
+// copied whole after one test.  False when the row is mixed or shorter than
+// eight pixels.  The last eight pixels are read (and copied) as one piece that
+// may overlap the piece before it, which changes neither the test nor the
+// copy.  AVX2 is common but not universal, so it is asked for at run time.
+__attribute__((target("avx2"))) inline __m256i Piece(const Colour* pixels) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+__attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* source, Colour* destination, int count) {
+  if (count < 8) return false;
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  __m256i any = Piece(source + count - 8), all = any;
+  for (int n = 0; n + 8 < count; n += 8) {
+    const __m256i s = Piece(source + n);
+    any = _mm256_or_si256(any, s);
+    all = _mm256_and_si256(all, s);
+  }
+  if (_mm256_testz_si256(any, alpha_bits)) return true;
+  if (!_mm256_testc_si256(all, alpha_bits)) return false;
+  for (int n = 0; n + 8 < count; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + n), Piece(source + n));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), Piece(source + count - 8));
+  return true;
+}
+
+#endif
+
 // Blend over a whole row.  Four pixels at a time with SSE2, giving exactly
 // Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
-// which is exact for every value a blend can produce.  Runs of fully opaque
-// or fully transparent pixels, most of a sprite, are stored or skipped whole.
+// which is exact for every value a blend can produce.  Opaque and clear
+// pixels are stored or skipped four at a time.
 void BlendRow(const Colour* source, Colour* destination, int count) {
   int i = 0;
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i zero = _mm_setzero_si128();
-  // Sprite rows are mostly all clear or all solid: one test for the whole row
-  // (a pair of pixels left over at the end is tested as a half register).
-  {
-    __m128i any = zero, all = alpha_bits;
-    int n = 0;
-    for (; n + 4 <= count; n += 4) {
-      const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n)), alpha_bits);
-      any = _mm_or_si128(any, a);
-      all = _mm_and_si128(all, a);
-    }
-    if (n + 2 <= count) {
-      const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + n));
-      const __m128i a = _mm_and_si128(_mm_unpacklo_epi64(pair, pair), alpha_bits);
-      any = _mm_or_si128(any, a);
-      all = _mm_and_si128(all, a);
-      n += 2;
-    }
-    if (n < count) {
-      const __m128i a = _mm_and_si128(_mm_set1_epi32(static_cast<int>(source[n])), alpha_bits);
-      any = _mm_or_si128(any, a);
-      all = _mm_and_si128(all, a);
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) return;
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, alpha_bits)) == 0xFFFF) {
-      for (n = 0; n + 4 <= count; n += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + n),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + n)));
-      for (; n < count; ++n) destination[n] = source[n];
-      return;
-    }
-  }
   const __m128i full = _mm_set1_epi16(255);
   const __m128i round = _mm_set1_epi16(127);
   const __m128i one = _mm_set1_epi16(1);
@@ -97,6 +97,35 @@ void BlendRow(const Colour* source, Colour* destination, int count) {
   }
 #endif
   for (; i < count; ++i) destination[i] = Blend(source[i], destination[i]);
+}
+
+// A rectangle of rows, with the strides of both images in pixels.
+struct PixelArea {
+  const Colour* source;
+  int source_stride;
+  Colour* destination;
+  int destination_stride;
+  int width, height;
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+    if (!PutUniformRowAvx2(s, d, area.width)) BlendRow(s, d, area.width);
+  }
+}
+#endif
+
+void BlendArea(const PixelArea& area) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) return BlendAreaAvx2(area);
+#endif
+  for (int row = 0; row < area.height; ++row)
+    BlendRow(area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride,
+             area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride, area.width);
 }
 
 }  // namespace
@@ -133,14 +162,12 @@ void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutM
   if (low && mode == PutMode::AlphaBlend) mode = PutMode::Transparent;
   if (!low && (mode == PutMode::Copy || mode == PutMode::AlphaBlend)) {
     // The editor's hot paths (sprites, pictures): row by row.
-    for (int row = skip_y; row < height; ++row) {
-      const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + row) * image.width + source.x1 + skip_x;
-      Colour* d = &dest.At(x + skip_x, y + row);
-      if (mode == PutMode::Copy)
-        std::copy(s, s + (width - skip_x), d);
-      else
-        BlendRow(s, d, width - skip_x);
-    }
+    const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + skip_y) * image.width + source.x1 + skip_x;
+    const int w = width - skip_x, h = height - skip_y;
+    if (w <= 0 || h <= 0) return;
+    Colour* d = &dest.At(x + skip_x, y + skip_y);
+    if (mode == PutMode::AlphaBlend) return BlendArea(PixelArea{s, image.width, d, dest.width, w, h});
+    for (int row = 0; row < h; ++row) std::copy(s + row * image.width, s + row * image.width + w, d + row * dest.width);
     return;
   }
   for (int row = skip_y; row < height; ++row) {
