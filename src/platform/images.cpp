@@ -60,7 +60,9 @@ __attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* sour
 // Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
 // which is exact for every value a blend can produce.  Opaque and clear
 // pixels are stored or skipped four at a time.
-void BlendRow(const Colour* source, Colour* destination, int count) {
+// Inlined into both the plain and the AVX2 loop, so that each is encoded
+// one way only: mixing the two encodings costs more than the blend itself.
+__attribute__((always_inline)) inline void BlendRow(const Colour* source, Colour* destination, int count) {
   int i = 0;
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
