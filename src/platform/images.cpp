@@ -111,11 +111,44 @@ struct PixelArea {
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// The blend of BlendRow, eight pixels at a time.
+__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i round = _mm256_set1_epi16(127);
+  const __m256i one = _mm256_set1_epi16(1);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = Piece(source + i);
+    if (_mm256_testc_si256(s, alpha_bits)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), s);
+      continue;
+    }
+    if (_mm256_testz_si256(s, alpha_bits)) continue;
+    const __m256i d = Piece(destination + i);
+    const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
+    __m256i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
+      const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+      const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+      const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
+      __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
+      v = _mm256_add_epi16(v, round);
+      halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+    }
+    // Unpacking and packing both work within each 128-bit half, so the order holds.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_packus_epi16(halves[0], halves[1]));
+  }
+  BlendRow(source + i, destination + i, count - i);
+}
+
 __attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {
   for (int row = 0; row < area.height; ++row) {
     const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
     Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
-    if (!PutUniformRowAvx2(s, d, area.width)) BlendRow(s, d, area.width);
+    if (!PutUniformRowAvx2(s, d, area.width)) BlendMixedRowAvx2(s, d, area.width);
   }
 }
 #endif
