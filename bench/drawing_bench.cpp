@@ -69,6 +69,8 @@ BENCHMARK(BM_PointerMoveStatus)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 namespace {
+
+// The floor under DrawGrid: grass and no elements, without (0) and with (1) grid lines.
 void BM_DrawGridEmpty(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");
   const TrackGrid saved = program.grid;
@@ -82,4 +84,5 @@ void BM_DrawGridEmpty(benchmark::State& state) {
   program.editor.show_grid = true;
 }
 BENCHMARK(BM_DrawGridEmpty)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-}
+
+}  // namespace
