@@ -22,6 +22,13 @@ test: setup
 	@cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 
+# Review pictures of the sprite sheet: every element at 2x with its code and
+# name, and the palette pages as the panel shows them.
+sheet: setup
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target sheet_review
+	@echo "review pictures: $(RELEASE)/sheet/contact_sheet.png $(RELEASE)/sheet/palette_pages.png"
+
 bench: release
 	$(RELEASE)/bench/plyme_bench
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/check_command.h"
 #include "app/file_commands.h"
 #include "app/program.h"
 #include "app/shot_command.h"
@@ -42,6 +43,7 @@ bool DepthSetting(LaunchOptions& options, const std::vector<std::string>& values
 const CommandLineOption OPTIONS[] = {
     {"--version", "", 0, 0, VersionCommand, nullptr},
     {"--hash", "FILE...", 1, -1, RunHashCommand, nullptr},
+    {"--check", "[--json] FILE...", 1, -1, RunCheckCommand, nullptr},
     {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
     {"--shot", "TRACK OUT.{tga,bmp,png,jpg,pcx,gif}", 2, 2, RunShotCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/check_track_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/program.h"
@@ -201,7 +202,7 @@ void MiddleButton(const PointerCell& p) {
     program.editor.background_colour = cell.background_colour;
     program.editor.border_colour = cell.border_colour;
   } else {
-    PickElement(Cell{p.cx, p.cy});
+    program.editor.current_element = PickedElement(program.grid, p.cx, p.cy);
   }
   RedrawPanel();
 }
@@ -458,7 +459,7 @@ void CharacterKey(char key) {
     program.selection = program.selection.Exists() ? Selection{} : Selection{1, 1, GRID_SIZE, GRID_SIZE};
     RedrawGrid();
   } else if (key == 'c' || key == 'C') {
-    // The track check runs here once the check command is built.
+    CheckTrackCommand();
   } else if (key == Ctrl('S')) {
     TrackShotDialog();
     RedrawGrid();
@@ -513,9 +514,10 @@ RegionLayers PasteLayers(const EditorState& editor) {
   return RegionLayers{editor.paste_track, editor.paste_terrain, editor.colouring_mode};
 }
 
-void PrepareCommands(const PointerCell& cell) {
+void PrepareCommands(const PointerCell& cell, int buttons) {
   EditorState& editor = program.editor;
   DispatchState& d = program.dispatch;
+  d.mouse_buttons = buttons;
   if (IsKeyHeld(Held::CTRL)) {
     if (editor.selection_mode == SelectionMode::None) {
       editor.selection_mode = SelectionMode::Armed;
@@ -549,7 +551,6 @@ void PrepareCommands(const PointerCell& cell) {
 }
 
 void HandleMouseButtons(const PointerCell& cell, int buttons) {
-  program.dispatch.mouse_buttons = buttons;
   switch (buttons) {
     case LEFT: LeftButton(cell); break;
     case RIGHT: RightButton(cell); break;

@@ -10,8 +10,9 @@
 struct EditorState;
 
 // Before the buttons: Ctrl arming a selection, and what follows the pointer
-// when it changes cell (paste preview, pointer status, keyboard cursor).
-void PrepareCommands(const PointerCell& cell);
+// when it changes cell (paste preview, pointer status, keyboard cursor, which
+// hides while a button is down).
+void PrepareCommands(const PointerCell& cell, int buttons);
 // The button value as a whole: 1 left, 2 right, 4 middle, 0 none.
 void HandleMouseButtons(const PointerCell& cell, int buttons);
 // F11 and F12 (seen only as held keys) join here, then the key is dispatched.

@@ -8,6 +8,8 @@
 #include "app/screen_updates.h"
 #include "edit/placing.h"
 #include "platform/screen.h"
+#include "render/sprite_sheet.h"
+#include "ui/modal.h"
 
 namespace {
 
@@ -15,11 +17,6 @@ constexpr Colour MATCH_COLOUR = 0xFF32C8FA;
 constexpr double NAME_SEARCH_SECONDS = 5.0;
 constexpr double TYPING_SECONDS = 3.0;
 constexpr double POINTER_SLACK_PIXELS = 10.0;
-
-void WaitForAllButtonsUp() {
-  while (ReadMouse().buttons != 0) {
-  }
-}
 
 // The cell the pick and link commands work on: the keyboard cursor while it is
 // shown, else the pointer cell when it is in the grid.
@@ -73,7 +70,7 @@ void FindElementByName() {
     if (ReadClock() - started > NAME_SEARCH_SECONDS) break;
   }
   RedrawPanel();
-  WaitForAllButtonsUp();
+  WaitForMouseRelease();
 }
 
 void TypeElementCode() {
@@ -81,9 +78,12 @@ void TypeElementCode() {
     RedrawPanel();
     return;
   }
-  // The preview box shows the "type a code" picture here once the sprite sheet
-  // can be drawn from.
+  // The preview box shows the "type a code" picture while the digits come.
   FillBox(nullptr, 77, 581, 120, 624, 0xFF1E1E32);
+  DrawTile(19, 18, 77, 581);
+  DrawTile(20, 18, 99, 581);
+  DrawTile(19, 19, 77, 603);
+  DrawTile(20, 19, 99, 603);
   std::string text;
   double started = ReadClock();
   while (ReadClock() - started <= TYPING_SECONDS && text.size() < 2) {

@@ -1,12 +1,16 @@
 #include "app/file_commands.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
+#include "analysis/nonstandard_content.h"
+#include "app/home_directory.h"
 #include "files/known_tracks.h"
 #include "files/storage.h"
 #include "files/track_file.h"
 #include "files/track_hash.h"
+#include "model/tile_catalog.h"
 
 int HashCommand(const std::vector<std::string>& paths, std::ostream& out, std::ostream& errors) {
   if (paths.empty()) {
@@ -90,4 +94,13 @@ int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& erro
 
 int RunHashCommand(const std::vector<std::string>& values) { return HashCommand(values, std::cout, std::cerr); }
 
-int RunConvertCommand(const std::vector<std::string>& values) { return ConvertCommand(values, std::cerr, nullptr); }
+int RunConvertCommand(const std::vector<std::string>& values) {
+  // The creator of a track without metadata is guessed from its content,
+  // which needs the tile catalog of the home directory.
+  const char* path_list = std::getenv("PATH");
+  std::string home = FindHomeDirectory(path_list ? path_list : "").value_or(ProgramDirectory());
+  TileCatalog catalog = LoadTileCatalog(home);
+  return ConvertCommand(values, std::cerr, [&catalog](const TrackGrid& grid) {
+    return FindNonStandardContent(grid, catalog).kind != STANDARD_CONTENT;
+  });
+}

@@ -5,7 +5,11 @@
 #include "app/commands.h"
 #include "app/menu_panel.h"
 #include "app/program.h"
+#include "app/screen_drawing.h"
 #include "app/screen_updates.h"
+#include "files/track_dialogs.h"
+#include "app/startup.h"
+#include "app/track_files.h"
 #include "platform/screen.h"
 
 namespace {
@@ -17,6 +21,17 @@ constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
 int CellOf(int pixel, int origin) {
   int cell = (pixel - origin) / CELL + 1;
   return cell == 1 && pixel < origin ? -100 : cell;
+}
+
+// A track file dropped on the window is loaded as the Load dialog loads one.
+void LoadDroppedTrack(const std::string& path) {
+  if (!LoadProgramTrack(path)) return;
+  program.current_file_name = path.substr(DirectoryOf(path).size());
+  program.track_directory = DirectoryOf(path);
+  RecordSnapshot(program.undo, program.grid);
+  DrawTitleBar();
+  RedrawGrid();
+  RedrawPanel();
 }
 
 }  // namespace
@@ -47,12 +62,15 @@ void MainLoop() {
     MouseState mouse = ReadMouse();
     IdleDecision idle = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty());
     if (idle.pause) WaitForInput(IDLE_PAUSE_MS);
+    if (std::string dropped = TakeDroppedFile(); !dropped.empty()) LoadDroppedTrack(dropped);
     if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
-    PrepareCommands(cell);
+    PrepareCommands(cell, mouse.buttons);
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
+    std::string dropped = TakeDroppedFile();
+    if (!dropped.empty()) OpenDroppedTrack(dropped);
   }
 }

@@ -6,8 +6,10 @@
 #pragma once
 #include <string>
 
+#include "analysis/path_tracer.h"
 #include "app/dispatch_state.h"
 #include "app/editor_state.h"
+#include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -18,8 +20,11 @@
 #include "model/track_grid.h"
 #include "model/undo_history.h"
 #include "render/keyboard_cursor.h"
+#include "render/bitmap_font.h"
+#include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
+#include "ui/text_field.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -42,8 +47,17 @@ struct Program {
   Settings settings;
   CarList cars;
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
+  int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
+  PathTables trace;      // the path tables of the last TraceAllPaths
+  MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;
+  TextField text_field;
+  SpriteSheet sprite_sheet;
+  BitmapFont font;
+  // Where DrawTile draws: the track-shot image while one is being painted,
+  // else null for the screen.
+  Image* drawing_target = nullptr;
 };
 
 extern Program program;

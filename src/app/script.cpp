@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/program.h"
+#include "files/track_file.h"
 #include "platform/screen.h"
 
 namespace {
@@ -174,6 +176,11 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
     step.kind = ScriptStep::Kind::Run;
     std::string path = words[1];
     step.run = [path] { SaveScreenPng(path); };
+    steps.push_back(step);
+  } else if (command == "save-track" && words.size() == 2) {
+    step.kind = ScriptStep::Kind::Run;
+    std::string path = words[1];
+    step.run = [path] { WriteFileAtomic(path, WriteTrackBlock(program.grid)); };
     steps.push_back(step);
   } else {
     return false;

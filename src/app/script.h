@@ -12,6 +12,8 @@
 //   wheel N             the wheel count moves by N
 //   wait SECONDS        nothing happens for that long on the clock
 //   shot FILE.png       writes the screen as PNG
+//   save-track FILE     writes the track block (1802 bytes) of the grid as it
+//                       is, leaving the editor's own state alone
 #pragma once
 #include <optional>
 #include <string>

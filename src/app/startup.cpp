@@ -7,10 +7,12 @@
 #include "app/main_loop.h"
 #include "app/program.h"
 #include "app/screen_drawing.h"
+#include "app/screen_updates.h"
 #include "app/script.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "ui/about_box.h"
 
 namespace {
 
@@ -79,7 +81,9 @@ int StartEditor(const LaunchOptions& options) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
   ApplyConfiguration();
 
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   program.catalog = LoadTileCatalog(program.home_directory);
+  program.font = LoadBitmapFont(program.home_directory, "latin1p");
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name));
@@ -88,8 +92,10 @@ int StartEditor(const LaunchOptions& options) {
     program.track_directory = DirectoryOf(track);
   }
   DrawTitleBar();
-  DrawGrid();
-  DrawPanel();
-
+  RedrawGrid();
+  RedrawPanel();
+  ShowAbout();
+  RedrawGrid();
+  RedrawPanel();
   MainLoop();
 }

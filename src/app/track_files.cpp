@@ -1,5 +1,6 @@
 #include "app/track_files.h"
 
+#include "analysis/nonstandard_content.h"
 #include "app/program.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
@@ -11,11 +12,14 @@ TrackRecords ProgramTrackRecords() {
 }
 
 LoadContext ProgramLoadContext() {
-  return {ReadClock(), REGISTRY_FILE_NAME, nullptr};
+  return {ReadClock(), REGISTRY_FILE_NAME, [](const TrackGrid& grid) {
+            return FindNonStandardContent(grid, program.catalog).kind != STANDARD_CONTENT;
+          }};
 }
 
 void ApplyConfiguration() {
   ReadConfiguration(program.home_directory, program.settings, program.track_directory, program.cars);
+  program.selected_car = program.cars.reference_car;
   program.editor.show_conflicts = program.settings.show_conflicts;
   program.editor.allow_conflicts = program.settings.allow_conflicts;
   program.editor.show_grid = program.settings.show_grid;

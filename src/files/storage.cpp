@@ -107,7 +107,8 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
   if (IsReplayName(name)) {
-    TrackWriteResult result = WriteTrackToFile(name, track.grid);
+    // Only an existing replay is written, so its name may differ in letter case.
+    TrackWriteResult result = WriteTrackToFile(ResolvePathCase(name), track.grid);
     if (result != TrackWriteResult::Written) return result;
     RemoveStaleCompanion(format, companion);
     return result;

@@ -2,17 +2,21 @@
 // and the keyboard and mouse turned into the program's key strings and mouse
 // state.  Presents only when the image changed and waits instead of spinning.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <deque>
+#include <set>
 
 #include "platform/screen_state.h"
 
 namespace {
 
-struct Window {
+struct WindowState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
@@ -22,12 +26,20 @@ struct Window {
   MouseState mouse;
   std::string dropped;
   Uint64 last_present = 0;   // SDL performance counter
-  Uint64 last_idle_wait = 0;
+  // A press shorter than a pass still counts once: buttons and held keys that
+  // went down since they were last read.
+  int buttons_pressed = 0;
+  std::set<int> keys_pressed;
+  Uint64 last_pump = 0;
+  Uint64 last_server_check = 0;
+  Uint64 last_event = 0;  // input or a present
+  Display* x11 = nullptr;  // on X11: the connection, watched directly
+  bool waited_since_mouse_read = false;
   bool input_since_wait = false;
 };
 
-Window& W() {
-  static Window w;
+WindowState& W() {
+  static WindowState w;
   return w;
 }
 
@@ -37,7 +49,7 @@ double Seconds(Uint64 counter) {
   return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void Relayout(Window& w) {
+void Relayout(WindowState& w) {
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(w.renderer, &ww, &wh);
   w.scale = std::max(1, std::min(ww / w.width, wh / w.height));
@@ -45,7 +57,7 @@ void Relayout(Window& w) {
   w.top = std::max(0, (wh - w.height * w.scale) / 2);
 }
 
-void Present(Window& w) {
+void Present(WindowState& w) {
   ScreenState& s = TheScreen();
   SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
@@ -53,12 +65,14 @@ void Present(Window& w) {
   SDL_Rect dest{w.left, w.top, w.width * w.scale, w.height * w.scale};
   SDL_RenderCopy(w.renderer, w.texture, nullptr, &dest);
   SDL_RenderPresent(w.renderer);
+  // Presenting may have read events from the server into the queue.
+  SDL_PumpEvents();
   s.changed = false;
-  w.last_present = SDL_GetPerformanceCounter();
+  w.last_present = w.last_event = SDL_GetPerformanceCounter();
 }
 
 // Window pixels to image pixels; -1 off the image (letterbox or outside).
-void SetPointer(Window& w, int wx, int wy) {
+void SetPointer(WindowState& w, int wx, int wy) {
   int ww = 0, wh = 0, rw = 0, rh = 0;
   SDL_GetWindowSize(w.window, &ww, &wh);
   SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
@@ -93,7 +107,7 @@ std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
 
 // Keys that give no text: control characters and extended keys.  Printable
 // characters (national ones as UTF-8) come from the text events.
-void KeyDown(Window& w, const SDL_Keysym& sym) {
+void KeyDown(WindowState& w, const SDL_Keysym& sym) {
   SDL_Keycode key = sym.sym;
   Uint16 mods = sym.mod;
   std::string code = ExtendedKeyFor(key, mods);
@@ -112,6 +126,22 @@ void KeyDown(Window& w, const SDL_Keysym& sym) {
   if (!code.empty()) w.keys.push_back(code);
 }
 
+// The held-key code of an SDL scan code, 0 for keys nobody asks about.
+int HeldCode(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE: return Held::ESC;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Held::ENTER;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return Held::CTRL;
+    case SDL_SCANCODE_LSHIFT: return Held::LEFT_SHIFT;
+    case SDL_SCANCODE_RSHIFT: return Held::RIGHT_SHIFT;
+    case SDL_SCANCODE_F11: return Held::F11;
+    case SDL_SCANCODE_F12: return Held::F12;
+    default: return 0;
+  }
+}
+
 bool IsTrackFile(const std::string& path) {
   if (path.size() < 4) return false;
   std::string tail = path.substr(path.size() - 4);
@@ -119,9 +149,11 @@ bool IsTrackFile(const std::string& path) {
   return tail == ".trk" || tail == ".rpl";
 }
 
-void Handle(Window& w, const SDL_Event& e) {
+void Handle(WindowState& w, const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) w.last_event = SDL_GetPerformanceCounter();
   switch (e.type) {
     case SDL_KEYDOWN:
+      if (int scan = HeldCode(e.key.keysym.scancode)) w.keys_pressed.insert(scan);
       KeyDown(w, e.key.keysym);
       w.input_since_wait = true;
       break;
@@ -136,6 +168,10 @@ void Handle(Window& w, const SDL_Event& e) {
       w.input_since_wait = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) w.buttons_pressed |= 1;
+      if (e.button.button == SDL_BUTTON_RIGHT) w.buttons_pressed |= 2;
+      if (e.button.button == SDL_BUTTON_MIDDLE) w.buttons_pressed |= 4;
+      [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
       SetPointer(w, e.button.x, e.button.y);
       w.input_since_wait = true;
@@ -164,34 +200,76 @@ void Handle(Window& w, const SDL_Event& e) {
   }
 }
 
-void Pump(Window& w) {
+// Takes what SDL has queued without asking the display server again.
+void Drain(WindowState& w) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(w, e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(w, e);
 }
 
-void PresentIfDue(Window& w, bool before_waiting) {
+// Whether the display server has sent something not yet taken.  SDL's own pump
+// costs a dozen system calls even when nothing came, which an idle editor
+// polling a thousand times a second would feel; this costs one.
+bool ServerHasInput(WindowState& w, int timeout_ms) {
+  if (!w.x11) return true;
+  if (XEventsQueued(w.x11, QueuedAlready) > 0) return true;
+  pollfd connection{ConnectionNumber(w.x11), POLLIN, 0};
+  return poll(&connection, 1, timeout_ms) > 0;
+}
+
+// SDL also makes events of its own (signals, window states), so it is pumped
+// every 10 ms in any case.
+void Pump(WindowState& w) {
+  Uint64 now = SDL_GetPerformanceCounter();
+  bool check = Seconds(now - w.last_server_check) >= 0.001;
+  if (Seconds(now - w.last_pump) >= 0.010 || (check && ServerHasInput(w, 0))) {
+    SDL_PumpEvents();
+    w.last_pump = now;
+  }
+  if (check) w.last_server_check = now;
+  Drain(w);
+}
+
+void PresentIfDue(WindowState& w, bool before_waiting) {
   if (!TheScreen().changed) return;
   if (before_waiting || Seconds(SDL_GetPerformanceCounter() - w.last_present) >= 0.008) Present(w);
 }
 
-// A poll that found nothing new waits up to `milliseconds` for an event, at most
-// once a millisecond, so polling loops cost almost nothing.
-void IdleWait(Window& w, int milliseconds) {
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (Seconds(now - w.last_idle_wait) < 0.001) return;
+// A poll that found nothing new waits for an event, a millisecond at most, so
+// polling loops cost almost nothing; after 50 ms without input or drawing the
+// wait grows to QUIET_WAIT_MS, which keeps an idle editor near no CPU at all.
+constexpr int QUIET_WAIT_MS = 4;
+
+// Input ends the wait at once; only what the program does by the clock alone
+// sees the longer wait of a quiet spell.
+int IdleWaitMilliseconds(WindowState& w) {
+  return Seconds(SDL_GetPerformanceCounter() - w.last_event) > 0.050 ? QUIET_WAIT_MS : 1;
+}
+
+void IdleWait(WindowState& w) {
   PresentIfDue(w, true);
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, milliseconds)) {
-    Handle(w, e);
-    Pump(w);
+  w.waited_since_mouse_read = true;
+  int milliseconds = IdleWaitMilliseconds(w);
+  if (w.x11) {
+    bool input = ServerHasInput(w, milliseconds);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (input || Seconds(now - w.last_pump) >= 0.010) {
+      SDL_PumpEvents();
+      w.last_pump = now;
+    }
+    w.last_server_check = now;
+    Drain(w);
+    return;
   }
-  w.last_idle_wait = SDL_GetPerformanceCounter();
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, milliseconds)) Handle(w, e);
+  Drain(w);
+  w.last_pump = SDL_GetPerformanceCounter();
 }
 
 }  // namespace
 
 bool WindowOpen(int width, int height) {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -207,6 +285,9 @@ bool WindowOpen(int width, int height) {
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) return false;
     SDL_StartTextInput();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) w.x11 = info.info.x11.display;
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   }
   if (w.texture) SDL_DestroyTexture(w.texture);
@@ -224,22 +305,25 @@ bool WindowOpen(int width, int height) {
 }
 
 void WindowClose() {
-  Window& w = W();
+  WindowState& w = W();
   if (w.texture) SDL_DestroyTexture(w.texture);
   if (w.renderer) SDL_DestroyRenderer(w.renderer);
   if (w.window) SDL_DestroyWindow(w.window);
   w.texture = nullptr;
   w.renderer = nullptr;
   w.window = nullptr;
+  w.x11 = nullptr;
   SDL_Quit();
 }
 
 std::string WindowPollKey() {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) return "";
-  Pump(w);
+  Drain(w);
+  // With nothing queued the wait itself asks the server.
+  if (w.keys.empty()) IdleWait(w);
+  else Pump(w);
   PresentIfDue(w, false);
-  if (w.keys.empty()) IdleWait(w, 1);
   if (w.keys.empty()) return "";
   std::string key = w.keys.front();
   w.keys.pop_front();
@@ -247,22 +331,30 @@ std::string WindowPollKey() {
 }
 
 MouseState WindowReadMouse() {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) return {};
+  // A pass of a polling loop waits once: in PollKey, or here in loops that
+  // only read the mouse.
   w.input_since_wait = false;
-  Pump(w);
-  PresentIfDue(w, false);
-  if (!w.input_since_wait) IdleWait(w, 1);
+  if (w.waited_since_mouse_read) {
+    Drain(w);
+  } else {
+    Pump(w);
+    PresentIfDue(w, false);
+    if (!w.input_since_wait) IdleWait(w);
+  }
+  w.waited_since_mouse_read = false;
   MouseState state = w.mouse;
   Uint32 sdl = SDL_GetMouseState(nullptr, nullptr);
   state.buttons = ((sdl & SDL_BUTTON_LMASK) ? 1 : 0) | ((sdl & SDL_BUTTON_RMASK) ? 2 : 0) |
-                  ((sdl & SDL_BUTTON_MMASK) ? 4 : 0);
+                  ((sdl & SDL_BUTTON_MMASK) ? 4 : 0) | w.buttons_pressed;
+  w.buttons_pressed = 0;
   if (state.x < 0) state.y = -1;
   return state;
 }
 
 void WindowMoveMouse(int x, int y) {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) return;
   int ww = 0, wh = 0, rw = 1, rh = 1;
   SDL_GetWindowSize(w.window, &ww, &wh);
@@ -274,9 +366,10 @@ void WindowMoveMouse(int x, int y) {
 }
 
 bool WindowIsKeyHeld(int scan) {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) return false;
   Pump(w);
+  if (w.keys_pressed.erase(scan)) return true;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   switch (scan) {
     case Held::ESC: return keys[SDL_SCANCODE_ESCAPE];
@@ -291,13 +384,13 @@ bool WindowIsKeyHeld(int scan) {
 }
 
 void WindowSleep(int milliseconds) {
-  Window& w = W();
+  WindowState& w = W();
   if (w.window) PresentIfDue(w, true);
   SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
 void WindowWaitForInput(int milliseconds) {
-  Window& w = W();
+  WindowState& w = W();
   if (!w.window) return SDL_Delay(static_cast<Uint32>(milliseconds));
   PresentIfDue(w, true);
   Uint64 end = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * milliseconds / 1000;
@@ -308,6 +401,7 @@ void WindowWaitForInput(int milliseconds) {
     int left = static_cast<int>((end - now) * 1000 / SDL_GetPerformanceFrequency()) + 1;
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, left)) Handle(w, e);
+    Drain(w);
   }
 }
 

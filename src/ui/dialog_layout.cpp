@@ -2,6 +2,8 @@
 
 #include "app/program.h"
 #include "platform/screen.h"
+#include "render/bitmap_font.h"
+#include "ui/text_encoding.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ void PrintCentredLine(int y, const std::string& text, Colour colour) {
   DialogLayout& layout = program.dialog_layout;
   if (y >= 0) layout.line_y = y;
   if (!text.empty()) DrawDefaultText(nullptr, DIALOG_CENTRE_X - TextWidth(text) / 2, layout.line_y, text, colour);
+  AdvanceLine();
+}
+
+void PrintFontLine(int y, const std::string& text, Colour colour) {
+  DialogLayout& layout = program.dialog_layout;
+  if (y >= 0) layout.line_y = y;
+  if (!text.empty()) DrawFontText(layout.left_x, layout.line_y, ToBitmapFontText(DecodeUtf8(text)), colour);
   AdvanceLine();
 }
 

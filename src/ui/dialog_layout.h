@@ -36,4 +36,7 @@ void DrawFrame(int x1, int y1, int x2, int y2);
 void OpenDialog(int half_width, int half_height, const std::string& title);
 // A negative y keeps the current line.  Built-in font, centred on the grid.
 void PrintCentredLine(int y, const std::string& text, Colour colour);
+// As PrintCentredLine, but left-aligned at left_x in the bitmap font; `text`
+// is UTF-8.
+void PrintFontLine(int y, const std::string& text, Colour colour);
 void PrintText(const std::string& text, bool end_line);

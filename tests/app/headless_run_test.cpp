@@ -54,7 +54,7 @@ TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
   REQUIRE_SHARED_TRACKS();
   WriteFileAtomic(dir / "plyme.cfg", std::string());
   fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
-  RunResult result = Run("mouse 500 300\nwait 2\nshot screen.png\nkey esc\n", "zct044");
+  RunResult result = Run("key space\nmouse 500 300\nwait 2\nshot screen.png\nkey esc\n", "zct044");  // space closes the about box
   EXPECT_EQ(result.exit_code, 0) << result.output;
   EXPECT_EQ(result.output, "");
   EXPECT_TRUE(FileExists(dir / "screen.png"));

@@ -1,5 +1,7 @@
 #include "ui/buttons.h"
 
+#include "render/bitmap_font.h"
+
 #include "dialogs/headless_dialog.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
@@ -33,6 +35,32 @@ TEST_F(Buttons, OpenDialogTitleRuleAndLayout) {
   EXPECT_EQ(GetPixel(nullptr, left + 47, top + 32), PANEL_COLOUR);
   OpenDialog(28, 10, "");
   EXPECT_EQ(program.dialog_layout.line_y, top + 8);
+}
+
+TEST_F(Buttons, LinesAdvanceAndFontLinesUseTheBitmapFontAtTheLeftMargin) {
+  program.font = LoadBitmapFont(PLYME_HOME_DIR, "latin1p");
+  OpenDialog(28, 10, "Lines");
+  const int first = program.dialog_layout.line_y, left = program.dialog_layout.left_x;
+  PrintCentredLine(-1, "", INK_COLOUR);
+  EXPECT_EQ(program.dialog_layout.line_y, first + 16);
+  PrintFontLine(-1, "caf\xC3\xA9", LABEL_COLOUR);
+  EXPECT_EQ(program.dialog_layout.line_y, first + 32);
+  EXPECT_EQ(program.dialog_layout.pen_x, left);
+  EXPECT_EQ(program.dialog_layout.pen_y, first + 32);
+  // The same pixels as the bitmap font draws "caf" and glyph 0xE9 there.
+  const std::vector<Colour> drawn = ScreenPixels();
+  FillBox(nullptr, left, first + 16, left + 31, first + 31, PANEL_COLOUR);
+  EXPECT_NE(ScreenPixels(), drawn);
+  DrawFontText(left, first + 16, "caf\xE9", LABEL_COLOUR);
+  EXPECT_EQ(ScreenPixels(), drawn);
+
+  program.dialog_layout.text_colour = 0xFF00FF00;
+  PrintText("ab", false);
+  EXPECT_EQ(program.dialog_layout.pen_x, left + 16);
+  PrintText("c", true);
+  EXPECT_EQ(program.dialog_layout.pen_x, left);
+  EXPECT_EQ(program.dialog_layout.pen_y, first + 48);
+  EXPECT_EQ(program.dialog_layout.line_y, first + 32);  // PrintText leaves the line alone
 }
 
 TEST_F(Buttons, CentredRowOfThreeStaysCentredAndIsDrawn) {

@@ -10,18 +10,25 @@ using QuitScenario = PlymeRun;
 constexpr const char* CLICK_QUIT = "click 617 451\n";
 constexpr const char* CLICK_STAY = "click 747 451\n";
 
-TEST_F(QuitScenario, UnmodifiedTrackQuitsWithoutAsking) { EXPECT_EQ(Run("key esc\n"), 0); }
+// Every run starts by closing the about box with a key.
+constexpr const char* CLOSE_ABOUT = "key space\n";
+
+TEST_F(QuitScenario, UnmodifiedTrackQuitsWithoutAsking) {
+  EXPECT_EQ(Run(std::string(CLOSE_ABOUT) + "key esc\n"), 0);
+  // Without closing the about box first, Esc only closes the box.
+  EXPECT_EQ(Run("key esc\n"), 3);
+}
 
 TEST_F(QuitScenario, ModifiedTrackAsksAndSpaceOrStayKeepsTheEditorOpen) {
   // Ctrl-V marks the track modified even with an empty clipboard.
-  EXPECT_EQ(Run("key ctrl-v\nkey esc\nwait 0.1\nkey space\nwait 0.5\n"), 3);
-  EXPECT_EQ(Run(std::string("key ctrl-v\nkey alt-f4\nwait 0.1\n") + CLICK_STAY + "wait 0.5\n"), 3);
+  EXPECT_EQ(Run(std::string(CLOSE_ABOUT) + "key ctrl-v\nkey esc\nwait 0.1\nkey space\nwait 0.5\n"), 3);
+  EXPECT_EQ(Run(std::string(CLOSE_ABOUT) + "key ctrl-v\nkey alt-f4\nwait 0.1\n" + CLICK_STAY + "wait 0.5\n"), 3);
   // After staying, the editor is as before: Esc asks again.
-  EXPECT_EQ(Run(std::string("key ctrl-v\nkey esc\nwait 0.1\nkey space\nkey esc\nwait 0.1\n") + CLICK_QUIT), 0);
+  EXPECT_EQ(Run(std::string(CLOSE_ABOUT) + "key ctrl-v\nkey esc\nwait 0.1\nkey space\nkey esc\nwait 0.1\n" + CLICK_QUIT), 0);
 }
 
 TEST_F(QuitScenario, QuitButtonEndsTheProgram) {
-  EXPECT_EQ(Run(std::string("key ctrl-v\nkey esc\nwait 0.1\n") + CLICK_QUIT), 0);
+  EXPECT_EQ(Run(std::string(CLOSE_ABOUT) + "key ctrl-v\nkey esc\nwait 0.1\n" + CLICK_QUIT), 0);
 }
 
 }  // namespace

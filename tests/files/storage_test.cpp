@@ -339,6 +339,12 @@ TEST(Storage, ReplaysAndTheirCompanions) {
   }
 
   Session s;
+  ASSERT_TRUE(s.Load(replay));
+  s.grid.At(2, 2).track = 0x01;
+  ASSERT_EQ(s.Save(scratch.path + "lap1.rpl", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_FALSE(FileExists(scratch.path + "lap1.rpl"));
+  EXPECT_NE(ReadBytes(replay), original);
+  EXPECT_EQ(ReadBytes(replay).size(), original.size());
   EXPECT_EQ(s.Save(scratch.path + "NONE.RPL", StorageFormat::OneFile), TrackWriteResult::ReplayMissing);
   EXPECT_FALSE(FileExists(scratch.path + "NONE.RPL"));
   Bytes odd(3000, 7);

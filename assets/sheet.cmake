@@ -1,0 +1,27 @@
+# The sprite sheet biggfx.tga, drawn by code from the element table and the
+# built tile catalog.  `make sheet` also writes the review pictures.
+file(GLOB SHEET_TOOL_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet/*.cpp)
+add_executable(sheet_tool ${SHEET_TOOL_SOURCES})
+target_include_directories(sheet_tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet)
+target_link_libraries(sheet_tool PRIVATE plyme_tile_table plyme_core PkgConfig::CAIRO)
+
+set(SHEET_INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/tiles/elements.tsv ${PLYME_HOME}/xlation.dat)
+add_custom_command(
+  OUTPUT ${PLYME_HOME}/biggfx.tga
+  COMMAND sheet_tool ${SHEET_INPUTS} ${PLYME_HOME}/biggfx.tga
+  DEPENDS sheet_tool ${SHEET_INPUTS}
+  COMMENT "Drawing the sprite sheet biggfx.tga")
+list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/biggfx.tga)
+
+add_executable(sheet_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/tools/review/sheet_screenshot.cpp)
+target_link_libraries(sheet_screenshot PRIVATE plyme_core)
+
+set(SHEET_REVIEW ${CMAKE_BINARY_DIR}/sheet)
+file(GLOB REVIEW_TRACKS ${PLYME_SHARED_DIR}/tracks/*.TRK)
+add_custom_target(sheet_review
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SHEET_REVIEW}
+  COMMAND sheet_tool ${SHEET_INPUTS} ${SHEET_REVIEW}/biggfx.tga ${SHEET_REVIEW}/contact_sheet.png ${SHEET_REVIEW}/palette_pages.png
+  COMMAND sheet_screenshot ${PLYME_HOME}/ ${SHEET_REVIEW}/ ${REVIEW_TRACKS}
+  DEPENDS sheet_tool sheet_screenshot ${SHEET_INPUTS}
+  COMMENT "Writing the contact sheet and the palette pages to ${SHEET_REVIEW}")
+add_dependencies(sheet_review plyme_data)

@@ -1,0 +1,55 @@
+#include "art.h"
+
+int SideFromLetter(char c) {
+  switch (c) {
+    case 'N': return SIDE_N;
+    case 'E': return SIDE_E;
+    case 'S': return SIDE_S;
+    case 'W': return SIDE_W;
+    default: return SIDE_NONE;
+  }
+}
+
+int Opposite(int side) { return (side + 2) % 4; }
+
+Pt Inward(int side) {
+  switch (side) {
+    case SIDE_N: return {0, 1};
+    case SIDE_E: return {-1, 0};
+    case SIDE_S: return {0, -1};
+    default: return {1, 0};
+  }
+}
+
+Pt RightOf(Pt t) { return {-t.y, t.x}; }
+
+Pt OpeningPoint(const Opening& o, int w, int h) {
+  const double W = CELL * w, H = CELL * h, along = CELL / 2.0 + CELL * o.offset;
+  switch (o.side) {
+    case SIDE_N: return {along, 0};
+    case SIDE_S: return {along, H};
+    case SIDE_E: return {W, along};
+    default: return {0, along};
+  }
+}
+
+void SetColour(cairo_t* cr, std::uint32_t c) {
+  cairo_set_source_rgba(cr, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                        (c >> 24) / 255.0);
+}
+
+void FillRect(cairo_t* cr, double x, double y, double w, double h, std::uint32_t c) {
+  SetColour(cr, c);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+
+void OutlineRect(cairo_t* cr, int x, int y, int w, int h, std::uint32_t c) {
+  SetColour(cr, c);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+  cairo_stroke(cr);
+}
+
+void Crisp(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }
+void Smooth(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD); }

@@ -1,0 +1,833 @@
+// Pictures of the track pieces.  Every road is traced from the piece's
+// openings (side and offset of the element table), so a piece's road meets its
+// neighbour's at the cell edge at the same place and width.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "art.h"
+
+namespace {
+
+using namespace colours;
+
+constexpr double ROAD_WIDTH = 10;  // surface; the outline adds one pixel each side
+constexpr double KAPPA = 0.5523;   // bezier handle of a quarter circle
+
+struct Route {
+  Opening a, b;
+};
+
+// The centre line of the road from opening a to opening b, moved `shift`
+// pixels to the right of the driving direction a -> b.
+void AddRoute(cairo_t* cr, const ElementFacts& f, const Route& r, double shift = 0) {
+  Pt ta = Inward(r.a.side), tb = Inward(r.b.side) * -1;
+  Pt A = OpeningPoint(r.a, f.w, f.h) + RightOf(ta) * shift;
+  Pt B = OpeningPoint(r.b, f.w, f.h) + RightOf(tb) * shift;
+  cairo_move_to(cr, A.x, A.y);
+  if (r.a.side == Opposite(r.b.side)) {
+    double length = std::fabs((B - A).x * ta.x + (B - A).y * ta.y);
+    double lateral = std::fabs((B - A).x * ta.y - (B - A).y * ta.x);
+    if (lateral < 0.5) {
+      cairo_line_to(cr, B.x, B.y);
+    } else {
+      Pt c1 = A + ta * (length / 2), c2 = B - tb * (length / 2);
+      cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, B.x, B.y);
+    }
+    return;
+  }
+  bool a_horizontal_edge = r.a.side == SIDE_N || r.a.side == SIDE_S;
+  Pt corner = a_horizontal_edge ? Pt{B.x, A.y} : Pt{A.x, B.y};
+  double ra = std::hypot(A.x - corner.x, A.y - corner.y), rb = std::hypot(B.x - corner.x, B.y - corner.y);
+  Pt c1 = A + ta * (KAPPA * rb), c2 = B - tb * (KAPPA * ra);
+  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, B.x, B.y);
+}
+
+// A cork up/down climbs in a loop that bulges into the piece's other column or row.
+void AddHelix(cairo_t* cr, const ElementFacts& f, const Route& r, double shift = 0) {
+  Pt t = Inward(r.a.side);
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt centre{CELL * f.w / 2.0, CELL * f.h / 2.0};
+  Pt n = RightOf(t);
+  double side = (centre - A).x * n.x + (centre - A).y * n.y;
+  Pt bulge = n * (side > 0 ? 1.0 : -1.0);
+  Pt offset = n * shift;
+  A = A + offset;
+  B = B + offset;
+  Pt a1 = A + t * 5, b1 = B - t * 5;
+  Pt m = (a1 + b1) * 0.5 + bulge * (2 * CELL - 22) - offset * 2 * (bulge.x * n.x + bulge.y * n.y);
+  cairo_move_to(cr, A.x, A.y);
+  cairo_line_to(cr, a1.x, a1.y);
+  Pt c1 = a1 + t * 8, c2 = m - t * 9;
+  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, m.x, m.y);
+  c1 = m + t * 9;
+  c2 = b1 - t * 8;
+  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, b1.x, b1.y);
+  cairo_line_to(cr, B.x, B.y);
+}
+
+bool IsHelix(const ElementFacts& f) { return f.kind == "corkUpDown"; }
+
+void AddPath(cairo_t* cr, const ElementFacts& f, const Route& r, double shift = 0) {
+  if (IsHelix(f)) AddHelix(cr, f, r, shift);
+  else AddRoute(cr, f, r, shift);
+}
+
+void StrokeRoutes(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width,
+                  std::uint32_t colour, double shift = 0) {
+  Smooth(cr);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (const Route& r : routes) {
+    AddPath(cr, f, r, shift);
+    cairo_stroke(cr);
+  }
+}
+
+void DashRoutes(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width,
+                std::uint32_t colour, double on, double off, double phase, double shift = 0) {
+  double dashes[] = {on, off};
+  cairo_set_dash(cr, dashes, 2, phase);
+  StrokeRoutes(cr, f, routes, width, colour, shift);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+struct Surface {
+  std::uint32_t fill, edge;
+};
+
+Surface SurfaceOf(const std::string& surface) {
+  if (surface == "dirt") return {DIRT, DIRT_EDGE};
+  if (surface == "icy") return {ICE, ICE_EDGE};
+  return {PAVED, PAVED_EDGE};
+}
+
+// Outlines of all branches first, then their surfaces, so junctions are open.
+void GroundRoad(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, const std::string& surface,
+                bool markings = true) {
+  Surface s = SurfaceOf(surface);
+  StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, s.edge);
+  StrokeRoutes(cr, f, routes, ROAD_WIDTH, s.fill);
+  if (!markings) return;
+  if (surface == "dirt") {
+    DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 5, 0, -2.5);
+    DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 6, 3, 2.5);
+  } else if (surface == "icy") {
+    DashRoutes(cr, f, routes, 1, GLINT, 2, 7, 1, -2.5);
+    DashRoutes(cr, f, routes, 1, GLINT, 1, 6, 5, 2);
+  } else {
+    DashRoutes(cr, f, routes, 1, DASH, 2, 2, 0, 0.5);
+  }
+}
+
+void Shadow(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width, double dx = 2,
+            double dy = 2) {
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  StrokeRoutes(cr, f, routes, width, SHADOW);
+  cairo_restore(cr);
+}
+
+// Stubs of a cross beam under the deck, seen on both sides of it.
+void Pillar(cairo_t* cr, Pt at, Pt travel) {
+  Pt n = RightOf(travel);
+  Smooth(cr);
+  SetColour(cr, PILLAR);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, at.x - n.x * 9, at.y - n.y * 9);
+  cairo_line_to(cr, at.x + n.x * 9, at.y + n.y * 9);
+  cairo_stroke(cr);
+  SetColour(cr, RAIL);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, at.x - n.x * 9 - 1.5, at.y - n.y * 9 - 1.5, 3, 3);
+  cairo_rectangle(cr, at.x + n.x * 9 - 1.5, at.y + n.y * 9 - 1.5, 3, 3);
+  cairo_stroke(cr);
+}
+
+constexpr std::uint32_t STONE = 0xFF8A7A64, STONE_JOINT = 0xFF5E5244, TRUSS = 0xFFC8CCD4;
+
+// Lattice girders along both sides of a straight span: a bridge with nothing under it.
+void Truss(cairo_t* cr, const ElementFacts& f, const Route& r) {
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  double length = std::hypot((B - A).x, (B - A).y);
+  Smooth(cr);
+  for (double side : {-1.0, 1.0}) {
+    Pt a = A + n * (7.5 * side), b = B + n * (7.5 * side);
+    SetColour(cr, RAIL);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_stroke(cr);
+    SetColour(cr, TRUSS);
+    cairo_set_line_width(cr, 1);
+    for (double u = 0; u <= length; u += 3) {
+      Pt p = A + t * u + n * ((u / 3) - 2 * std::floor(u / 6) > 0.5 ? 6.2 * side : 8.8 * side);
+      if (u == 0) cairo_move_to(cr, p.x, p.y);
+      else cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void Deck(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
+  StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, RAIL);
+  StrokeRoutes(cr, f, routes, ROAD_WIDTH - 2, DECK);
+  DashRoutes(cr, f, routes, 1, 0xFFB4B4BC, 3, 3, 0, 0.5);
+}
+
+// A filled triangle pointing along `travel`, centred at `at`.
+void Arrow(cairo_t* cr, Pt at, Pt travel, double size, std::uint32_t colour, std::uint32_t outline = OUTLINE) {
+  Pt n = RightOf(travel);
+  Pt tip = at + travel * size, left = at - travel * size + n * size, right = at - travel * size - n * size;
+  Smooth(cr);
+  cairo_move_to(cr, tip.x, tip.y);
+  cairo_line_to(cr, left.x, left.y);
+  cairo_line_to(cr, right.x, right.y);
+  cairo_close_path(cr);
+  SetColour(cr, colour);
+  cairo_fill_preserve(cr);
+  SetColour(cr, outline);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+// An open "V" pointing along travel.
+void Chevron(cairo_t* cr, Pt at, Pt travel, double size, std::uint32_t colour) {
+  Pt n = RightOf(travel);
+  Pt tip = at + travel * (size * 0.6), l = at - travel * (size * 0.6) + n * size,
+     r = at - travel * (size * 0.6) - n * size;
+  Smooth(cr);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_move_to(cr, l.x, l.y);
+  cairo_line_to(cr, tip.x, tip.y);
+  cairo_line_to(cr, r.x, r.y);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+const Opening* FindOpening(const ElementFacts& f, int side) {
+  for (const Opening& o : f.openings)
+    if (o.side == side) return &o;
+  return nullptr;
+}
+
+std::vector<Route> TwoWay(const ElementFacts& f) {
+  if (f.openings.size() < 2) return {};
+  return {{f.openings[0], f.openings[1]}};
+}
+
+// For a straight one-cell piece: a route from the low (or entry) side to the
+// raised (or exit) side `to`.
+Route Towards(const ElementFacts& f, int to) {
+  const Opening* high = FindOpening(f, to);
+  const Opening* low = FindOpening(f, Opposite(to));
+  if (high && low) return {*low, *high};
+  return {f.openings[0], f.openings[1]};
+}
+
+Pt Middle(const ElementFacts& f) { return {CELL * f.w / 2.0, CELL * f.h / 2.0}; }
+
+void DrawStraight(cairo_t* cr, const ElementFacts& f) { GroundRoad(cr, f, TwoWay(f), f.surface); }
+
+void DrawStartFinish(cairo_t* cr, const ElementFacts& f) {
+  Route r = Towards(f, f.dir);
+  GroundRoad(cr, f, {r}, f.surface, f.surface != "paved");
+  Pt t = Inward(r.a.side);
+  Pt n = RightOf(t);
+  Pt c = Middle(f) - t * 1;  // band a little behind the middle, arrow ahead of it
+  Crisp(cr);
+  for (int row = 0; row < 2; ++row) {
+    for (int k = 0; k < 5; ++k) {
+      Pt p = c + n * (-5 + 2 * k) + t * (-2 + 2 * row);
+      double x = std::min(p.x, p.x + n.x * 2 + t.x * 2), y = std::min(p.y, p.y + n.y * 2 + t.y * 2);
+      FillRect(cr, std::round(x), std::round(y), 2, 2, (k + row) % 2 ? 0xFF141414 : 0xFFFFFFFF);
+    }
+  }
+  Arrow(cr, c + t * 6, t, 2.6, CHEVRON);
+}
+
+void DrawSplit(cairo_t* cr, const ElementFacts& f) {
+  std::vector<Route> routes;
+  if (f.kind == "crossroad") {
+    routes = {{*FindOpening(f, SIDE_N), *FindOpening(f, SIDE_S)}, {*FindOpening(f, SIDE_W), *FindOpening(f, SIDE_E)}};
+    GroundRoad(cr, f, routes, f.surface, false);
+    return;
+  }
+  const Opening* entry = FindOpening(f, Opposite(f.dir));
+  const Opening* exit = FindOpening(f, f.dir);
+  for (const Opening& o : f.openings) {
+    if (&o == entry || &o == exit) continue;
+    routes.push_back({*entry, o});
+  }
+  routes.insert(routes.begin(), Route{*entry, *exit});
+  std::string surface = f.surface == "-" ? "paved" : f.surface;
+  GroundRoad(cr, f, routes, surface, false);
+  // Centre markings on the through road and, fainter, on the branch, so the
+  // fork reads even where the branch hugs the straight.
+  if (surface == "paved") {
+    DashRoutes(cr, f, {routes[0]}, 1, DASH, 2, 2, 0, 0.5);
+    DashRoutes(cr, f, {routes.begin() + 1, routes.end()}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
+  }
+  if (surface == "dirt") DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 5, 0, 0);
+  if (surface == "icy") DashRoutes(cr, f, routes, 1, GLINT, 2, 6, 0, 0);
+  const Opening& branch = routes[1].b;
+  Pt b = OpeningPoint(branch, f.w, f.h) + Inward(branch.side) * (f.w == 2 ? 9 : 5);
+  Arrow(cr, b, Inward(branch.side) * -1, 2.2, 0xFFFFFFFF, 0xFF202020);
+}
+
+void DrawElevatedRoad(cairo_t* cr, const ElementFacts& f) {
+  auto routes = TwoWay(f);
+  if (f.kind == "elevatedCorner") {
+    Shadow(cr, f, routes, ROAD_WIDTH + 2, 3, 3);
+    // Pillars on the arc: a quarter of the way and three quarters along.
+    for (double t : {0.25, 0.75}) {
+      cairo_save(cr);
+      AddRoute(cr, f, routes[0]);
+      cairo_path_t* path = cairo_copy_path_flat(cr);
+      cairo_new_path(cr);
+      std::vector<Pt> pts;
+      for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+        pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+      cairo_path_destroy(path);
+      cairo_restore(cr);
+      std::size_t k = static_cast<std::size_t>(t * (pts.size() - 1));
+      Pt d = pts[std::min(k + 1, pts.size() - 1)] - pts[k > 0 ? k - 1 : 0];
+      double len = std::hypot(d.x, d.y);
+      Pillar(cr, pts[k], d * (1 / len));
+    }
+    Deck(cr, f, routes);
+    return;
+  }
+  Route r = routes[0];
+  Pt t = Inward(r.a.side);
+  Pt mid = Middle(f);
+  if (f.kind == "solidRoad") {
+    Shadow(cr, f, routes, ROAD_WIDTH + 8, 2, 2);
+    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 8, RAIL);
+    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 6, STONE);
+    // Courses of the walls.
+    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 0, 7.5);
+    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 2, -7.5);
+    Deck(cr, f, routes);
+    return;
+  }
+  if (f.kind == "elevatedSpan") {
+    Shadow(cr, f, routes, ROAD_WIDTH + 6, 4, 4);
+    Truss(cr, f, r);
+    Deck(cr, f, routes);
+    return;
+  }
+  Shadow(cr, f, routes, ROAD_WIDTH + 2, 2, 2);
+  Pillar(cr, mid, t);
+  Deck(cr, f, routes);
+}
+
+void DrawSpanOverRoad(cairo_t* cr, const ElementFacts& f) {
+  std::vector<Route> ground, deck;
+  for (int s : {SIDE_N, SIDE_E}) {
+    const Opening* a = FindOpening(f, Opposite(s));
+    const Opening* b = FindOpening(f, s);
+    (a->edge == "raised" ? deck : ground).push_back({*a, *b});
+  }
+  GroundRoad(cr, f, ground, "paved");
+  Shadow(cr, f, deck, ROAD_WIDTH + 2, 2, 2);
+  Deck(cr, f, deck);
+}
+
+// Ramps rise towards f.dir: plain road at the low end, deck at the high end.
+void DrawRamp(cairo_t* cr, const ElementFacts& f) {
+  Route r = Towards(f, f.dir);
+  Pt t = Inward(r.a.side);
+  Pt n = RightOf(t);
+  Pt low = OpeningPoint(r.a, f.w, f.h), high = OpeningPoint(r.b, f.w, f.h);
+  Smooth(cr);
+  // Shadow wedge growing towards the raised end.
+  SetColour(cr, SHADOW);
+  Pt s1 = low + n * 6, s2 = high + n * 6 + Pt{3, 3}, s3 = high - n * 6 + Pt{3, 3}, s4 = low - n * 6;
+  cairo_move_to(cr, s1.x, s1.y);
+  cairo_line_to(cr, s2.x, s2.y);
+  cairo_line_to(cr, s3.x, s3.y);
+  cairo_line_to(cr, s4.x, s4.y);
+  cairo_fill(cr);
+  if (f.kind == "solidRamp" || f.kind == "bridgeRamp") {
+    // Side faces: a wedge from nothing at the low end to 4 px at the high end,
+    // solid stone or an open lattice.
+    for (double side : {-1.0, 1.0}) {
+      Pt a = low + n * (6 * side), b = high + n * (6 * side), c = high + n * (10 * side);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_line_to(cr, b.x, b.y);
+      cairo_line_to(cr, c.x, c.y);
+      cairo_close_path(cr);
+      SetColour(cr, f.kind == "solidRamp" ? STONE : RAIL);
+      cairo_fill_preserve(cr);
+      SetColour(cr, RAIL);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      if (f.kind == "bridgeRamp") {
+        SetColour(cr, TRUSS);
+        for (int k = 2; k <= 5; ++k) {
+          double u = k / 6.0;
+          Pt p = low + (high - low) * u + n * (6.5 * side);
+          Pt q = low + (high - low) * (u - 0.12) + n * ((6.5 + 3.5 * u) * side);
+          cairo_move_to(cr, p.x, p.y);
+          cairo_line_to(cr, q.x, q.y);
+        }
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      } else {
+        SetColour(cr, STONE_JOINT);
+        Pt p = low + (high - low) * 0.7 + n * (6.5 * side), q = high + n * (6.5 * side);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, q.x, q.y);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      }
+    }
+  }
+  // The deck shades from road grey to deck grey.
+  cairo_pattern_t* g = cairo_pattern_create_linear(low.x, low.y, high.x, high.y);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
+  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, f.kind == "elevatedRamp" ? RAIL : PAVED_EDGE);
+  cairo_set_source(cr, g);
+  cairo_set_line_width(cr, ROAD_WIDTH);
+  AddRoute(cr, f, r);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(g);
+  if (f.kind == "elevatedRamp") {
+    Pillar(cr, low + (high - low) * 0.8, t);
+    // The deck over the pillar.
+    cairo_save(cr);
+    Pt m0 = low + (high - low) * 0.6;
+    double x0 = std::min(m0.x, high.x) - 8, y0 = std::min(m0.y, high.y) - 8;
+    cairo_rectangle(cr, x0, y0, std::fabs(high.x - m0.x) + 16, std::fabs(high.y - m0.y) + 16);
+    cairo_clip(cr);
+    StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
+    cairo_pattern_t* g2 = cairo_pattern_create_linear(low.x, low.y, high.x, high.y);
+    cairo_pattern_add_color_stop_rgb(g2, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
+    cairo_pattern_add_color_stop_rgb(g2, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
+    cairo_set_source(cr, g2);
+    cairo_set_line_width(cr, ROAD_WIDTH - 2);
+    AddRoute(cr, f, r);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(g2);
+    cairo_restore(cr);
+  }
+  Pt m = Middle(f);
+  Chevron(cr, m - t * 3, t, 3.5, CHEVRON);
+  Chevron(cr, m + t * 3, t, 3.5, CHEVRON);
+}
+
+// Banked pieces: shaded across the width, high side light with a kerb.
+void DrawBanked(cairo_t* cr, const ElementFacts& f) {
+  auto routes = TwoWay(f);
+  Route r = routes[0];
+  // The high side: from the first banked opening's edge kind "bank-hi-X".
+  int high_side = SIDE_NONE;
+  const Opening* banked = nullptr;
+  for (const Opening& o : f.openings)
+    if (o.edge.rfind("bank-hi-", 0) == 0) {
+      high_side = SideFromLetter(o.edge.back());
+      banked = &o;
+    }
+  // Drive so that the banked opening is the end (b) of the route.
+  if (banked && &f.openings[0] == banked && f.openings.size() > 1) std::swap(r.a, r.b);
+  Pt tb = Inward(r.b.side) * -1;
+  Pt high_dir = Inward(high_side) * -1;  // unit vector towards the high side
+  double right = RightOf(tb).x * high_dir.x + RightOf(tb).y * high_dir.y;  // +1: high side right of travel
+  bool transition = f.kind == "bankedTransition";
+  StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, PAVED_EDGE);
+  // Bands from the low side to the high side, lighter as they climb.
+  const int bands = 5;
+  for (int k = 0; k < bands; ++k) {
+    double u = (k + 0.5) / bands;  // 0 low .. 1 high
+    double shift = (-ROAD_WIDTH / 2 + ROAD_WIDTH * u) * right;
+    auto mix = [&](int lo, int hi) { return static_cast<std::uint32_t>(lo + (hi - lo) * u); };
+    std::uint32_t c = 0xFF000000 | mix(0x4A, 0x7A) << 16 | mix(0x4A, 0x7A) << 8 | mix(0x50, 0x82);
+    if (transition) {
+      // From a flat road at the start to the full bank at the end.
+      cairo_pattern_t* g = nullptr;
+      Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+      g = cairo_pattern_create_linear(A.x, A.y, B.x, B.y);
+      cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
+      cairo_pattern_add_color_stop_rgb(g, 1, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+      cairo_set_source(cr, g);
+      cairo_set_line_width(cr, ROAD_WIDTH / bands + 0.2);
+      AddRoute(cr, f, r, shift);
+      cairo_stroke(cr);
+      cairo_pattern_destroy(g);
+    } else {
+      StrokeRoutes(cr, f, {r}, ROAD_WIDTH / bands + 0.2, c, shift);
+    }
+  }
+  // Kerb on the high side (red and white), only on the banked half of an entry.
+  double kerb_shift = (ROAD_WIDTH / 2 - 1) * right;
+  if (transition) {
+    Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+    cairo_save(cr);
+    // Only the banked half, the end towards B, carries the kerb.
+    Pt mid = (A + B) * 0.5;
+    double x1 = 0, y1 = 0, x2 = CELL * f.w, y2 = CELL * f.h;
+    if (std::fabs(B.x - A.x) > 1) {
+      x1 = std::min(mid.x, B.x);
+      x2 = std::max(mid.x, B.x);
+    } else {
+      y1 = std::min(mid.y, B.y);
+      y2 = std::max(mid.y, B.y);
+    }
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+    cairo_clip(cr);
+    DashRoutes(cr, f, {r}, 2, KERB_RED, 2, 2, 0, kerb_shift);
+    DashRoutes(cr, f, {r}, 2, 0xFFFFFFFF, 2, 2, 2, kerb_shift);
+    cairo_restore(cr);
+  } else {
+    DashRoutes(cr, f, {r}, 2, KERB_RED, 2, 2, 0, kerb_shift);
+    DashRoutes(cr, f, {r}, 2, 0xFFFFFFFF, 2, 2, 2, kerb_shift);
+  }
+}
+
+void DrawPipe(cairo_t* cr, const ElementFacts& f) {
+  std::vector<Route> pipe, road;
+  Route r = TwoWay(f)[0];
+  Pt mid = Middle(f);
+  if (f.kind == "pipeTransition") {
+    // Road from the road end to the middle, then the pipe's mouth.
+    const Opening* p = nullptr;
+    const Opening* g = nullptr;
+    for (const Opening& o : f.openings) (o.edge == "pipe" ? p : g) = &o;
+    Pt P = OpeningPoint(*p, f.w, f.h), G = OpeningPoint(*g, f.w, f.h);
+    Pt t = Inward(g->side);
+    Smooth(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    SetColour(cr, PAVED_EDGE);
+    cairo_set_line_width(cr, ROAD_WIDTH + 2);
+    cairo_move_to(cr, G.x, G.y);
+    cairo_line_to(cr, mid.x, mid.y);
+    cairo_stroke(cr);
+    SetColour(cr, PAVED);
+    cairo_set_line_width(cr, ROAD_WIDTH);
+    cairo_move_to(cr, G.x, G.y);
+    cairo_line_to(cr, mid.x, mid.y);
+    cairo_stroke(cr);
+    Pt mouth = mid - t * 1;
+    SetColour(cr, PIPE_EDGE);
+    cairo_set_line_width(cr, ROAD_WIDTH + 4);
+    cairo_move_to(cr, mouth.x, mouth.y);
+    cairo_line_to(cr, P.x, P.y);
+    cairo_stroke(cr);
+    SetColour(cr, PIPE);
+    cairo_set_line_width(cr, ROAD_WIDTH + 2);
+    cairo_move_to(cr, mouth.x, mouth.y);
+    cairo_line_to(cr, P.x, P.y);
+    cairo_stroke(cr);
+    Pt n = RightOf(t);
+    Pt hl = mouth - n * 3;
+    SetColour(cr, PIPE_LIGHT);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, hl.x, hl.y);
+    cairo_line_to(cr, hl.x + (P - mouth).x, hl.y + (P - mouth).y);
+    cairo_stroke(cr);
+    // The dark opening of the tube.
+    Pt e1 = mouth + n * 6, e2 = mouth - n * 6;
+    SetColour(cr, 0xFF16181C);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, e1.x, e1.y);
+    cairo_line_to(cr, e2.x, e2.y);
+    cairo_stroke(cr);
+    return;
+  }
+  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 4, PIPE_EDGE);
+  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, PIPE);
+  StrokeRoutes(cr, f, {r}, 1.2, PIPE_LIGHT, -3);
+  StrokeRoutes(cr, f, {r}, 1, 0xFF8A929C, 3.5);
+  if (f.kind == "pipeObstacle") {
+    Pt t = Inward(r.a.side);
+    Pt n = RightOf(t);
+    Pt a = mid + n * 6, b = mid - n * 6;
+    Smooth(cr);
+    SetColour(cr, OUTLINE);
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_stroke(cr);
+    SetColour(cr, OBSTACLE);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, a.x - n.x, a.y - n.y);
+    cairo_line_to(cr, b.x + n.x, b.y + n.y);
+    cairo_stroke(cr);
+  }
+}
+
+// Tunnel pieces: the road under a roof; `portal_a` / `portal_b` mark the
+// openings that are tunnel mouths (a chain of tunnels has none inside).
+void DrawTunnelShape(cairo_t* cr, const ElementFacts& f, bool portal_a, bool portal_b) {
+  Route r = TwoWay(f)[0];
+  GroundRoad(cr, f, {r}, "paved");
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  double length = std::hypot((B - A).x, (B - A).y);
+  // The roof covers the road between the mouths; a run of tunnels joins roofs.
+  double from = portal_a ? 5 : 0, to = portal_b ? length - 5 : length;
+  Crisp(cr);
+  auto band = [&](double u1, double u2, double half, std::uint32_t colour) {
+    Pt p = A + t * u1 - n * half, q = A + t * u2 + n * half;
+    double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
+    FillRect(cr, std::round(x), std::round(y), std::round(std::fabs(q.x - p.x)), std::round(std::fabs(q.y - p.y)), colour);
+  };
+  band(from, to, 8, OUTLINE);
+  band(from, to, 7, ROOF);
+  band(from, to, 1, 0xFF6A5440);      // ridge
+  band(from, to, 4, 0xFF56432F);      // the lit slope beside the ridge
+  band(from, to, 1, 0xFF6A5440);
+  // Mouths: a dark arch of portal stone where the road goes in.
+  if (portal_a) {
+    band(from, from + 2, 8, PORTAL);
+    band(from, from + 2, 5, 0xFF141010);
+  }
+  if (portal_b) {
+    band(to - 2, to, 8, PORTAL);
+    band(to - 2, to, 5, 0xFF141010);
+  }
+}
+
+void DrawHighway(cairo_t* cr, const ElementFacts& f) {
+  Route r = TwoWay(f)[0];
+  auto carriageways = [&](double extent) {
+    StrokeRoutes(cr, f, {r}, extent + 2, PAVED_EDGE);
+    StrokeRoutes(cr, f, {r}, extent, PAVED);
+  };
+  if (f.kind == "highway") {
+    carriageways(18);
+    StrokeRoutes(cr, f, {r}, 3, MEDIAN);
+    StrokeRoutes(cr, f, {r}, 1, 0xFF2A5A24, 0);
+    DashRoutes(cr, f, {r}, 1, DASH, 2, 2, 0, -5);
+    DashRoutes(cr, f, {r}, 1, DASH, 2, 2, 0, 5.5);
+    return;
+  }
+  // An entry: the plain road widens into the two carriageways.
+  const Opening* hw = nullptr;
+  const Opening* rd = nullptr;
+  for (const Opening& o : f.openings) (o.edge == "highway" ? hw : rd) = &o;
+  Pt H = OpeningPoint(*hw, f.w, f.h), R = OpeningPoint(*rd, f.w, f.h);
+  Pt t = Inward(rd->side), n = RightOf(t);
+  auto quad = [&](double wr, double wh, std::uint32_t c) {
+    Pt m = (R + H) * 0.5;
+    Pt pts[] = {R + n * wr, m + n * wr, H + n * wh, H - n * wh, m - n * wr, R - n * wr};
+    Smooth(cr);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    cairo_line_to(cr, pts[1].x, pts[1].y);
+    cairo_curve_to(cr, (m + t * 5 + n * wr).x, (m + t * 5 + n * wr).y, (H - t * 3 + n * wh).x,
+                   (H - t * 3 + n * wh).y, pts[2].x, pts[2].y);
+    cairo_line_to(cr, pts[3].x, pts[3].y);
+    cairo_curve_to(cr, (H - t * 3 - n * wh).x, (H - t * 3 - n * wh).y, (m + t * 5 - n * wr).x,
+                   (m + t * 5 - n * wr).y, pts[4].x, pts[4].y);
+    cairo_line_to(cr, pts[5].x, pts[5].y);
+    cairo_close_path(cr);
+    SetColour(cr, c);
+    cairo_fill(cr);
+  };
+  quad(6, 10, PAVED_EDGE);
+  quad(5, 9, PAVED);
+  // The median starts where the road has widened.
+  Pt m = (R + H) * 0.5 + t * 4;
+  Smooth(cr);
+  SetColour(cr, MEDIAN);
+  cairo_move_to(cr, m.x, m.y);
+  cairo_line_to(cr, (H + n * 1.5).x, (H + n * 1.5).y);
+  cairo_line_to(cr, (H - n * 1.5).x, (H - n * 1.5).y);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Arrow(cr, (R + m) * 0.5 - t * 1, t, 2.2, 0xFFFFFFFF, 0xFF202020);
+}
+
+void DrawSlalom(cairo_t* cr, const ElementFacts& f) {
+  Route r = TwoWay(f)[0];
+  GroundRoad(cr, f, {r}, "paved", false);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  Pt A = OpeningPoint(r.a, f.w, f.h);
+  Crisp(cr);
+  const double along[] = {4, 11, 18};
+  for (int k = 0; k < 3; ++k) {
+    Pt c = A + t * along[k] + n * (k % 2 ? 2.5 : -2.5);
+    double x = std::round(c.x - 1.5), y = std::round(c.y - 1.5);
+    FillRect(cr, x - 0.5, y - 0.5, 4, 4, OUTLINE);
+    FillRect(cr, x, y, 3, 3, k % 2 ? 0xFFFFFFFF : SLALOM_RED);
+  }
+}
+
+void DrawLoop(cairo_t* cr, const ElementFacts& f) {
+  Route r = TwoWay(f)[0];
+  GroundRoad(cr, f, {r}, "paved");
+  Pt c = Middle(f);
+  Pt t = Inward(r.a.side);
+  // The ring seen from above: a tall oval over the road, drawn as a shadowed band.
+  Smooth(cr);
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  if (std::fabs(t.x) > 0.5) cairo_rotate(cr, M_PI / 2);
+  cairo_scale(cr, 0.62, 1.0);
+  cairo_arc(cr, 1.5, 1.5, 14, 0, 2 * M_PI);
+  cairo_restore(cr);
+  SetColour(cr, SHADOW);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  if (std::fabs(t.x) > 0.5) cairo_rotate(cr, M_PI / 2);
+  cairo_scale(cr, 0.62, 1.0);
+  cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_path_t* ring = cairo_copy_path(cr);
+  SetColour(cr, OUTLINE);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_append_path(cr, ring);
+  SetColour(cr, RIBBON);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_path_destroy(ring);
+  Arrow(cr, c, t, 2.5, CHEVRON);
+}
+
+void DrawCorkscrew(cairo_t* cr, const ElementFacts& f) {
+  Route r = TwoWay(f)[0];
+  GroundRoad(cr, f, {r}, "paved", false);
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side), n = RightOf(t);
+  double len = std::hypot((B - A).x, (B - A).y);
+  // Two ribbons winding round each other: the road twisting over itself.
+  for (int strand = 0; strand < 2; ++strand) {
+    for (int pass = 0; pass < 2; ++pass) {
+      Smooth(cr);
+      for (int i = 0; i <= 60; ++i) {
+        double u = i / 60.0;
+        double phase = strand * M_PI;
+        Pt p = A + t * (4 + (len - 8) * u) + n * (7.5 * std::sin(2 * M_PI * 1.5 * u + phase));
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+      }
+      SetColour(cr, pass == 0 ? OUTLINE : (strand ? RIBBON : 0xFFB0B0B8));
+      cairo_set_line_width(cr, pass == 0 ? 4.5 : 2.5);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void DrawCorkUpDown(cairo_t* cr, const ElementFacts& f) {
+  const Opening* hi = nullptr;
+  const Opening* lo = nullptr;
+  for (const Opening& o : f.openings) (o.edge == "raised" ? hi : lo) = &o;
+  Route r{*lo, *hi};
+  Shadow(cr, f, {r}, ROAD_WIDTH + 2, 3, 3);
+  cairo_pattern_t* g = nullptr;
+  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
+  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
+  Pt t = Inward(r.a.side);
+  Pt centre = Middle(f);
+  g = cairo_pattern_create_linear(A.x, A.y, B.x, B.y);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
+  cairo_set_source(cr, g);
+  cairo_set_line_width(cr, ROAD_WIDTH);
+  AddHelix(cr, f, r);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(g);
+  // The spiral drawn over the climb.
+  Smooth(cr);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i <= 80; ++i) {
+      double u = i / 80.0;
+      double angle = 2 * M_PI * 1.25 * u;
+      double radius = 3 + 9 * u;
+      Pt p = centre + Pt{std::cos(angle) * radius, std::sin(angle) * radius};
+      if (i == 0) cairo_move_to(cr, p.x, p.y);
+      else cairo_line_to(cr, p.x, p.y);
+    }
+    SetColour(cr, pass == 0 ? OUTLINE : RIBBON);
+    cairo_set_line_width(cr, pass == 0 ? 4 : 2);
+    cairo_stroke(cr);
+  }
+  Pt near_a = A + t * 7;
+  Chevron(cr, near_a, t, 3.5, CHEVRON);
+  Pt near_b = B - t * 7;
+  Chevron(cr, near_b, t, 3.5, CHEVRON);
+}
+
+void DrawChicane(cairo_t* cr, const ElementFacts& f) { GroundRoad(cr, f, TwoWay(f), "paved"); }
+
+void DrawCorner(cairo_t* cr, const ElementFacts& f) { GroundRoad(cr, f, TwoWay(f), f.surface); }
+
+void DrawGhost(cairo_t* cr, const ElementFacts& f) {
+  // A car seen from above, nose north: white for the player, orange for the opponent.
+  std::uint32_t body = f.kind == "playerGhost" ? 0xE0F0F0FF : 0xE0F0A040;
+  Smooth(cr);
+  SetColour(cr, SHADOW);
+  cairo_rectangle(cr, 8, 5, 8, 14);
+  cairo_fill(cr);
+  Crisp(cr);
+  FillRect(cr, 6, 4, 10, 14, OUTLINE);
+  FillRect(cr, 7, 5, 8, 12, body);
+  FillRect(cr, 8, 8, 6, 3, 0xFF303848);
+  FillRect(cr, 8, 14, 6, 2, 0xFF303848);
+  FillRect(cr, 5, 6, 1, 3, OUTLINE);
+  FillRect(cr, 16, 6, 1, 3, OUTLINE);
+  FillRect(cr, 5, 13, 1, 3, OUTLINE);
+  FillRect(cr, 16, 13, 1, 3, OUTLINE);
+  FillRect(cr, 10, 1, 2, 2, body);
+}
+
+// A filler on its own (it only shows in the palette or in debug pictures):
+// a dashed frame with an arrow towards the part that owns it.
+void DrawFiller(cairo_t* cr, const ElementFacts& f) {
+  Crisp(cr);
+  double dashes[] = {2, 2};
+  cairo_set_dash(cr, dashes, 2, 0);
+  OutlineRect(cr, 2, 2, 18, 18, MAGENTA);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  Pt towards = f.kind == "fillerQ1" ? Pt{-1, 0} : f.kind == "fillerQ3" ? Pt{0, -1} : Pt{-0.7071, -0.7071};
+  Smooth(cr);
+  SetColour(cr, MAGENTA);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 11 - towards.x * 5, 11 - towards.y * 5);
+  cairo_line_to(cr, 11 + towards.x * 3, 11 + towards.y * 3);
+  cairo_stroke(cr);
+  Arrow(cr, Pt{11, 11} + towards * 4, towards, 3, MAGENTA, 0xFF601060);
+}
+
+}  // namespace
+
+void DrawTunnelChainPiece(cairo_t* cr, const ElementFacts& f, bool portal_a, bool portal_b) {
+  DrawTunnelShape(cr, f, portal_a, portal_b);
+}
+
+void DrawElement(cairo_t* cr, const ElementFacts& f) {
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, CELL * f.w, CELL * f.h);
+  cairo_clip(cr);
+  const std::string& k = f.kind;
+  if (k == "road") DrawStraight(cr, f);
+  else if (k == "startFinish") DrawStartFinish(cr, f);
+  else if (k == "sharpCorner" || k == "largeCorner") DrawCorner(cr, f);
+  else if (k == "crossroad" || k == "sharpSplit" || k == "largeSplit") DrawSplit(cr, f);
+  else if (k == "elevatedRoad" || k == "elevatedSpan" || k == "solidRoad" || k == "elevatedCorner")
+    DrawElevatedRoad(cr, f);
+  else if (k == "spanOverRoad") DrawSpanOverRoad(cr, f);
+  else if (k == "elevatedRamp" || k == "bridgeRamp" || k == "solidRamp") DrawRamp(cr, f);
+  else if (k == "bankedTransition" || k == "bankedRoad" || k == "bankedCorner") DrawBanked(cr, f);
+  else if (k == "pipe" || k == "pipeTransition" || k == "pipeObstacle") DrawPipe(cr, f);
+  else if (k == "tunnel") DrawTunnelShape(cr, f, true, true);
+  else if (k == "highway" || k == "highwayTransition") DrawHighway(cr, f);
+  else if (k == "slalomRoad") DrawSlalom(cr, f);
+  else if (k == "looping") DrawLoop(cr, f);
+  else if (k == "corkLeftRight") DrawCorkscrew(cr, f);
+  else if (k == "corkUpDown") DrawCorkUpDown(cr, f);
+  else if (k == "chicane") DrawChicane(cr, f);
+  else if (k == "playerGhost" || k == "opponentGhost") DrawGhost(cr, f);
+  else if (k.rfind("filler", 0) == 0) DrawFiller(cr, f);
+  else if (k != "blank") DrawScenery(cr, k, f.dir);
+  cairo_restore(cr);
+}

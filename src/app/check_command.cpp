@@ -1,0 +1,171 @@
+#include "app/check_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "analysis/track_report.h"
+#include "app/home_directory.h"
+#include "files/configuration.h"
+#include "files/known_tracks.h"
+#include "files/metadata.h"
+#include "files/track_file.h"
+#include "files/track_hash.h"
+#include "platform/fs.h"
+#include "ui/format_lap_time.h"
+
+namespace {
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", c);
+          out += escape;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+template <typename T>
+std::string JsonNumber(const std::optional<T>& value) {
+  return value ? std::to_string(*value) : "null";
+}
+
+std::string JsonText(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  return text;
+}
+
+struct FileResult {
+  std::string hash;
+  std::optional<std::string> title;
+  TrackReport report;
+};
+
+void PrintJson(std::ostream& out, const std::string& path, const FileResult& r) {
+  const TrackReport& t = r.report;
+  std::optional<std::string> time;
+  if (t.estimated_time) time = FormatLapTime(*t.estimated_time);
+  std::optional<std::string> prognosis;
+  if (!t.prognosis.empty()) prognosis = Joined(t.prognosis);
+  out << "{\"file\":" << JsonString(path) << ",\"hash\":" << JsonString(r.hash) << ",\"title\":" << JsonText(r.title)
+      << ",\"segments\":" << t.segments << ",\"paths\":" << t.paths << ",\"winning\":" << JsonNumber(t.winning)
+      << ",\"safe\":" << JsonNumber(t.safe) << ",\"cycles\":" << JsonNumber(t.cycles)
+      << ",\"shortest_winning_tiles\":" << JsonNumber(t.shortest_winning_tiles)
+      << ",\"winning_tokens\":" << JsonNumber(t.winning_tokens) << ",\"estimated_time\":" << JsonText(time)
+      << ",\"problem\":" << JsonText(t.problem) << ",\"prognosis\":" << JsonText(prognosis) << "}\n";
+}
+
+template <typename T>
+std::string Plain(const std::optional<T>& value) {
+  return value ? std::to_string(*value) : "-";
+}
+
+void PrintText(std::ostream& out, const std::string& path, const FileResult& r) {
+  const TrackReport& t = r.report;
+  out << path << "\n";
+  out << "  hash:      " << r.hash << "\n";
+  if (r.title) out << "  title:     " << *r.title << "\n";
+  out << "  segments:  " << t.segments << "\n";
+  out << "  paths:     " << t.paths << " (winning " << Plain(t.winning) << ", safe " << Plain(t.safe) << ", cycles "
+      << Plain(t.cycles) << ")\n";
+  if (t.winning_tokens) {
+    out << "  shortest winning route: " << *t.shortest_winning_tiles << " tiles, " << *t.winning_tokens
+        << " tokens\n";
+    out << "  estimated winning time: " << FormatLapTime(*t.estimated_time) << "\n";
+  }
+  out << "  problem:   " << (t.problem ? *t.problem : "none") << "\n";
+  if (!t.prognosis.empty()) out << "  prognosis: " << Joined(t.prognosis) << "\n";
+}
+
+// As the loader reads a track file or a replay; a directory is no track.
+bool ReadTrack(const std::string& path, TrackGrid& grid) {
+  std::string name = ResolvePathCase(path);
+  if (!FileExists(name)) return false;
+  std::optional<Bytes> data = ReadWholeFile(name);
+  if (!data) return false;
+  ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
+  return true;
+}
+
+}  // namespace
+
+int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCommandSetup& setup,
+                 std::ostream& out) {
+  int exit_code = 0;
+  for (const std::string& path : paths) {
+    TrackGrid grid;
+    if (!ReadTrack(path, grid)) {
+      if (json)
+        out << "{\"file\":" << JsonString(path) << ",\"error\":\"cannot read the file\"}\n";
+      else
+        out << path << "\n  error:     cannot read the file\n";
+      exit_code = 1;
+      continue;
+    }
+    FileResult result;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08X", ComputeTrackHash(grid));
+    result.hash = hex;
+    // Identification may colour the cells of a copy; the analysis never looks at colours.
+    TrackGrid identified = grid;
+    TrackMetadata metadata;
+    IdentifyKnownTrack(identified, metadata, setup.registry_path, 0);
+    if (!metadata.title.empty()) result.title = metadata.title;
+    result.report = AnalyseTrack(grid, setup.catalog, setup.calibration, setup.car_factor);
+    if (json)
+      PrintJson(out, path, result);
+    else
+      PrintText(out, path, result);
+  }
+  return exit_code;
+}
+
+int RunCheckCommand(const std::vector<std::string>& values) {
+  std::vector<std::string> paths;
+  bool json = false;
+  for (const std::string& value : values) {
+    if (value == "--json")
+      json = true;
+    else
+      paths.push_back(value);
+  }
+  if (paths.empty()) {
+    std::cerr << "plyme: --check needs at least one track or replay file\n";
+    return 1;
+  }
+  const char* path_list = std::getenv("PATH");
+  std::string home = FindHomeDirectory(path_list ? path_list : "").value_or(ProgramDirectory());
+  if (!FileExists(home + "xlation.dat")) {
+    std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
+    return 1;
+  }
+  CheckCommandSetup setup;
+  setup.catalog = LoadTileCatalog(home);
+  Settings settings;
+  std::string track_directory;
+  CarList cars;
+  ReadConfiguration(home, settings, track_directory, cars);
+  setup.calibration = settings.calibration;
+  int reference = cars.reference_car;
+  if (reference >= 1 && reference <= static_cast<int>(cars.cars.size())) setup.car_factor = cars.cars[reference - 1].factor;
+  setup.registry_path = REGISTRY_FILE_NAME;
+  std::ios::sync_with_stdio(false);
+  return CheckCommand(paths, json, setup, std::cout);
+}

@@ -1,0 +1,8 @@
+// The check command (c): the first problem of the track in a message box, then
+// where it is — the keyboard cursor on the cell, or a replay of the route.
+#pragma once
+
+// The message box of a problem code of the tracer or the terrain check.
+void ShowCheckMessage(int code);
+// Traces the current track, reports and shows; never changes the track.
+void CheckTrackCommand();

@@ -1,0 +1,49 @@
+#include "app/follow_path.h"
+
+#include "analysis/path_walk.h"
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "platform/screen.h"
+#include "render/sprite_sheet.h"
+
+namespace {
+
+// Where the grid sits on the screen.
+constexpr int GRID_X = 352, GRID_Y = 86, CELL_SIZE = 22;
+
+void HighlightElement(int x, int y, const TileInfo& tile) {
+  const int w = tile.width > 1 ? 2 : 1, h = tile.height > 1 ? 2 : 1;
+  const int left = GRID_X + (x - 1) * CELL_SIZE, top = GRID_Y + (y - 1) * CELL_SIZE;
+  FillBox(nullptr, left, top, left + w * CELL_SIZE - 1, top + h * CELL_SIZE - 1, HIGHLIGHT_COLOUR);
+  for (int j = 0; j < h; ++j)
+    for (int k = 0; k < w; ++k) DrawTile(tile.sprite_column + k, tile.sprite_row + j, left + k * CELL_SIZE, top + j * CELL_SIZE);
+}
+
+void RedrawElement(int x, int y, const TileInfo& tile) {
+  RedrawCell(x, y);
+  if (tile.width > 1 && x < GRID_SIZE) {
+    RedrawCell(x + 1, y);
+    if (tile.height > 1 && y < GRID_SIZE) RedrawCell(x + 1, y + 1);
+  }
+  if (tile.height > 1 && y < GRID_SIZE) RedrawCell(x, y + 1);
+}
+
+}  // namespace
+
+void FollowPath(const PathTables& tables, int p, int stop_code) {
+  const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, p, stop_code);
+  if (!plan.moves_cursor) return;
+  bool fast = false;
+  for (const CellPosition& cell : plan.highlights) {
+    if (fast) break;
+    const TileInfo& tile = program.catalog.tiles[program.grid.At(cell.x, cell.y).track];
+    HighlightElement(cell.x, cell.y, tile);
+    Sleep(FOLLOW_STEP_MS);
+    RedrawElement(cell.x, cell.y, tile);
+    if (!PollKey().empty()) fast = true;
+  }
+  program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
+  RedrawGrid();
+  RedrawPanel();
+  RefreshKeyboardCursorFrame(true);
+}

@@ -1,0 +1,14 @@
+// Shows a traced route to the user: a light-cyan block runs along it on the
+// grid at ten elements a second; any key makes it jump to the end.
+#pragma once
+
+#include "analysis/path_tracer.h"
+#include "platform/image.h"
+
+constexpr Colour HIGHLIGHT_COLOUR = 0xFF64F0F0;
+constexpr int FOLLOW_STEP_MS = 100;
+
+// Replays path p (1-based) of `tables` over program.grid; `stop_code` 0 to its
+// end, otherwise up to the step that produced that code.  Leaves the keyboard
+// cursor where the replay ended and shows it.
+void FollowPath(const PathTables& tables, int p, int stop_code);

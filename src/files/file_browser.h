@@ -1,0 +1,42 @@
+// The scrolling list of shortcuts, directories and track files inside the
+// Load Track and Save Track dialogs.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "files/configuration.h"
+
+struct FileBrowser {
+  std::vector<std::string> entries;  // the list, entry 1 first
+  int top = 1;                       // entry shown in the first row
+  int shown_top = 0;                 // the top last drawn; 0 after a fill
+  int hover_row = -1;                // row under the mouse, -1 none
+  int shown_hover_row = -1;          // row last drawn highlighted, -1 none
+  std::string filter;                // extensions, ";" between them
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the list's area on screen
+  int wheel_reference = 0;
+  bool restart = false;              // the next poll starts a fresh view
+};
+
+constexpr int BROWSER_UP_BUTTON = 101;
+constexpr int BROWSER_DOWN_BUTTON = 102;
+
+// What a dialog hands the browser on a pass: nothing, a key (Page Up and
+// Page Down act), or the name typed so far, to jump to.
+struct BrowserInput {
+  std::string key;
+  std::string jump;
+};
+
+// Lists `track_directory` and clears the rows.  Give the area on the first
+// call of a dialog: the panel is drawn and the arrow buttons added.  Without an
+// area (x1 = 0) the stored area and filter are used again.
+void FileBrowserFill(FileBrowser& browser, const std::string& track_directory,
+                     const std::vector<DirectoryLink>& shortcuts, const std::string& filter, int x1, int y1, int x2,
+                     int y2);
+
+// One pass of the dialog's loop: scrolling, hover, clicks.  A click on a
+// shortcut or directory moves `track_directory` and refills the list.
+// Returns the file name clicked on this pass, or "".
+std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std::string& track_directory,
+                            const std::vector<DirectoryLink>& shortcuts);

@@ -1,0 +1,201 @@
+#include "files/track_dialogs.h"
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "app/screen_drawing.h"
+#include "app/screen_updates.h"
+#include "app/track_files.h"
+#include "files/file_browser.h"
+#include "platform/fs.h"
+#include "platform/screen.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/drop_down_list.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+#include "ui/text_field.h"
+
+namespace {
+
+constexpr const char* TRACK_FILTER = "trk;rpl";
+constexpr Colour NAME_COLOUR = 0xFFA0A0F0;
+constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
+constexpr int NAME_MAX_LENGTH = 40;
+constexpr int ACCEPT = 1, CANCEL = 2;
+
+// The list of the Save Track dialog, in its order.
+constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
+                                          StorageFormat::Raw};
+constexpr const char* FORMAT_LABELS[] = {"One file", "Binary split", "Text split", "Raw (no metadata)"};
+
+// Where the dialog's parts lie: the content starts below the title.
+struct DialogFrame {
+  int x = 0, y = 0;
+  int BrowserX1() const { return x + 8; }
+  int BrowserY1() const { return y + 40; }
+  int BrowserX2() const { return x + 407; }
+  int BrowserY2() const { return y + 351; }
+};
+
+void WaitForKeyRelease(int scan) {
+  while (IsKeyHeld(scan)) {
+  }
+}
+
+std::string WithExtension(const std::string& name) {
+  return name.find('.') == std::string::npos ? name + ".trk" : name;
+}
+
+void RedrawScreen() {
+  FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
+  RedrawGrid();
+  RedrawPanel();
+}
+
+// The loop both dialogs share: the name field, the browser, the buttons and,
+// for saving, the format list.  Returns ACCEPT or CANCEL.
+int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* formats) {
+  FileBrowser browser;
+  FileBrowserFill(browser, program.track_directory, program.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
+                  frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
+  TextField& field = program.text_field;
+  field.max_length = NAME_MAX_LENGTH;
+  field.x = frame.x + 16;
+  field.y = frame.y + 8;
+  field.filename_only = true;
+  field.background_colour = PANEL_COLOUR;
+  field.reset = true;
+  std::string shown = name;
+  for (;;) {
+    int button = PollButtons();
+    std::string key = PollTextField(name);
+    BrowserInput input;
+    if (name != shown && !name.empty()) input.jump = name;
+    else input.key = key;
+    shown = name;
+    std::string picked = FileBrowserPoll(browser, input, program.track_directory, program.settings.shortcuts);
+    if (!picked.empty() && picked != name) {
+      name = shown = picked;
+      field.reset = true;
+    }
+    if (formats) PollDropDownList(*formats);
+    if (key == "\r") {
+      WaitForKeyRelease(Held::ENTER);
+      button = ACCEPT;
+    } else if (key == "\x1b") {
+      WaitForKeyRelease(Held::ESC);
+      button = CANCEL;
+    }
+    if (button == ACCEPT || button == CANCEL) {
+      DrainKeys();
+      WaitForMouseRelease();
+      return button;
+    }
+  }
+}
+
+DialogFrame OpenFileDialog(const std::string& title) {
+  program.button_table.button_count = 0;
+  OpenDialog(28, 28, title);
+  DialogFrame frame{program.dialog_layout.left_x, program.dialog_layout.line_y};
+  DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
+  return frame;
+}
+
+bool ConfirmOverwrite() {
+  program.button_table.button_count = 0;
+  OpenDialog(28, 10, "Warning!");
+  PrintCentredLine(-1, "A track with that name already exists.", MESSAGE_COLOUR);
+  PrintCentredLine(-1, "Are you sure you want to OVERWRITE it?", MESSAGE_COLOUR);
+  program.dialog_layout.line_y += LINE_HEIGHT;
+  AddButton("  SAVE  ", ACCEPT, 0, 16);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  DrawButtons();
+  int answer = WaitForButtonOrKey();
+  DrainKeys();
+  WaitForMouseRelease();
+  return answer == ACCEPT;
+}
+
+// A name the save can be tried with: one plain file name in a directory that exists.
+bool IsWritableName(const std::string& directory, const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(PATH_SEPARATOR) == std::string::npos &&
+         DirectoryExists(directory);
+}
+
+void Save(const std::string& full_name, const std::string& name, StorageFormat format) {
+  program.storage_format = format;
+  TrackWriteResult result = SaveProgramTrack(full_name);
+  if (result != TrackWriteResult::Written) {
+    MessageBox(TrackWriteMessage(result), "Error!");
+    return;
+  }
+  program.current_file_name = name;
+  DrawTitleBar();
+}
+
+}  // namespace
+
+bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
+  if (!LoadProgramTrack(path)) return false;
+  program.current_file_name = shown_name;
+  RecordSnapshot(program.undo, program.grid);
+  DrawTitleBar();
+  return true;
+}
+
+void OpenDroppedTrack(const std::string& path) {
+  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (!FileExists(path) || !OpenTrackFile(path, name)) return;
+  program.track_directory = path.substr(0, path.size() - name.size());
+  RedrawScreen();
+}
+
+void LoadTrackDialog() {
+  DialogFrame frame = OpenFileDialog("Load Track");
+  program.dialog_layout.line_y = frame.BrowserY2() + 9;
+  AddButton("  Load  ", ACCEPT, 0, 16);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  DrawButtons();
+  std::string name;
+  if (RunNameLoop(frame, name, nullptr) == ACCEPT && !name.empty()) {
+    name = WithExtension(name);
+    std::string full_name = ResolvePathCase(program.track_directory + name);
+    if (!FileExists(full_name) || !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+  }
+  RedrawScreen();
+}
+
+void SaveTrackDialog() {
+  DialogFrame frame = OpenFileDialog("Save Track");
+  DropDownList formats;
+  formats.count = 4;
+  for (int i = 0; i < 4; ++i) {
+    formats.items[i + 1] = FORMAT_LABELS[i];
+    if (FORMAT_ITEMS[i] == program.storage_format) formats.selected = i + 1;
+  }
+  int list_x = frame.BrowserX1() + 7, list_y = frame.BrowserY2() + 8;
+  formats.x1 = list_x, formats.y1 = list_y, formats.x2 = list_x + 159, formats.y2 = list_y + 31;
+  formats.redraw = true;
+  AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
+  AddButtonAt(-1, -1, " Cancel ", CANCEL);
+  std::string name = program.current_file_name;
+  if (RunNameLoop(frame, name, &formats) == ACCEPT && !name.empty()) {
+    name = WithExtension(name);
+    std::string full_name = program.track_directory + name;
+    StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
+    std::string existing = ResolvePathCase(full_name);
+    if (FileExists(existing)) {
+      if (ConfirmOverwrite()) Save(existing, name, format);
+    } else if (IsReplayName(name)) {
+      MessageBox("Can't write to replay if it doesn't exist", "Error!");
+    } else if (!IsWritableName(program.track_directory, name)) {
+      MessageBox("Invalid track file name", "Error!");
+    } else {
+      Save(full_name, name, format);
+    }
+  }
+  RedrawScreen();
+}

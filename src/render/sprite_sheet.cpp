@@ -1,0 +1,82 @@
+#include "render/sprite_sheet.h"
+
+#include "app/program.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr std::size_t PIXELS_OFFSET = 18;
+// Far above any sheet we ship (about 0.4 million pixels); a larger size in a
+// damaged file must not make the program allocate gigabytes.
+constexpr long long MAX_SHEET_PIXELS = 16LL * 1024 * 1024;
+
+Colour ConvertPixel(const std::uint8_t* bgra, bool low_colour) {
+  Colour rgb = Colour{bgra[2]} << 16 | Colour{bgra[1]} << 8 | bgra[0];
+  if (!low_colour) return Colour{bgra[3]} << 24 | rgb;
+  return bgra[3] >= 0x80 ? 0xFF000000u | rgb : TRANSPARENT_KEY;
+}
+
+std::string WithExtension(const std::string& name, const char* extension) {
+  return name.find('.') == std::string::npos ? name + extension : name;
+}
+
+void PutCell(const Image& sheet, int size, int column, int row, Image* target, int x, int y, bool low_colour) {
+  if (sheet.Empty()) return;
+  Rect source{size * column, size * row, size * column + size - 1, size * row + size - 1};
+  if (source.x1 < 0 || source.y1 < 0 || source.x2 >= sheet.width || source.y2 >= sheet.height) return;
+  PutImage(target, x, y, sheet, source, low_colour ? PutMode::Transparent : PutMode::AlphaBlend);
+}
+
+}  // namespace
+
+Image DecodeSpriteSheet(const Bytes& file, bool low_colour) {
+  Image image;
+  if (file.size() < PIXELS_OFFSET) return image;
+  int width = file[12] | file[13] << 8;
+  int height = file[14] | file[15] << 8;
+  if (width == 0 || height == 0 || static_cast<long long>(width) * height > MAX_SHEET_PIXELS) return image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<std::size_t>(width) * height, TRANSPARENT_KEY);
+
+  std::size_t position = 0;  // pixels run on across row ends
+  const std::size_t total = image.pixels.size();
+  std::size_t i = PIXELS_OFFSET;
+  while (position < total && i < file.size()) {
+    std::uint8_t header = file[i++];
+    std::size_t n = (header & 0x7Fu) + 1;
+    if (header & 0x80) {
+      if (i + 4 > file.size()) break;
+      Colour colour = ConvertPixel(&file[i], low_colour);
+      i += 4;
+      for (std::size_t k = 0; k < n && position < total; ++k) image.pixels[position++] = colour;
+    } else {
+      for (std::size_t k = 0; k < n && position < total && i + 4 <= file.size(); ++k, i += 4)
+        image.pixels[position++] = ConvertPixel(&file[i], low_colour);
+    }
+  }
+  return image;
+}
+
+SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string& name, bool low_colour) {
+  SpriteSheet sheet;
+  auto file = ReadWholeFile(ResolvePathCase(home_directory + WithExtension(name, ".tga")));
+  if (file) sheet.image = DecodeSpriteSheet(*file, low_colour);
+  return sheet;
+}
+
+void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour) {
+  PutCell(sheet.image, TILE_SIZE, column, row, target, x, y, low_colour);
+}
+
+void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour) {
+  PutCell(sheet.image, ICON_SIZE, column, row, nullptr, x, y, low_colour);
+}
+
+void DrawTile(int column, int row, int x, int y) {
+  DrawTile(program.sprite_sheet, column, row, program.drawing_target, x, y, program.editor.low_colour);
+}
+
+void DrawIcon(int column, int row, int x, int y) {
+  DrawIcon(program.sprite_sheet, column, row, x, y, program.editor.low_colour);
+}

@@ -1,0 +1,36 @@
+// The sprite sheet: every picture the editor shows, one image loaded from
+// biggfx.tga at start-up.  It is addressed in 22-pixel cells (DrawTile) and in
+// 16-pixel cells (DrawIcon).
+#pragma once
+#include <string>
+
+#include "platform/fs.h"
+#include "platform/image.h"
+
+constexpr int TILE_SIZE = 22;
+constexpr int ICON_SIZE = 16;
+
+struct SpriteSheet {
+  Image image;  // empty when the file could not be read: every sprite draws nothing
+};
+
+// The pixels of a biggfx.tga file: size at offsets 12 and 14, run-length packets
+// of BGRA pixels from offset 18, top row first.  In the low-colour mode pixels
+// are opaque or TRANSPARENT_KEY, cut at alpha 0x80.  Pixels the data does not
+// reach stay TRANSPARENT_KEY.  A file too short for a header, or one claiming
+// a size no real sheet has, gives an empty image.
+Image DecodeSpriteSheet(const Bytes& file, bool low_colour);
+
+// ".tga" is appended when the name has no dot; read from the home directory.
+SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string& name, bool low_colour);
+
+// The 22 x 22 cell (column, row) put at (x, y) of the target (null: the screen),
+// alpha-blended, or with the transparent key in the low-colour mode.
+void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour);
+// The same for a 16 x 16 cell, on the screen.
+void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour);
+
+// The program's own sheet and mode; the target is program.drawing_target (the
+// track-shot image while one is being drawn, else the screen).
+void DrawTile(int column, int row, int x, int y);
+void DrawIcon(int column, int row, int x, int y);

@@ -1,0 +1,85 @@
+#include "app/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "test_support.h"
+
+namespace {
+
+CheckCommandSetup BuiltSetup() {
+  CheckCommandSetup setup;
+  setup.catalog = LoadTileCatalog(BuiltHomeDirectory());
+  setup.registry_path = "no-such-registry.reg";
+  return setup;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
+  REQUIRE_SHARED_TRACKS();
+  std::string dir = SharedTracksDirectory();
+  std::ostringstream out;
+  int code = CheckCommand({dir + "ZCT82.TRK", dir + "NO_SUCH.TRK", dir + "ZCT044.TRK", dir + "NEWTRACK.TRK", dir},
+                          true, BuiltSetup(), out);
+  EXPECT_EQ(code, 1);  // a missing file and a directory could not be read
+  std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[4], "{\"file\":\"" + dir + "\",\"error\":\"cannot read the file\"}");
+  EXPECT_EQ(lines[0].rfind("{\"file\":\"" + dir + "ZCT82.TRK\",\"hash\":\"63F17831\",\"title\":", 0), 0u);
+  EXPECT_NE(lines[0].find("\"segments\":1,\"paths\":1,\"winning\":1,\"safe\":1,\"cycles\":0,"
+                          "\"shortest_winning_tiles\":52,"),
+            std::string::npos);
+  EXPECT_NE(lines[0].find("\"problem\":null,\"prognosis\":\""), std::string::npos);
+  EXPECT_EQ(lines[1], "{\"file\":\"" + dir + "NO_SUCH.TRK\",\"error\":\"cannot read the file\"}");
+  EXPECT_NE(lines[2].find("\"winning\":0,\"safe\":0,\"cycles\":0,\"shortest_winning_tiles\":null,"
+                          "\"winning_tokens\":null,\"estimated_time\":null,"
+                          "\"problem\":\"Straightway before jump is too short\","
+                          "\"prognosis\":\"Track will fail because there's no winning path\"}"),
+            std::string::npos);
+  EXPECT_NE(lines[3].find("\"segments\":0,\"paths\":0,\"winning\":null,\"safe\":null,\"cycles\":null,"),
+            std::string::npos);
+  EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null}"), std::string::npos);
+}
+
+TEST(CheckCommand, EstimateMatchesTheTokensOfTheWinningRoute) {
+  REQUIRE_SHARED_TRACKS();
+  std::ostringstream out;
+  CheckCommandSetup setup = BuiltSetup();
+  setup.calibration = 10;  // one token is a tenth of a second
+  ASSERT_EQ(CheckCommand({SharedTracksDirectory() + "VISEGRAD.TRK"}, false, setup, out), 0);
+  std::string text = out.str();
+  std::size_t at = text.find(" tiles, ");
+  ASSERT_NE(at, std::string::npos);
+  int tokens = std::stoi(text.substr(at + 8));
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%d:%02d.%d0", tokens / 600, tokens / 10 % 60, tokens % 10);
+  EXPECT_NE(text.find(std::string("estimated winning time: ") + expected), std::string::npos) << text;
+}
+
+TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
+  REQUIRE_SHARED_TRACKS();
+  std::string dir = SharedTracksDirectory();
+  std::string command = std::string(PLYME_BINARY) + " --check --json " + dir + "PALETTE.TRK " + dir + "gan_dup.rpl";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  int status = ::pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 2u) << text;
+  EXPECT_NE(lines[0].find("\"problem\":\"Too many start/finish lines!\""), std::string::npos);
+  EXPECT_NE(lines[1].find("\"hash\":\"F9D2334C\""), std::string::npos);
+  EXPECT_NE(lines[1].find("\"shortest_winning_tiles\":44,"), std::string::npos);
+}
+
+}  // namespace

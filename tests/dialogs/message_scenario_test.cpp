@@ -1,0 +1,21 @@
+// Message boxes in the running editor: each closes on one key and hands the
+// next key back to the editor.
+#include "dialogs/run_plyme.h"
+
+namespace {
+
+using MessageScenario = PlymeRun;
+
+TEST_F(MessageScenario, HashBoxAndTournamentsNoticeCloseOnOneKey) {
+  // Backspace opens the hash box; Space closes it; Esc then quits the unmodified
+  // track.  Without the box, the Space would have been a name search.
+  EXPECT_EQ(Run("key space\nkey backspace\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
+  // The Tournaments item (column 2, row 4 of the menu) shows its notice.  The
+  // pause lets the about box finish waiting for the buttons to be up, which
+  // would otherwise take the click.
+  EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
+  // While the notice is open, Esc only closes it.
+  EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey esc\nwait 0.1\n"), 3);
+}
+
+}  // namespace

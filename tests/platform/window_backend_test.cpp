@@ -1,0 +1,126 @@
+// The SDL2 backend on SDL's "dummy" video driver: events pushed into SDL's queue
+// come out as the program's key strings and mouse states.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/screen.h"
+
+namespace {
+
+class WindowBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ScreenOptions options;
+    options.backend = Backend::Window;
+    ConfigureScreen(options);
+    ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0) << SDL_GetError();
+    while (!PollKey().empty()) {
+    }
+  }
+  void TearDown() override { CloseScreen(); }
+
+  static void PushKey(SDL_Keycode key, Uint16 mods = KMOD_NONE, SDL_Scancode scan = SDL_SCANCODE_UNKNOWN) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mods;
+    e.key.keysym.scancode = scan;
+    SDL_PushEvent(&e);
+  }
+  static void PushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+  }
+};
+
+TEST_F(WindowBackend, KeysBecomeTheProgramsKeyStrings) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 mods;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {SDLK_F1, KMOD_NONE, ExtendedKey(0x3B)},     {SDLK_F10, KMOD_NONE, ExtendedKey(0x44)},
+      {SDLK_F1, KMOD_LSHIFT, ExtendedKey(0x54)},   {SDLK_F2, KMOD_RSHIFT, ExtendedKey(0x55)},
+      {SDLK_F4, KMOD_LALT, ExtendedKey(0x6B)},     {SDLK_HOME, KMOD_NONE, ExtendedKey(0x47)},
+      {SDLK_END, KMOD_NONE, ExtendedKey(0x4F)},    {SDLK_PAGEUP, KMOD_NONE, ExtendedKey(0x49)},
+      {SDLK_PAGEDOWN, KMOD_NONE, ExtendedKey(0x51)}, {SDLK_UP, KMOD_NONE, ExtendedKey(0x48)},
+      {SDLK_UP, KMOD_LCTRL, ExtendedKey(0x8D)},    {SDLK_DOWN, KMOD_RCTRL, ExtendedKey(0x91)},
+      {SDLK_LEFT, KMOD_NONE, ExtendedKey(0x4B)},   {SDLK_LEFT, KMOD_LCTRL, ExtendedKey(0x73)},
+      {SDLK_RIGHT, KMOD_LCTRL, ExtendedKey(0x74)}, {SDLK_DELETE, KMOD_NONE, ExtendedKey(0x53)},
+      {SDLK_BACKSPACE, KMOD_NONE, "\x08"},         {SDLK_TAB, KMOD_NONE, "\x09"},
+      {SDLK_RETURN, KMOD_NONE, "\x0D"},            {SDLK_KP_ENTER, KMOD_NONE, "\x0D"},
+      {SDLK_ESCAPE, KMOD_NONE, "\x1B"},            {SDLK_v, KMOD_LCTRL, "\x16"},
+      {SDLK_a, KMOD_RCTRL, "\x01"},
+  };
+  for (const Case& c : cases) {
+    PushKey(c.key, c.mods);
+    EXPECT_EQ(PollKey(), c.expected) << SDL_GetKeyName(c.key) << " mods " << c.mods;
+    EXPECT_EQ(PollKey(), "");
+  }
+}
+
+TEST_F(WindowBackend, TypedTextArrivesAsCharactersAndF11OnlyAsAHeldKey) {
+  PushText("a");
+  PushText("\xC3\xA9");  // é, one key in UTF-8
+  EXPECT_EQ(PollKey(), "a");
+  EXPECT_EQ(PollKey(), "\xC3\xA9");
+  // A tap shorter than a pass is still seen once.
+  PushKey(SDLK_F11, KMOD_NONE, SDL_SCANCODE_F11);
+  EXPECT_EQ(PollKey(), "");
+  EXPECT_TRUE(IsKeyHeld(Held::F11));
+  EXPECT_FALSE(IsKeyHeld(Held::F11));
+  EXPECT_FALSE(IsKeyHeld(Held::F12));
+}
+
+TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(PollKey(), ExtendedKey(Scan::ALT_F4));
+  for (const char* name : {"/tmp/notes.txt", "/tmp/MY TRACK.TRK"}) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup(name);
+    SDL_PushEvent(&drop);
+  }
+  PollKey();
+  EXPECT_EQ(TakeDroppedFile(), "/tmp/MY TRACK.TRK");
+  EXPECT_EQ(TakeDroppedFile(), "");
+}
+
+TEST_F(WindowBackend, MouseClicksShorterThanAPassAndTheWheelCount) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 10;
+  e.motion.y = 20;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.x = 12;
+  e.button.y = 20;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  for (int step : {2, -1}) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = step;
+    SDL_PushEvent(&wheel);
+  }
+  MouseState first = ReadMouse();
+  EXPECT_EQ(first.x, 12);
+  EXPECT_EQ(first.y, 20);
+  EXPECT_EQ(first.buttons, 2);
+  EXPECT_EQ(first.wheel, 1);
+  EXPECT_EQ(ReadMouse().buttons, 0);
+}
+
+}  // namespace
