@@ -36,9 +36,11 @@ void WritePointerStatus(int cx, int cy) { WritePointerStatus(ScreenPanelScene(),
 
 void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
 
+// The buttons of this pass as the dispatch read them: reading the mouse again
+// here would take a scripted event out of turn.
 void RefreshKeyboardCursor(bool force) {
   RefreshKeyboardCursor(ScreenGridScene(), ScreenPanelScene(), program.editor, program.keyboard_cursor_trace, force,
-                        ReadMouse().buttons != 0);
+                        program.dispatch.mouse_buttons != 0);
 }
 
 void DrawTitleBar() {

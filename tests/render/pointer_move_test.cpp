@@ -10,7 +10,8 @@ TEST(PointerMove, RewritesOnlyTheStatusLines) {
   REQUIRE_SHARED_TRACKS();
   const std::string dir = testing::TempDir() + "pointer_move_";
   const std::string script = dir + "script.txt";
-  ASSERT_TRUE(WriteFileAtomic(script, "mouse 500 300\nwait 0.2\nshot " + dir + "a.png\nmouse 530 330\nwait 0.2\nshot " +
+  // A key closes the about box first.
+  ASSERT_TRUE(WriteFileAtomic(script, "key space\nwait 0.2\nmouse 500 300\nwait 0.2\nshot " + dir + "a.png\nmouse 530 330\nwait 0.2\nshot " +
                                           dir + "b.png\nkey esc\n"));
   ASSERT_EQ(RunPlyme({"--headless", "--script", script, SharedTracksDirectory() + "ZCT070.TRK"}), 0);
   const Image before = ReadPictureByImageMagick(dir + "a.png");
