@@ -27,8 +27,18 @@ struct Tracer {
   std::vector<TraceFrame> stack;
   // The first segment that starts at each cell, so arrivals find it at once.
   std::array<std::array<std::int16_t, GRID_SIZE + 1>, GRID_SIZE + 1> first_at{};
-  // Split cells are those with exactly three open sides.
-  std::array<bool, ELEMENT_CODES> is_split{};
+  // Split cells are those with exactly three open sides; worked out per code
+  // on first sight (-1 = not yet).
+  std::array<std::int8_t, ELEMENT_CODES> split_code;
+
+  bool IsSplit(std::uint8_t code) {
+    if (split_code[code] < 0) {
+      int open = 0;
+      for (std::uint8_t type : catalog.tiles[code].side_type) open += type != 0;
+      split_code[code] = open == 3;
+    }
+    return split_code[code] != 0;
+  }
 
   PathSegment& S(int n) { return tables.segments[n]; }
 
@@ -117,7 +127,7 @@ void Tracer::Walk() {
       return Finish();
     }
     const std::uint8_t code = grid.At(at.x, at.y).track;
-    if (!is_split[code]) continue;
+    if (!IsSplit(code)) continue;
 
     s.end = at;
     f.cursor = cursor;
@@ -205,14 +215,10 @@ void Tracer::Run() {
 }  // namespace
 
 void TraceSegment(PathTables& tables, const TrackGrid& grid, const TileCatalog& catalog, int n) {
-  Tracer tracer{tables, grid, catalog, {}, {}};
+  Tracer tracer{tables, grid, catalog, {}, {}, {}};
   // Only segments in progress stand on the stack, and creation stops at the limit.
   tracer.stack.reserve(MAX_SEGMENTS + 1);
-  for (int code = 0; code < ELEMENT_CODES; ++code) {
-    int open = 0;
-    for (std::uint8_t type : catalog.tiles[code].side_type) open += type != 0;
-    tracer.is_split[code] = open == 3;
-  }
+  tracer.split_code.fill(-1);
   for (int k = tables.segment_count < MAX_SEGMENTS ? tables.segment_count : MAX_SEGMENTS; k >= 1; --k) {
     const CellPosition at = tables.segments[k].start;
     tracer.first_at[at.y][at.x] = static_cast<std::int16_t>(k);

@@ -281,7 +281,12 @@ bool WindowOpen(int width, int height) {
     w.window = SDL_CreateWindow("Plyme", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                                 height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    // At the image's own size SDL's software renderer copies straight into the
+    // window's shared-memory picture, which starts in a few milliseconds; an
+    // OpenGL renderer costs a tenth of a second to set up (more on a software
+    // rasteriser) and pays off only when the picture is scaled up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (scale > 1) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) return false;
     SDL_StartTextInput();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "files/utf8_text.h"
+
 namespace {
 
 Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -281,6 +283,58 @@ TEST(Metadata, NewTrackNamesThisProgram) {
   EXPECT_EQ(m.editing_time, 0);
   EXPECT_EQ(m.session_start, 42.0);
   EXPECT_TRUE(m.title.empty() && m.comment.empty() && m.tour_info.empty());
+}
+
+}  // namespace
+
+namespace {
+
+bool IsWellFormed(const std::string& text) {
+  return KeepValidUtf8(text) == text;
+}
+
+// Random data behind either magic: never a read past the data (the sanitizers
+// watch), and every text that comes out is well-formed UTF-8.
+TEST(Metadata, RandomBlocksLoadSafely) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::uint8_t>(seed >> 16);
+  };
+  const char* tags[] = {"Titl", "Autr", "Comm", "Chmp", "Date", "Tool", "Etim", "Colr"};
+  for (int round = 0; round < 3000; ++round) {
+    Bytes data;
+    bool text = round % 3 == 0;
+    std::string magic = text ? "[smdf]\r\n" : std::string("smdf\0\0\0\0", 8);
+    data.assign(magic.begin(), magic.end());
+    int size = next() % 200;
+    for (int i = 0; i < size; ++i) {
+      // Mostly real tags and small lengths, so the parser gets deep.
+      if (!text && next() % 4 == 0) {
+        const char* tag = tags[next() % 8];
+        data.insert(data.end(), tag, tag + 4);
+        data.push_back(next() % 40);
+        data.push_back(next() % 8 == 0 ? next() : 0);
+      } else {
+        data.push_back(next());
+      }
+    }
+    TrackMetadata m;
+    TrackGrid grid;
+    ReadTrackMetadata(data, 0, m, grid);
+    for (const std::string* field : {&m.title, &m.author, &m.comment, &m.tour_info, &m.tool})
+      EXPECT_TRUE(IsWellFormed(*field)) << round;
+    // What was read can always be written back and read again to the same record.
+    TrackMetadata copy = m;
+    copy.session_start = 0;
+    Bytes again = WriteTrackMetadata(copy, grid, text ? StorageFormat::TextSplit : StorageFormat::BinarySplit, 0);
+    TrackMetadata reread;
+    TrackGrid regrid;
+    ReadTrackMetadata(again, 0, reread, regrid);
+    if (!text) {
+      EXPECT_EQ(reread, copy) << round;
+    }
+  }
 }
 
 }  // namespace
