@@ -15,7 +15,7 @@ release: setup
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 run: release
-	cd $(RELEASE)/home && ./plyme $(TRACK)
+	cd $(RELEASE)/home && ./plyme $(abspath $(TRACK))
 
 test: setup
 	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON >/dev/null

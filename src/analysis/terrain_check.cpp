@@ -1,5 +1,6 @@
 #include "analysis/terrain_check.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/check_code.h"
@@ -49,7 +50,18 @@ TerrainFinding CheckTerrain(const TrackGrid& grid) {
       best = pass;
     }
   };
+  // Flat ground (codes 0..5) has no raised corner and carries anything, so a
+  // row that is flat, with a flat row below, can only hold pass-1 findings:
+  // none.  Most of a track is such ground.
+  std::array<bool, GRID_SIZE + 2> flat{};
   for (int y = 1; y <= GRID_SIZE; ++y) {
+    std::uint8_t highest = 0;
+    for (int x = 1; x <= GRID_SIZE; ++x) highest = std::max(highest, grid.At(x, y).terrain);
+    flat[y] = highest <= 5;
+  }
+  flat[GRID_SIZE + 1] = true;
+  for (int y = 1; y <= GRID_SIZE; ++y) {
+    if (flat[y] && flat[y + 1]) continue;
     const auto& row = grid.cells[y];
     const auto& below = grid.cells[y < GRID_SIZE ? y + 1 : y];
     for (int x = 1; x <= GRID_SIZE; ++x) {

@@ -96,8 +96,11 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
 
 // As the loader reads a track file or a replay; a directory is no track.
 bool ReadTrack(const std::string& path, TrackGrid& grid) {
-  std::string name = FileExists(path) ? path : ResolvePathCase(path);
-  if (name != path && !FileExists(name)) return false;
+  std::string name = path;
+  if (!FileExists(name)) {
+    name = ResolvePathCase(path);
+    if (!FileExists(name)) return false;
+  }
   std::optional<Bytes> data = ReadWholeFile(name);
   if (!data) return false;
   ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);

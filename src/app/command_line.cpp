@@ -5,6 +5,7 @@
 #include "app/check_command.h"
 #include "app/file_commands.h"
 #include "app/program.h"
+#include "app/shot_command.h"
 #include "platform/fs.h"
 
 namespace {
@@ -44,6 +45,7 @@ const CommandLineOption OPTIONS[] = {
     {"--hash", "FILE...", 1, -1, RunHashCommand, nullptr},
     {"--check", "[--json] FILE...", 1, -1, RunCheckCommand, nullptr},
     {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
+    {"--shot", "TRACK OUT.{tga,bmp,png,jpg,pcx,gif}", 2, 2, RunShotCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},
     {"--script", "FILE", 1, 1, nullptr, ScriptSetting},
     {"--depth", "16|32", 1, 1, nullptr, DepthSetting},

@@ -11,6 +11,7 @@
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "edit/transforms.h"
+#include "files/track_shot_dialog.h"
 #include "platform/screen.h"
 #include "ui/cannot_rotate_dialog.h"
 
@@ -460,7 +461,9 @@ void CharacterKey(char key) {
   } else if (key == 'c' || key == 'C') {
     CheckTrackCommand();
   } else if (key == Ctrl('S')) {
-    // The track-shot dialog opens here once it is built.
+    TrackShotDialog();
+    RedrawGrid();
+    RedrawPanel();
   } else if (key == '\b') {
     ShowTrackHashBox();
     RedrawGrid();

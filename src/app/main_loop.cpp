@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/menu_panel.h"
 #include "app/program.h"
+#include "app/screen_drawing.h"
 #include "app/screen_updates.h"
 #include "files/track_dialogs.h"
 #include "app/startup.h"
@@ -28,6 +29,7 @@ void LoadDroppedTrack(const std::string& path) {
   program.current_file_name = path.substr(DirectoryOf(path).size());
   program.track_directory = DirectoryOf(path);
   RecordSnapshot(program.undo, program.grid);
+  DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
 }

@@ -9,6 +9,7 @@
 #include "edit/menu_colours.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
+#include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
 #include "model/region.h"
 #include "model/undo_history.h"
@@ -149,7 +150,8 @@ void PressOptionIcon(int icon) {
     case 5: editor.paste_track = !editor.paste_track; break;
     case 6: editor.paste_terrain = !editor.paste_terrain; break;
     case 7: editor.colouring_mode = !editor.colouring_mode; break;
-    default: break;  // the track-shot dialog is not part of this version yet
+    case 8: TrackShotDialog(); break;
+    default: break;
   }
   WaitForButtonUp(1);
   RedrawGridAndPanel();

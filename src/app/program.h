@@ -19,6 +19,7 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "render/keyboard_cursor.h"
 #include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
@@ -45,6 +46,7 @@ struct Program {
   std::string current_file_name;                          // without directory; empty for a new track
   Settings settings;
   CarList cars;
+  KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
   MenuPanelState menu_panel;

@@ -1,10 +1,11 @@
 #include "app/screen_updates.h"
 
-// Until the grid and panel drawing are in, the dispatch changes the state and
-// nothing is drawn.
-void RedrawGrid() {}
-void RedrawPanel() {}
-void RedrawCell(int x, int y) {}
-void RefreshKeyboardCursorFrame(bool force) {}
-void WritePointerStatusAt(int cx, int cy) {}
-void DrawPaletteCursor() {}
+#include "app/program.h"
+#include "app/screen_drawing.h"
+
+void RedrawGrid() { DrawGrid(); }
+void RedrawPanel() { DrawPanel(); }
+void RedrawCell(int x, int y) { DrawCell(x, y, false); }
+void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
+void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
+void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }

@@ -6,6 +6,7 @@
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "app/screen_drawing.h"
 #include "app/screen_updates.h"
 #include "app/script.h"
 #include "app/track_files.h"
@@ -90,7 +91,7 @@ int StartEditor(const LaunchOptions& options) {
     RecordSnapshot(program.undo, program.grid);
     program.track_directory = DirectoryOf(track);
   }
-
+  DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
   ShowAbout();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/program.h"
+#include "app/screen_drawing.h"
 #include "app/screen_updates.h"
 #include "app/track_files.h"
 #include "files/file_browser.h"
@@ -131,6 +132,7 @@ void Save(const std::string& full_name, const std::string& name, StorageFormat f
     return;
   }
   program.current_file_name = name;
+  DrawTitleBar();
 }
 
 }  // namespace
@@ -139,6 +141,7 @@ bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
   if (!LoadProgramTrack(path)) return false;
   program.current_file_name = shown_name;
   RecordSnapshot(program.undo, program.grid);
+  DrawTitleBar();
   return true;
 }
 

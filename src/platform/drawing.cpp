@@ -27,6 +27,19 @@ Colour GetPixel(const Image* target, int x, int y) {
 }
 
 void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash) {
+  // Solid upright lines (grid lines, frames) go straight to the pixels.
+  if (dash == DASH_SOLID && x1 == x2) {
+    Image& image = DrawTarget(target);
+    if (x1 < 0 || x1 >= image.width) return;
+    const Colour stored = StoredColour(colour);
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), image.height - 1);
+    for (int y = top; y <= bottom; ++y) image.At(x1, y) = stored;
+    return;
+  }
+  if (dash == DASH_SOLID && y1 == y2) {
+    FillBox(target, x1, y1, x2, y2, colour);
+    return;
+  }
   Image& image = DrawTarget(target);
   Colour stored = StoredColour(colour);
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

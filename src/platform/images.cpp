@@ -1,6 +1,13 @@
 // Off-screen images: creating, putting in the five modes, grabbing.
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "platform/colour_depth.h"
 #include "platform/screen_state.h"
 
@@ -19,6 +26,141 @@ Colour Blend(Colour source, Colour destination) {
   unsigned b = mix(Channel(source, 0), Channel(destination, 0));
   unsigned out_a = a + ((destination >> 24) * (255 - a) + 127) / 255;
   return (out_a << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sprite rows are mostly all clear or all solid: such a row is skipped or
+// copied whole after one test.  False when the row is mixed or shorter than
+// eight pixels.  The last eight pixels are read (and copied) as one piece that
+// may overlap the piece before it, which changes neither the test nor the
+// copy.  AVX2 is common but not universal, so it is asked for at run time.
+__attribute__((target("avx2"))) inline __m256i Piece(const Colour* pixels) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+__attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* source, Colour* destination, int count) {
+  if (count < 8) return false;
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  __m256i any = Piece(source + count - 8), all = any;
+  for (int n = 0; n + 8 < count; n += 8) {
+    const __m256i s = Piece(source + n);
+    any = _mm256_or_si256(any, s);
+    all = _mm256_and_si256(all, s);
+  }
+  if (_mm256_testz_si256(any, alpha_bits)) return true;
+  if (!_mm256_testc_si256(all, alpha_bits)) return false;
+  for (int n = 0; n + 8 < count; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + n), Piece(source + n));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), Piece(source + count - 8));
+  return true;
+}
+
+#endif
+
+// Blend over a whole row.  Four pixels at a time with SSE2, giving exactly
+// Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
+// which is exact for every value a blend can produce.  Opaque and clear
+// pixels are stored or skipped four at a time.
+// Inlined into both the plain and the AVX2 loop, so that each is encoded
+// one way only: mixing the two encodings costs more than the blend itself.
+__attribute__((always_inline)) inline void BlendRow(const Colour* source, Colour* destination, int count) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i round = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  auto divide = [&](__m128i v) {
+    v = _mm_add_epi16(v, round);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i a = _mm_and_si128(s, alpha_bits);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha_bits)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), s);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination + i));
+    // The source's alpha lane counts as 255, which makes the alpha lane come
+    // out as a + (da (255 - a) + 127) / 255, as Blend has it.
+    const __m128i opaque_s = _mm_or_si128(s, alpha_bits);
+    __m128i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i s16 = h ? _mm_unpackhi_epi8(opaque_s, zero) : _mm_unpacklo_epi8(opaque_s, zero);
+      const __m128i d16 = h ? _mm_unpackhi_epi8(d, zero) : _mm_unpacklo_epi8(d, zero);
+      const __m128i raw = h ? _mm_unpackhi_epi8(s, zero) : _mm_unpacklo_epi8(s, zero);
+      const __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(raw, 0xFF), 0xFF);
+      const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
+      halves[h] = divide(mixed);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(halves[0], halves[1]));
+  }
+#endif
+  for (; i < count; ++i) destination[i] = Blend(source[i], destination[i]);
+}
+
+// A rectangle of rows, with the strides of both images in pixels.
+struct PixelArea {
+  const Colour* source;
+  int source_stride;
+  Colour* destination;
+  int destination_stride;
+  int width, height;
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The blend of BlendRow, eight pixels at a time.
+__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i round = _mm256_set1_epi16(127);
+  const __m256i one = _mm256_set1_epi16(1);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s = Piece(source + i);
+    if (_mm256_testc_si256(s, alpha_bits)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), s);
+      continue;
+    }
+    if (_mm256_testz_si256(s, alpha_bits)) continue;
+    const __m256i d = Piece(destination + i);
+    const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
+    __m256i halves[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
+      const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+      const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+      const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
+      __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
+      v = _mm256_add_epi16(v, round);
+      halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+    }
+    // Unpacking and packing both work within each 128-bit half, so the order holds.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_packus_epi16(halves[0], halves[1]));
+  }
+  BlendRow(source + i, destination + i, count - i);
+}
+
+__attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+    if (!PutUniformRowAvx2(s, d, area.width)) BlendMixedRowAvx2(s, d, area.width);
+  }
+}
+#endif
+
+void BlendArea(const PixelArea& area) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) return BlendAreaAvx2(area);
+#endif
+  for (int row = 0; row < area.height; ++row)
+    BlendRow(area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride,
+             area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride, area.width);
 }
 
 }  // namespace
@@ -53,6 +195,16 @@ void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutM
   height = std::min(height, dest.height - y);
   bool low = TheScreen().depth == 16;
   if (low && mode == PutMode::AlphaBlend) mode = PutMode::Transparent;
+  if (!low && (mode == PutMode::Copy || mode == PutMode::AlphaBlend)) {
+    // The editor's hot paths (sprites, pictures): row by row.
+    const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + skip_y) * image.width + source.x1 + skip_x;
+    const int w = width - skip_x, h = height - skip_y;
+    if (w <= 0 || h <= 0) return;
+    Colour* d = &dest.At(x + skip_x, y + skip_y);
+    if (mode == PutMode::AlphaBlend) return BlendArea(PixelArea{s, image.width, d, dest.width, w, h});
+    for (int row = 0; row < h; ++row) std::copy(s + row * image.width, s + row * image.width + w, d + row * dest.width);
+    return;
+  }
   for (int row = skip_y; row < height; ++row) {
     for (int col = skip_x; col < width; ++col) {
       Colour s = image.At(source.x1 + col, source.y1 + row);

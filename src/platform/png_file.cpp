@@ -26,6 +26,11 @@ bool EncodePng(const Image& image, Bytes& out, std::vector<png_byte>& rows) {
   png_set_write_fn(png, &out, AppendToBytes, NoFlush);
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Pictures are written while someone waits: the fastest zlib level with
+  // the cheap "sub" filter costs a third of the default's time for a quarter
+  // more bytes.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   std::size_t stride = static_cast<std::size_t>(image.width) * 3;
   for (int y = 0; y < image.height; ++y) png_write_row(png, &rows[stride * y]);

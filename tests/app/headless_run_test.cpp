@@ -60,6 +60,31 @@ TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
   EXPECT_TRUE(FileExists(dir / "screen.png"));
 }
 
+TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
+  REQUIRE_SHARED_TRACKS();
+  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  fs::create_directories(dir / "tracks");
+  fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "tracks" / "ZCT044.TRK");
+  // Found with ".trk" appended and the letter case forgiven.
+  EXPECT_EQ(Run("key esc\nsave-track copy.trk\n", "tracks/zct044").exit_code, 3);
+  std::optional<Bytes> original = ReadWholeFile(dir / "tracks" / "ZCT044.TRK");
+  std::optional<Bytes> copy = ReadWholeFile(dir / "copy.trk");
+  ASSERT_TRUE(original && copy);
+  EXPECT_EQ(*copy, *original);
+}
+
+TEST_F(HeadlessRun, LowColourModeKeepsWhatSixteenBitsHold) {
+  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  ASSERT_EQ(Run("shot low.png\n", "--depth 16").exit_code, 3);
+  FILE* pipe = popen(("convert '" + (dir / "low.png").string() + "' -format '%[pixel:p{1020,760}]' info:").c_str(), "r");
+  ASSERT_TRUE(pipe);
+  char pixel[64] = {};
+  ASSERT_TRUE(std::fgets(pixel, sizeof pixel, pipe));
+  pclose(pipe);
+  // 0x1E1E32 reduced to 5-6-5 and widened back.
+  EXPECT_STREQ(pixel, "srgb(24,28,49)");
+}
+
 TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
   WriteFileAtomic(dir / "plyme.cfg", std::string());
   EXPECT_EQ(Run("mouse 10 10\nclick 500 300\nwait 0.5\n").exit_code, 3);

@@ -1,6 +1,7 @@
 // Message boxes in the running editor: each closes on one key and hands the
 // next key back to the editor.
 #include "dialogs/run_plyme.h"
+#include "test_support.h"
 
 namespace {
 
@@ -16,6 +17,24 @@ TEST_F(MessageScenario, HashBoxAndTournamentsNoticeCloseOnOneKey) {
   EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
   // While the notice is open, Esc only closes it.
   EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey esc\nwait 0.1\n"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageScenario, CheckOnABrokenTrackReportsReplaysAndLeavesTheTrackAlone) {
+  REQUIRE_SHARED_TRACKS();
+  std::filesystem::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
+  // c: the message box, closed with Space; the replay runs in the long pause;
+  // Esc then quits at once, for the check changed nothing.
+  EXPECT_EQ(Run("key space\nwait 0.1\nkey c\nwait 0.1\nkey space\nwait 60\nsave-track after.trk\nkey esc\n", "ZCT044.TRK"), 0);
+  const std::optional<Bytes> before = ReadWholeFile((dir / "ZCT044.TRK").string());
+  const std::optional<Bytes> after = ReadWholeFile((dir / "after.trk").string());
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(Bytes(before->begin(), before->begin() + 1801), Bytes(after->begin(), after->begin() + 1801));
+  // While the message box is open, Esc only closes it.
+  EXPECT_EQ(Run("key space\nwait 0.1\nkey c\nwait 0.1\nkey esc\nwait 0.1\n", "ZCT044.TRK"), 3);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "app/screen_drawing.h"
+
+#include "app/program.h"
+#include "app/title_bar.h"
+#include "platform/screen.h"
+#include "render/keyboard_cursor.h"
+
+GridScene ScreenGridScene() {
+  GridScene scene;
+  scene.grid = &program.grid;
+  scene.catalog = &program.catalog;
+  scene.editor = &program.editor;
+  scene.sheet = &program.sprite_sheet;
+  scene.selection = &program.selection;
+  return scene;
+}
+
+PanelScene ScreenPanelScene() {
+  PanelScene scene;
+  scene.grid = &program.grid;
+  scene.catalog = &program.catalog;
+  scene.editor = &program.editor;
+  scene.sheet = &program.sprite_sheet;
+  scene.selection = &program.selection;
+  scene.clipboard_filled = !program.clipboard.region.empty();
+  return scene;
+}
+
+void DrawCell(int x, int y, bool highlight) { DrawCell(ScreenGridScene(), x, y, highlight); }
+
+void DrawGrid() { DrawGrid(ScreenGridScene()); }
+
+void DrawPanel() { DrawPanel(ScreenPanelScene()); }
+
+void WritePointerStatus(int cx, int cy) { WritePointerStatus(ScreenPanelScene(), cx, cy); }
+
+void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
+
+// The buttons of this pass as the dispatch read them: reading the mouse again
+// here would take a scripted event out of turn.
+void RefreshKeyboardCursor(bool force) {
+  RefreshKeyboardCursor(ScreenGridScene(), ScreenPanelScene(), program.editor, program.keyboard_cursor_trace, force,
+                        program.dispatch.mouse_buttons != 0);
+}
+
+void DrawTitleBar() {
+  const std::string text = ComposeTitle(program.metadata.title, program.metadata.author, program.current_file_name);
+  DrawTitleBar(text, program.sprite_sheet, program.editor.low_colour, nullptr);
+}

@@ -1,0 +1,34 @@
+#include "app/title_bar.h"
+
+#include "app/program.h"
+#include "platform/screen.h"
+#include "render/sprite_sheet.h"
+#include "ui/text_encoding.h"
+
+namespace {
+
+constexpr Colour TITLE_BAR_COLOUR = 0xFF3C3C64;
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string ComposeTitle(const std::string& title, const std::string& author, const std::string& file_name) {
+  std::string text = Trimmed(title);
+  if (text.empty()) text = Trimmed(file_name);
+  const std::string by = Trimmed(author);
+  if (!text.empty() && !by.empty()) text += " (by " + by + ")";
+  std::string full = std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION;
+  if (!text.empty()) full += " - " + text;
+  return ToBuiltInFontText(DecodeUtf8(full));
+}
+
+void DrawTitleBar(const std::string& text, const SpriteSheet& sheet, bool low_colour, Image* target) {
+  FillBox(target, 0, 0, SCREEN_WIDTH - 1, 31, TITLE_BAR_COLOUR);
+  DrawDefaultText(target, 512 - 4 * static_cast<int>(text.size()), 8, text, 0xFFFFFFFF);
+  DrawTile(sheet, 24, 6, target, 16, 4, low_colour);
+}

@@ -1,0 +1,90 @@
+#include "files/track_shot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "app/screen_drawing.h"
+#include "files/tga_image.h"
+#include "platform/child_process.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr double CONVERTER_TIME_LIMIT_SECONDS = 30;
+
+// The extension of the file name (not of a directory), lower-cased, with its dot.
+std::string FileExtension(const std::string& path) {
+  const std::size_t name_start = path.find_last_of(PATH_SEPARATOR);
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (name_start != std::string::npos && dot < name_start)) return "";
+  std::string extension = path.substr(dot);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+// The converter writes to a name of its own beside the target; only a
+// complete result replaces the target, so a failed conversion never passes
+// for success through an older file of the same name.
+bool ConvertThroughBitmap(const std::string& path, const std::string& extension, const Image& picture) {
+  const std::string format = extension.substr(1);
+  const std::string bitmap = path + ".plyme-shot.bmp";
+  const std::string converted = path + ".plyme-shot" + extension;
+  if (!SaveBitmap(picture, bitmap)) return false;
+  // The format prefixes keep ImageMagick from reading the names as options or coders.
+  const int status = RunProgram({"convert", "bmp:" + bitmap, format + ":" + converted}, CONVERTER_TIME_LIMIT_SECONDS);
+  DeleteFile(bitmap);
+  bool ok = false;
+  if (status == 0) {
+    if (const auto data = ReadWholeFile(converted); data && !data->empty()) ok = WriteFileAtomic(path, *data);
+  }
+  DeleteFile(converted);
+  return ok;
+}
+
+}  // namespace
+
+Image RenderTrackShot(const GridScene& scene) {
+  const EditorState& editor = *scene.editor;
+  int left = 0, top = 0, width = GRID_PIXELS, height = GRID_PIXELS;
+  const Selection* selection = scene.selection;
+  if (selection != nullptr && selection->Exists()) {
+    left = CELL_SIZE * (std::min(selection->x1, selection->x2) - 1);
+    top = CELL_SIZE * (std::min(selection->y1, selection->y2) - 1);
+    width = CELL_SIZE * (std::abs(selection->x2 - selection->x1) + 1);
+    height = CELL_SIZE * (std::abs(selection->y2 - selection->y1) + 1);
+  }
+  const int extra = editor.show_grid ? 1 : 0;
+  // The screen's background lies under the grid on screen, so it does here too.
+  Image drawing = CreateImage(GRID_PIXELS + extra, GRID_PIXELS + extra, SCREEN_BACKGROUND);
+  GridScene shot = scene;
+  shot.target = &drawing;
+  shot.origin_x = 0;
+  shot.origin_y = 0;
+  shot.selection = nullptr;
+  DrawGrid(shot);
+  for (int y = 0; y < GRID_PIXELS; ++y)
+    for (int x = 0; x < GRID_PIXELS; ++x) drawing.At(x, y) |= 0xFF000000u;
+  Image picture;
+  GrabImage(&drawing, Rect{left, top, left + width - 1 + extra, top + height - 1 + extra}, picture);
+  return picture;
+}
+
+bool WriteTrackShot(const std::string& path, const Image& picture) {
+  std::string target = path;
+  std::string extension = FileExtension(path);
+  if (extension.empty()) {
+    extension = ".tga";
+    target += extension;
+  }
+  if (picture.Empty()) return false;
+  if (extension == ".tga") return WriteTgaImage(target, picture);
+  if (extension == ".bmp") return SaveBitmap(picture, target);
+  if (extension == ".png") return SaveImagePng(picture, target);
+  if (extension == ".jpg" || extension == ".pcx" || extension == ".gif")
+    return ConvertThroughBitmap(target, extension, picture);
+  return false;
+}
+
+bool SaveTrackShot(const std::string& path) { return WriteTrackShot(path, RenderTrackShot(ScreenGridScene())); }

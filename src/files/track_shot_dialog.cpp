@@ -1,0 +1,106 @@
+#include "files/track_shot_dialog.h"
+
+#include <cctype>
+
+#include "app/program.h"
+#include "files/track_shot.h"
+#include "platform/screen.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/drop_down_list.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+
+namespace {
+
+constexpr int CANCEL = 1;
+constexpr int SAVE = 2;
+constexpr int LABEL_WIDTH = 26;
+constexpr int LIST_WIDTH = 101;
+constexpr int LIST_HEIGHT = 32;
+constexpr const char* FORMATS[] = {"TGA", "BMP", "PCX", "GIF", "JPG", "PNG"};
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The format list, preset to the remembered format (any letter case), else TGA.
+DropDownList FormatList(const std::string& image_format, int x, int y) {
+  DropDownList list;
+  for (const char* format : FORMATS) {
+    list.items[++list.count] = format;
+    if (Lower(format) == Lower(image_format)) list.selected = list.count;
+  }
+  if (list.selected == 0) list.selected = 1;
+  list.x1 = x;
+  list.y1 = y;
+  list.x2 = x + LIST_WIDTH - 1;
+  list.y2 = y + LIST_HEIGHT - 1;
+  list.redraw = true;
+  return list;
+}
+
+// Enter counts as Save and Esc as Cancel; other keys do nothing.
+int ChosenButton(DropDownList& list) {
+  for (;;) {
+    PollDropDownList(list);
+    if (const int id = PollButtons(); id != 0) return id;
+    const std::string key = PollKey();
+    if (key == "\r") return SAVE;
+    if (key == "\x1B") return CANCEL;
+  }
+}
+
+}  // namespace
+
+std::string TrackShotFileName(const std::string& current_file_name, const std::string& image_format) {
+  std::string name = "track.";
+  if (!IsBlank(current_file_name)) {
+    const std::size_t n = current_file_name.size();
+    if (n >= 4 && Lower(current_file_name.substr(n - 4)) == ".trk")
+      name = current_file_name.substr(0, n - 3);
+    else
+      name = current_file_name + ".";
+  }
+  return name + image_format;
+}
+
+void TrackShotDialog() {
+  DialogLayout& layout = program.dialog_layout;
+  program.button_table.button_count = 0;
+  OpenDialog(28, 12, "Track-shot");
+  layout.line_y += 8;
+  layout.pen_x = layout.left_x;
+  layout.pen_y = layout.line_y;
+  layout.text_colour = LABEL_COLOUR;
+  std::string label = "Image format:";
+  label.resize(LABEL_WIDTH, ' ');
+  PrintText(label, false);
+  // The list's box stands on the label's line, its text level with the label.
+  DropDownList list = FormatList(program.settings.image_format, layout.pen_x, layout.line_y - 8);
+  layout.line_y += LIST_HEIGHT;
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  PrintCentredLine(-1, "Only TGA and BMP are supported natively", LABEL_COLOUR);
+  PrintCentredLine(-1, "Other formats require ImageMagick", LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  AddButton("  Save  ", SAVE, 0, 16);
+  DrawButtons();
+  WaitForMouseRelease();
+
+  const int choice = ChosenButton(list);
+  program.button_table.button_count = 0;
+  WaitForMouseRelease();
+  DrainKeys();
+  if (choice != SAVE) return;
+
+  program.settings.image_format = Lower(list.items[list.selected]);
+  const std::string file_name = TrackShotFileName(program.current_file_name, program.settings.image_format);
+  if (SaveTrackShot(program.home_directory + file_name))
+    MessageBox("Track image saved as '" + file_name + "'", "Track-shot");
+  else
+    MessageBox("Track image could not be saved!", "Error!");
+}

@@ -1,0 +1,10 @@
+// The Track-shot dialog: choose a picture format and save the picture of the
+// track in the home directory, named after the track.
+#pragma once
+#include <string>
+
+// MYTRACK.TRK gives MYTRACK.tga, LAP1.RPL gives LAP1.RPL.png, a new track track.bmp.
+std::string TrackShotFileName(const std::string& current_file_name, const std::string& image_format);
+
+// The caller redraws the grid and the panel afterwards.
+void TrackShotDialog();

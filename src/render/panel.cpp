@@ -1,0 +1,238 @@
+#include "render/panel.h"
+
+#include <string>
+
+#include "platform/screen.h"
+#include "render/grid_drawing.h"
+#include "render/sprite_sheet.h"
+
+namespace {
+
+constexpr Colour FRAME_LIGHT = 0xFF37416E;
+constexpr Colour FRAME_DARK = 0xFF141414;
+constexpr Colour PALETTE_GREEN = 0xFF0B641B;
+constexpr Colour TAB_MARK = 0xFF28A0A0;
+constexpr Colour STATUS_INK = 0xFFC8C8C8;
+constexpr Colour BACKGROUND_NAME_INK = 0xFF46C8F0;
+constexpr Colour CHAOTIC_INK = 0xFFF0A032;
+constexpr Colour SWATCH_EMPTY = 0xFF646464;
+constexpr Colour WHITE = 0xFFFFFFFF;
+constexpr Colour BLACK = 0xFF000000;
+
+constexpr int OPTION_ICONS = 9;
+Image* const SCREEN = nullptr;  // the panel is always drawn on the screen
+constexpr int STATUS_LINE_1 = 494;
+constexpr int STATUS_LINE_2 = 510;
+
+// Texts centred on x start four pixels left per character.
+void CentredText(int centre_x, int y, const std::string& text, Colour ink) {
+  DrawDefaultText(SCREEN, centre_x - 4 * static_cast<int>(text.size()), y, text, ink);
+}
+
+// Two one-pixel outlines, the dark one a pixel right of and above the light one.
+void DoubleOutline(int x1, int y1, int x2, int y2) {
+  DrawBox(SCREEN, x1, y1, x2, y2, FRAME_LIGHT);
+  DrawBox(SCREEN, x1 + 1, y1 - 1, x2 + 1, y2 - 1, FRAME_DARK);
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+PutMode SheetMode(const PanelScene& scene) {
+  return scene.editor->low_colour ? PutMode::Transparent : PutMode::AlphaBlend;
+}
+
+void PutSheetArea(const PanelScene& scene, int x, int y, int sx, int sy, int w, int h, PutMode mode) {
+  PutImage(SCREEN, x, y, scene.sheet->image, Rect{sx, sy, sx + w - 1, sy + h - 1}, mode);
+}
+
+void Tile(const PanelScene& scene, int column, int row, int x, int y) {
+  DrawTile(*scene.sheet, column, row, SCREEN, x, y, scene.editor->low_colour);
+}
+
+void DrawOptionIcons(const PanelScene& scene) {
+  const EditorState& e = *scene.editor;
+  const bool on[OPTION_ICONS] = {scene.clipboard_filled, e.show_conflicts, e.allow_conflicts,
+                                 e.debug_view,           e.show_grid,      e.paste_track,
+                                 e.paste_terrain,        e.colouring_mode, false};
+  for (int i = 0; i < OPTION_ICONS; ++i) Tile(scene, 21 + i, on[i] ? 14 : 12, 70 + 22 * i, 444);
+}
+
+void DrawBackground(const PanelScene& scene) {
+  const std::uint8_t b = scene.grid->background;
+  CentredText(100, 704, BackgroundName(b), BACKGROUND_NAME_INK);
+  if (b <= 4) {
+    for (int i = 0; i < 10; ++i) DrawIcon(*scene.sheet, 31 + i, 21 + b, 20 + 16 * i, 728, scene.editor->low_colour);
+  } else {
+    CentredText(100, 728, "Chaotic", CHAOTIC_INK);
+  }
+}
+
+void DrawInfoBox(const PanelScene& scene) {
+  const EditorState& e = *scene.editor;
+  if (!e.colouring_mode) {
+    DoubleOutline(16, 484, 330, 531);
+    return;
+  }
+  DoubleOutline(16, 484, 181, 531);
+  DoubleOutline(198, 484, 330, 531);
+  if (e.background_colour != 0)
+    FillBox(SCREEN, 214, 498, 235, 519, e.background_colour);
+  else
+    DrawBox(SCREEN, 214, 498, 235, 519, SWATCH_EMPTY);
+  if (e.border_colour != 0) {
+    DrawBox(SCREEN, 246, 498, 267, 519, e.border_colour);
+    DrawBox(SCREEN, 247, 499, 266, 518, e.border_colour);
+  } else {
+    DrawBox(SCREEN, 246, 498, 267, 519, SWATCH_EMPTY, DASH_DOTTED);
+  }
+}
+
+std::string TerrainGroupName(std::uint8_t terrain) {
+  if (terrain == 0) return "Grass";
+  if (terrain <= 5) return "Water";
+  if (terrain < TERRAIN_CODES) return "Mountain";
+  return "Invalid";
+}
+
+void DrawPreview(const PanelScene& scene) {
+  const EditorState& e = *scene.editor;
+  DrawBox(SCREEN, 16, 549, 181, 679, FRAME_LIGHT);
+  DrawBox(SCREEN, 17, 548, 182, 678, FRAME_DARK);
+  std::string name;
+  if (e.palette_page >= PAGE_TERRAIN) {
+    if (e.current_terrain < TERRAIN_CODES) {
+      const TerrainInfo& info = scene.catalog->terrains[e.current_terrain];
+      Tile(scene, info.sprite_column + 2, info.sprite_row + 1, 88, 592);
+    }
+    name = TerrainGroupName(e.current_terrain);
+  } else {
+    const TileInfo& tile = scene.catalog->tiles[e.current_element];
+    const int w = tile.width == 2 ? 2 : 1;
+    const int h = tile.height == 2 ? 2 : 1;
+    // The parts sit centred on the one-cell place (88, 592).
+    const int left = 88 - 11 * (w - 1);
+    const int top = 592 - 11 * (h - 1);
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx)
+        Tile(scene, tile.sprite_column + dx, tile.sprite_row + dy, left + 22 * dx, top + 22 * dy);
+    name = Trimmed(tile.Name());
+  }
+  CentredText(99, 630, name, WHITE);
+}
+
+void DrawPaletteLines() {
+  for (int i = 0; i <= PALETTE_SIDE; ++i) {
+    DrawLine(SCREEN, PALETTE_X, PALETTE_Y + 22 * i, PALETTE_X + 131, PALETTE_Y + 22 * i, BLACK);
+    DrawLine(SCREEN, PALETTE_X + 22 * i, PALETTE_Y, PALETTE_X + 22 * i, PALETTE_Y + 131, BLACK);
+  }
+}
+
+void DrawPalette(const PanelScene& scene) {
+  const int page = scene.editor->palette_page;
+  if (page == PAGE_TERRAIN) {
+    PutSheetArea(scene, PALETTE_X, PALETTE_Y, 0, 264, 132, 132, PutMode::Copy);
+    DrawPaletteLines();
+  } else if (page == PAGE_TERRAIN_TOOLS) {
+    FillBox(SCREEN, PALETTE_X, PALETTE_Y, PALETTE_X + 131, PALETTE_Y + 131, PALETTE_GREEN);
+    DrawBox(SCREEN, PALETTE_X, PALETTE_Y, PALETTE_X + 132, PALETTE_Y + 132, BLACK);
+    PutSheetArea(scene, 220, 592, 44, 308, 44, 44, PutMode::Copy);
+    PutSheetArea(scene, 264, 592, 44, 352, 44, 44, PutMode::Copy);
+  } else if (page < PAGE_TERRAIN) {
+    FillBox(SCREEN, PALETTE_X, PALETTE_Y, PALETTE_X + 131, PALETTE_Y + 131, PALETTE_GREEN);
+    DrawPaletteLines();
+    PutSheetArea(scene, PALETTE_X, PALETTE_Y, 132 * (page % 5), 132 * (page / 5), 132, 132, SheetMode(scene));
+  }
+}
+
+void DrawTabs(const PanelScene& scene) {
+  const int page = scene.editor->palette_page;
+  FillBox(SCREEN, 198, 702, 329, 745, SCREEN_BACKGROUND);
+  int x = -1, y = 0;
+  if (page < PAGE_TERRAIN) {
+    x = 198 + 22 * (page % 5);
+    y = 702 + 22 * (page / 5);
+  } else if (page <= PAGE_TERRAIN_TOOLS) {
+    x = 308;
+    y = page == PAGE_TERRAIN ? 702 : 724;
+  }
+  if (x >= 0) FillBox(SCREEN, x, y, x + 21, y + 21, TAB_MARK);
+  PutSheetArea(scene, 198, 702, 154, 264, 132, 44, SheetMode(scene));
+}
+
+int StatusCentre(const EditorState& editor) { return editor.colouring_mode ? 98 : 170; }
+
+std::string CellText(const char* open, int x, int y, const char* close) {
+  return open + std::to_string(x) + ", " + std::to_string(y) + close;
+}
+
+std::string UpperHex(unsigned value) {
+  static constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string text;
+  do {
+    text.insert(text.begin(), DIGITS[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  return text;
+}
+
+// Line 2: the raw bytes in debug view, else the name of the element standing there.
+std::string CellDescription(const PanelScene& scene, int x, int y) {
+  const TrackCell& cell = scene.grid->At(x, y);
+  if (scene.editor->debug_view)
+    return "Ter[" + UpperHex(cell.terrain) + "h]  Trk[" + UpperHex(cell.track) + "h]";
+  return Trimmed(scene.catalog->tiles[ResolveElement(*scene.grid, *scene.catalog, x, y)].Name());
+}
+
+void WriteStatus(const PanelScene& scene, const std::string& line_1, int x, int y, int clear_right) {
+  const int centre = StatusCentre(*scene.editor);
+  FillBox(SCREEN, centre - 74, 496, centre + clear_right, 527, SCREEN_BACKGROUND);
+  CentredText(centre, STATUS_LINE_1, line_1, STATUS_INK);
+  if (InGrid(x, y)) CentredText(centre, STATUS_LINE_2, CellDescription(scene, x, y), STATUS_INK);
+}
+
+bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }
+
+}  // namespace
+
+std::string BackgroundName(std::uint8_t background) {
+  static constexpr const char* NAMES[] = {"Desert", "Tropical", "Alpine", "City", "Country"};
+  if (background <= 4) return NAMES[background];
+  return "Background #" + std::to_string(background);
+}
+
+void DrawPanel(const PanelScene& scene) {
+  FillBox(SCREEN, 0, 64, 351, 767, SCREEN_BACKGROUND);
+  DrawBox(SCREEN, 48, 106, 287, 421, FRAME_LIGHT);
+  DrawBox(SCREEN, 49, 105, 288, 420, FRAME_DARK);
+  PutSheetArea(scene, 80, 138, 286, 264, 176, 220, SheetMode(scene));
+  DrawOptionIcons(scene);
+  DrawBackground(scene);
+  DrawInfoBox(scene);
+  DrawPreview(scene);
+  DrawPalette(scene);
+  DrawTabs(scene);
+}
+
+void WritePointerStatus(const PanelScene& scene, int cx, int cy) {
+  std::string line = CellText("(", cx, cy, ")");
+  if (scene.editor->selection_mode == SelectionMode::MouseDrag && SelectionStarted(scene))
+    line = CellText("(", scene.selection->x1, scene.selection->y1, ")-") + line;
+  WriteStatus(scene, line, cx, cy, 78);
+}
+
+void WriteKeyboardStatus(const PanelScene& scene) {
+  const Cell cursor = scene.editor->keyboard_cursor;
+  std::string line = CellText("[", cursor.x, cursor.y, "]");
+  if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
+    line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
+  WriteStatus(scene, line, cursor.x, cursor.y, 81);
+}
+
+void DrawPaletteCursorFrame(int column, int row) {
+  DrawBox(SCREEN, PALETTE_X + 22 * column, PALETTE_Y + 22 * row, PALETTE_X + 21 + 22 * column,
+          PALETTE_Y + 21 + 22 * row, STATUS_INK);
+}

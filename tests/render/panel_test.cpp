@@ -1,0 +1,133 @@
+#include "render/panel.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing_fixture.h"
+#include "render/grid_drawing.h"
+
+namespace {
+
+struct PanelTest : testing::Test {
+  SpriteSheet sheet = TestSpriteSheet();
+  TileCatalog catalog = TestCatalog();
+  TrackGrid grid;
+  EditorState editor;
+  Selection selection;
+
+  void SetUp() override { OpenTestScreen(); }
+  PanelScene Scene() {
+    PanelScene scene;
+    scene.grid = &grid;
+    scene.catalog = &catalog;
+    scene.editor = &editor;
+    scene.sheet = &sheet;
+    scene.selection = &selection;
+    return scene;
+  }
+  static Colour At(int x, int y) { return ScreenImage()->At(x, y); }
+};
+
+TEST_F(PanelTest, BackgroundIconsOrChaotic) {
+  grid.background = 3;
+  DrawPanel(Scene());
+  EXPECT_EQ(CountScreenPixels(0, 728, 351, 743, 0xFFF0A032), 0);
+  EXPECT_GT(CountScreenPixels(60, 704, 140, 719, 0xFF46C8F0), 20);  // "City"
+
+  grid.background = 7;
+  DrawPanel(Scene());
+  EXPECT_EQ(BackgroundName(7), "Background #7");
+  EXPECT_GT(CountScreenPixels(72, 728, 128, 743, 0xFFF0A032), 20);  // "Chaotic", 56 pixels wide
+  EXPECT_EQ(CountScreenPixels(0, 728, 71, 743, 0xFFF0A032), 0);
+  EXPECT_EQ(BackgroundName(0), "Desert");
+  EXPECT_EQ(BackgroundName(4), "Country");
+}
+
+TEST_F(PanelTest, OptionIconsFollowTheSwitches) {
+  editor.show_conflicts = true;
+  editor.show_grid = false;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(70 + 22 * 1 + 10, 444 + 10), SpriteColour(22, 14));
+  EXPECT_EQ(At(70 + 22 * 4 + 10, 444 + 10), SpriteColour(25, 12));
+  EXPECT_EQ(At(70 + 22 * 0 + 10, 444 + 10), SpriteColour(21, 12));  // clipboard empty
+  EXPECT_EQ(At(70 + 22 * 8 + 10, 444 + 10), SpriteColour(29, 12));  // never on
+}
+
+TEST_F(PanelTest, PreviewCentresTheCurrentElementsParts) {
+  editor.palette_page = 0;
+  editor.current_element = WIDE;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(77 + 10, 592 + 10), SpriteColour(4, 2));
+  EXPECT_EQ(At(99 + 10, 592 + 10), SpriteColour(5, 2));
+  editor.current_element = BIG;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(77 + 10, 581 + 10), SpriteColour(0, 4));
+  EXPECT_EQ(At(99 + 10, 603 + 10), SpriteColour(1, 5));
+  EXPECT_GT(CountScreenPixels(80, 630, 120, 645, 0xFFFFFFFF), 10);  // "Big" centred on 99
+
+  editor.palette_page = PAGE_TERRAIN;
+  editor.current_terrain = 7;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(88 + 10, 592 + 10), SpriteColour(9, TERRAIN_SPRITE_ROW));
+}
+
+TEST_F(PanelTest, TabMarkAndPalettePicture) {
+  editor.palette_page = 7;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(198 + 22 * 2 + 5, 724 + 2), 0xFF28A0A0u);  // page 7: third tab of the lower row
+  // The page picture (cells 10..15 x 6..11 of the sheet) is blended over the green field.
+  EXPECT_EQ(At(198 + 10, 548 + 10), SpriteColour(12, 6));
+  EXPECT_EQ(At(198 + 10, 548 + 2), 0xFF0B641Bu);
+  EXPECT_EQ(At(198 + 22, 548 + 2), 0xFF000000u);
+  editor.palette_page = PAGE_TERRAIN_TOOLS;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(308 + 5, 724 + 2), 0xFF28A0A0u);
+  EXPECT_EQ(At(198 + 5, 548 + 5), 0xFF0B641Bu);
+}
+
+TEST_F(PanelTest, ColouringModeSwatchesAndStatusCentre) {
+  editor.colouring_mode = true;
+  editor.background_colour = 0;
+  editor.border_colour = 0xFFDCC800;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(214, 505), 0xFF646464u);  // empty background swatch: outline only
+  EXPECT_NE(At(220, 505), 0xFF646464u);
+  EXPECT_EQ(At(246, 505), 0xFFDCC800u);
+  EXPECT_EQ(At(247, 505), 0xFFDCC800u);
+
+  editor.background_colour = 0xFF0000C0;
+  editor.border_colour = 0;
+  DrawPanel(Scene());
+  EXPECT_EQ(At(220, 505), 0xFF0000C0u);
+  const int dotted = CountScreenPixels(246, 498, 267, 498, 0xFF646464);
+  EXPECT_GT(dotted, 5);
+  EXPECT_LT(dotted, 22);
+
+  grid.At(3, 4).track = ROAD;
+  WritePointerStatus(Scene(), 3, 4);
+  // "(3, 4)" centred on 98 starts at 74; "Road", trimmed, at 82.
+  EXPECT_GT(CountScreenPixels(74, 494, 121, 509, 0xFFC8C8C8), 10);
+  EXPECT_GT(CountScreenPixels(82, 510, 113, 525, 0xFFC8C8C8), 10);
+  EXPECT_EQ(CountScreenPixels(198, 484, 331, 531, 0xFFC8C8C8), 0);  // swatches stay visible
+}
+
+TEST_F(PanelTest, KeyboardStatusShowsTheDragStart) {
+  selection = Selection{2, 3, 5, 6};
+  editor.selection_mode = SelectionMode::KeyboardDrag;
+  editor.keyboard_cursor = {5, 6};
+  DrawPanel(Scene());
+  WriteKeyboardStatus(Scene());
+  // "[2, 3]-[5, 6]", 13 characters centred on 170, starts at 118.
+  EXPECT_GT(CountScreenPixels(118, 494, 125, 509, 0xFFC8C8C8), 3);
+  EXPECT_EQ(CountScreenPixels(100, 494, 117, 509, 0xFFC8C8C8), 0);
+  editor.selection_mode = SelectionMode::None;
+  WriteKeyboardStatus(Scene());
+  EXPECT_EQ(CountScreenPixels(118, 496, 125, 509, 0xFFC8C8C8), 0);
+
+  editor.debug_view = true;
+  grid.At(5, 6) = {0xAB, 0x0C};
+  WriteKeyboardStatus(Scene());
+  // "Ter[Ch]  Trk[ABh]", 17 characters from 102.
+  EXPECT_GT(CountScreenPixels(102, 510, 109, 525, 0xFFC8C8C8), 3);
+}
+
+}  // namespace
