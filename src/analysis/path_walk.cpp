@@ -79,6 +79,7 @@ FollowPlan PlanFollowPath(const PathTables& tables, const TrackGrid& grid, const
   // Nothing was driven: the very first step from the start line failed.
   if (first_segment.end == tables.start_line && !first_segment.reaches_finish) return plan;
   plan.moves_cursor = true;
+  plan.cursor = tables.start_line;  // replaced by every segment end the replay reaches
   bool first = true;
   for (std::uint8_t n : tables.Path(p).segment_list) {
     const PathSegment& s = tables.segments[n];

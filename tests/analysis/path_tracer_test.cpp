@@ -68,6 +68,20 @@ TEST(TraceAllPaths, ForkChildrenGoStraightFirstThenClockwise) {
   EXPECT_EQ(t.Path(2).code, 0);
 }
 
+TEST(TraceAllPaths, CopiesMadeAtAForkAreNumberedBeforeTheOriginalGoesOn) {
+  // Two forks in a row whose side branches end at once.
+  PathTables t = TraceAllPaths(Serpentine("FF"), Catalog());
+  ASSERT_EQ(t.segment_count, 5);
+  EXPECT_EQ(t.Segment(1).child1, 2);
+  EXPECT_EQ(t.Segment(1).child2, 5);  // the second fork's branches come first
+  ASSERT_EQ(t.path_count, 3);
+  EXPECT_EQ(t.Path(1).segment_list, (List{1, 2, 3}));
+  EXPECT_EQ(t.Path(2).segment_list, (List{1, 5}));
+  EXPECT_EQ(t.Path(3).segment_list, (List{1, 2, 4}));
+  EXPECT_EQ(t.Path(1).code, GRID_BORDER);
+  EXPECT_EQ(t.Path(2).code, PATH_INTERRUPTED);
+}
+
 TEST(TraceAllPaths, ForkDrivenAgainstItsDirectionIsWrongWay) {
   TrackGrid grid = Draw({"r-7", "|.|", "Y-J", "^.."});
   PathTables t = TraceAllPaths(grid, Catalog());
