@@ -1,0 +1,50 @@
+// A paste preview following the pointer: each change of cell lifts the
+// preview, writes it around the new cell and redraws the whole grid.  Timed
+// from the input (the pointer moved) to the finished frame on the headless
+// screen.
+#include <benchmark/benchmark.h>
+
+#include "app/commands.h"
+#include "app/program.h"
+#include "files/track_file.h"
+#include "platform/screen.h"
+#include "render/sprite_sheet.h"
+
+namespace {
+
+bool PrepareEditor() {
+  static bool ready = false;
+  if (ready) return true;
+  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
+  if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
+  program.home_directory = PLYME_HOME_DIR;
+  program.catalog = LoadTileCatalog(program.home_directory);
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
+  ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/ZCT070.TRK", program.grid);
+  program.clipboard.region = SerializeRegion(program.grid, 10, 10, 14, 13);  // 5 x 4
+  StartPaste(program.clipboard);
+  ready = true;
+  return true;
+}
+
+void BM_PastePreviewFollowsPointer(benchmark::State& state) {
+  if (!PrepareEditor()) {
+    state.SkipWithError("no headless screen");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    // Along a row and back, one cell per input.
+    const int column = 1 + (step % 58 < 29 ? step % 58 : 57 - step % 58);
+    ++step;
+    MoveMouse(352 + 22 * column + 11, 86 + 22 * 14 + 11);
+    const MouseState mouse = ReadMouse();
+    const TileInfo& element = program.catalog.tiles[program.editor.current_element];
+    const PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
+    PrepareCommands(cell, mouse.buttons);
+    benchmark::DoNotOptimize(ScreenImage()->pixels.data());
+  }
+}
+BENCHMARK(BM_PastePreviewFollowsPointer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
