@@ -27,7 +27,7 @@ test: setup
 sheet: setup
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS) --target sheet_review
-	@echo "review pictures: $(RELEASE)/sheet/contact_sheet.png $(RELEASE)/sheet/palette_pages.png"
+	@echo "review pictures in $(RELEASE)/sheet/ and $(RELEASE)/sheet/editor/"
 
 bench: release
 	$(RELEASE)/bench/plyme_bench

@@ -25,3 +25,33 @@ add_custom_target(sheet_review
   DEPENDS sheet_tool sheet_screenshot ${SHEET_INPUTS}
   COMMENT "Writing the contact sheet and the palette pages to ${SHEET_REVIEW}")
 add_dependencies(sheet_review plyme_data)
+
+# The real editor, headless, on every palette page with a real track loaded.
+set(EDITOR_SHOTS ${SHEET_REVIEW}/editor)
+set(EDITOR_SHOT_SCRIPT "wait 1\nkey enter\n")
+foreach(page f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12)
+  string(APPEND EDITOR_SHOT_SCRIPT "key ${page}\nwait 0.2\nshot ${EDITOR_SHOTS}/page_${page}.png\n")
+endforeach()
+string(APPEND EDITOR_SHOT_SCRIPT "key alt-f4\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/editor_pages.script "${EDITOR_SHOT_SCRIPT}")
+set(EDITOR_SHOT_TRACK "")
+if(EXISTS ${PLYME_SHARED_DIR}/tracks/ZCT070.TRK)
+  set(EDITOR_SHOT_TRACK ${PLYME_SHARED_DIR}/tracks/ZCT070.TRK)
+endif()
+find_program(IMAGEMAGICK_CONVERT convert)
+set(EDITOR_DOUBLE_COMMAND "")
+if(IMAGEMAGICK_CONVERT)
+  foreach(page f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12)
+    list(APPEND EDITOR_DOUBLE_COMMAND
+      COMMAND ${IMAGEMAGICK_CONVERT} ${EDITOR_SHOTS}/page_${page}.png -scale 200% ${EDITOR_SHOTS}/page_${page}_2x.png)
+  endforeach()
+endif()
+add_custom_target(editor_review
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${EDITOR_SHOTS}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PLYME_HOME} ${EDITOR_SHOTS}/home
+  COMMAND ${CMAKE_COMMAND} -E chdir ${EDITOR_SHOTS}/home ./plyme --headless --script
+          ${CMAKE_CURRENT_BINARY_DIR}/editor_pages.script ${EDITOR_SHOT_TRACK}
+  ${EDITOR_DOUBLE_COMMAND}
+  COMMENT "Screenshots of the headless editor in ${EDITOR_SHOTS}")
+add_dependencies(editor_review plyme plyme_data)
+add_dependencies(sheet_review editor_review)

@@ -126,12 +126,11 @@ int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCo
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08X", ComputeTrackHash(grid));
     result.hash = hex;
-    // Identification may colour the cells of a copy; the analysis never looks at colours.
-    TrackGrid identified = grid;
-    TrackMetadata metadata;
-    IdentifyKnownTrack(identified, metadata, setup.registry_path, 0);
-    if (!metadata.title.empty()) result.title = metadata.title;
     result.report = AnalyseTrack(grid, setup.catalog, setup.calibration, setup.car_factor);
+    // Identification may colour the cells; the analysis is done and never looks at colours.
+    TrackMetadata metadata;
+    IdentifyKnownTrack(grid, metadata, setup.registry_path, 0);
+    if (!metadata.title.empty()) result.title = metadata.title;
     if (json)
       PrintJson(out, path, result);
     else

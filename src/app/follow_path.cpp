@@ -4,12 +4,10 @@
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "platform/screen.h"
+#include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
 
 namespace {
-
-// Where the grid sits on the screen.
-constexpr int GRID_X = 352, GRID_Y = 86, CELL_SIZE = 22;
 
 void HighlightElement(int x, int y, const TileInfo& tile) {
   const int w = tile.width > 1 ? 2 : 1, h = tile.height > 1 ? 2 : 1;

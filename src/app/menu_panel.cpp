@@ -32,12 +32,6 @@ constexpr int BACKGROUND_SWATCH_X = 214, BORDER_SWATCH_X = 246;
 void RedrawGridAndPanel() {
   RedrawGrid();
   RedrawPanel();
-  ForgetMenuHover();
-}
-
-void RedrawMenuPanel() {
-  RedrawPanel();
-  ForgetMenuHover();
 }
 
 void WaitForButtonUp(int bit) {
@@ -51,6 +45,7 @@ void WaitForButtonUp(int bit) {
 void TransformItem(RegionTransform transform) {
   if (program.clipboard.paste_mode) {
     program.clipboard.region = TransformRegion(transform, program.clipboard.region, program.catalog);
+    program.dispatch.preview_refresh = true;  // the preview is rebuilt at the pointer
     return;
   }
   CellRect rect{1, 1, GRID_SIZE, GRID_SIZE};
@@ -72,7 +67,7 @@ void TransformItem(RegionTransform transform) {
 void RunItem(int item) {
   EditorState& editor = program.editor;
   switch (item) {
-    case 3: ConfirmQuit(); ForgetMenuHover(); return;
+    case 3: ConfirmQuit(); return;
     case 4:
       editor.selection_mode = SelectionMode::Armed;
       program.selection = Selection{};
@@ -105,8 +100,8 @@ void RunItem(int item) {
         RedrawGrid();
       }
       break;
-    case 1: SaveTrackDialog(); ForgetMenuHover(); return;
-    case 2: LoadTrackDialog(); ForgetMenuHover(); return;
+    case 1: SaveTrackDialog(); return;
+    case 2: LoadTrackDialog(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
@@ -167,12 +162,12 @@ void PollSwatches(const MouseState& mouse) {
     if (step != 0) {
       menu.background_colour_index = (menu.background_colour_index + step) % MENU_COLOUR_COUNT;
       editor.background_colour = DarkenedMenuColour(menu.background_colour_index);
-      RedrawMenuPanel();
+      RedrawPanel();
     } else if (mouse.buttons == 2) {
       editor.background_colour = 0;
       menu.background_colour_index = 0;
       WaitForButtonUp(2);
-      RedrawMenuPanel();
+      RedrawPanel();
     }
   } else if (mouse.x >= BORDER_SWATCH_X && mouse.x < BORDER_SWATCH_X + 22) {
     if (step != 0) {
@@ -180,11 +175,11 @@ void PollSwatches(const MouseState& mouse) {
       for (int i = 0; i < MENU_COLOUR_COUNT; ++i)
         if (MENU_COLOURS[i] == editor.border_colour) index = i;
       editor.border_colour = MENU_COLOURS[(index + step) % MENU_COLOUR_COUNT];
-      RedrawMenuPanel();
+      RedrawPanel();
     } else if (mouse.buttons == 2) {
       editor.border_colour = 0;
       WaitForButtonUp(2);
-      RedrawMenuPanel();
+      RedrawPanel();
     }
   }
 }

@@ -1,10 +1,16 @@
 #include "app/screen_updates.h"
 
+#include "app/menu_panel.h"
 #include "app/program.h"
 #include "app/screen_drawing.h"
 
 void RedrawGrid() { DrawGrid(); }
-void RedrawPanel() { DrawPanel(); }
+// The panel drawn anew shows the menu plain, so its highlight is redrawn on the
+// next poll of the menu.
+void RedrawPanel() {
+  DrawPanel();
+  ForgetMenuHover();
+}
 void RedrawCell(int x, int y) { DrawCell(x, y, false); }
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "files/file_test_support.h"
+#include "files/track_file.h"
+#include "files/track_hash.h"
 #include "test_support.h"
 
 namespace {
@@ -47,6 +50,24 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
   EXPECT_NE(lines[3].find("\"segments\":0,\"paths\":0,\"winning\":null,\"safe\":null,\"cycles\":null,"),
             std::string::npos);
   EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null}"), std::string::npos);
+}
+
+TEST(CheckCommand, KnownTrackTitleAndTerrainBeforeEverythingElse) {
+  // Terrain bytes chosen so that the hash is the one of the game's "Default".
+  TrackGrid grid;
+  grid.At(10, 30).terrain = 113;
+  grid.At(15, 30).terrain = 44;
+  grid.At(20, 30).terrain = 1;
+  grid.At(25, 30).terrain = 25;
+  grid.At(30, 30).terrain = 113;
+  ASSERT_EQ(ComputeTrackHash(grid), 0x57F9D21Au);
+  ScratchDirectory scratch;
+  ASSERT_EQ(WriteTrackToFile(scratch.path + "DEFAULT.TRK", grid), TrackWriteResult::Written);
+  std::ostringstream out;
+  EXPECT_EQ(CheckCommand({scratch.path + "DEFAULT.TRK"}, true, BuiltSetup(), out), 0);
+  EXPECT_NE(out.str().find("\"hash\":\"57F9D21A\",\"title\":\"Default\",\"segments\":0,"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("\"problem\":\"Non-standard terrain element\""), std::string::npos);
 }
 
 TEST(CheckCommand, EstimateMatchesTheTokensOfTheWinningRoute) {

@@ -99,13 +99,12 @@ TEST_F(BuiltSheet, EveryPaletteSlotShowsItsElement) {
   }
 }
 
-// The codes the catalog gives a real piece: everything but the empty code,
-// the unknown codes and nothing else.
-std::vector<int> PieceCodes(const TileCatalog& catalog) {
+// The codes of real pieces: everything but the empty code and the codes
+// 0xB6..0xFC, which are no game element.
+std::vector<int> PieceCodes() {
   std::vector<int> codes;
   for (int code = 1; code < 0xB6; ++code) codes.push_back(code);
   for (int code : {0xFD, 0xFE, 0xFF}) codes.push_back(code);
-  (void)catalog;
   return codes;
 }
 
@@ -113,7 +112,7 @@ TEST_F(BuiltSheet, EveryElementHasItsPicturesAndTheyDiffer) {
   const TileCatalog& cat = Catalog();
   EXPECT_EQ(Tile(cat.tiles[0].sprite_column, cat.tiles[0].sprite_row).visible, 0) << "the empty code draws nothing";
   std::set<std::vector<Colour>> pictures;
-  for (int code : PieceCodes(cat)) {
+  for (int code : PieceCodes()) {
     const TileInfo& t = cat.tiles[code];
     for (int dy = 0; dy < t.height; ++dy) {
       for (int dx = 0; dx < t.width; ++dx) {
@@ -132,7 +131,7 @@ TEST_F(BuiltSheet, EveryElementHasItsPicturesAndTheyDiffer) {
 
 TEST_F(BuiltSheet, RoadsReachTheCellEdgeAtEveryOpening) {
   const TileCatalog& cat = Catalog();
-  for (int code : PieceCodes(cat)) {
+  for (int code : PieceCodes()) {
     const TileInfo& t = cat.tiles[code];
     for (int side = 0; side < 4; ++side) {
       if (t.side_type[side] == 0) continue;

@@ -491,7 +491,6 @@ void DrawBanked(cairo_t* cr, const ElementFacts& f) {
 }
 
 void DrawPipe(cairo_t* cr, const ElementFacts& f) {
-  std::vector<Route> pipe, road;
   Route r = TwoWay(f)[0];
   Pt mid = Middle(f);
   if (f.kind == "pipeTransition") {

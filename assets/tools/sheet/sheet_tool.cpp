@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <set>
 
 #include "art.h"
 #include "icon_art.h"
@@ -81,7 +80,6 @@ struct Sheet {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   std::map<std::pair<int, int>, std::string> owner;
-  std::set<std::string> drawn;
 
   bool Claim(int column, int row, const std::string& job) {
     if (column < 0 || row < 0 || column >= SHEET_COLUMNS || row >= SHEET_ROWS)
@@ -333,7 +331,7 @@ void PaletteBackground(cairo_t* cr, double x, double y) {
   }
 }
 
-void WritePalettePreview(cairo_surface_t* sheet, const TileCatalog& catalog, const std::string& path) {
+void WritePalettePreview(cairo_surface_t* sheet, const std::string& path) {
   // Twelve pages side by side at 1x (top) and the same at 2x below.
   const int W = 6 * 140 + 8, H1 = 2 * 140 + 8;
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2 * W, H1 * 3);
@@ -388,7 +386,6 @@ void WritePalettePreview(cairo_surface_t* sheet, const TileCatalog& catalog, con
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
   }
-  (void)catalog;
   cairo_destroy(cr);
   cairo_surface_write_to_png(out, path.c_str());
   cairo_surface_destroy(out);
@@ -452,7 +449,7 @@ int main(int argc, char** argv) {
   if (!WriteFileAtomic(argv[3], tga)) Fail(std::string("cannot write ") + argv[3]);
   if (argc == 6) {
     WriteContactSheet(facts, argv[4]);
-    WritePalettePreview(sheet.surface, catalog, argv[5]);
+    WritePalettePreview(sheet.surface, argv[5]);
   }
   cairo_surface_destroy(sheet.surface);
   return 0;
