@@ -191,11 +191,13 @@ int MenuItemAt(int x, int y) {
 }
 
 const char* MenuItemLabel(int item) {
+  // Row by row, as the buttons stand in the panel.
   static const char* const LABELS[MENU_ITEMS] = {
-      "New Track",        "Save Track", "Load Track",        "Exit Plyme",         "Select",
-      "Copy",             "Cut",        "Paste",             "Flip Horizontally",  "Flip Vertically",
-      "Rotate Clockwise", "Rotate Ctr-clockwise", "Track Information", "Undo",     "Redo",
-      "Help",             "Generate Scenery", "Track Analysis", "Tournaments",     "Settings",
+      "New Track",         "Save Track",       "Load Track",       "Exit Plyme",
+      "Select",            "Copy",             "Cut",              "Paste",
+      "Flip Horizontally", "Flip Vertically",  "Rotate Clockwise", "Rotate Ctr-clockwise",
+      "Track Information", "Undo",             "Redo",             "Help",
+      "Generate Scenery",  "Track Analysis",   "Tournaments",      "Settings",
   };
   return item >= 0 && item < MENU_ITEMS ? LABELS[item] : "";
 }
