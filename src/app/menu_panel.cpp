@@ -68,7 +68,9 @@ void RunItem(int item) {
   switch (item) {
     case 3: ConfirmQuit(); return;
     case 4:
+      // Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
       editor.selection_mode = SelectionMode::Armed;
+      program.dispatch.ctrl_armed = false;
       program.selection = Selection{};
       RedrawGrid();
       break;
