@@ -2,6 +2,7 @@
 // the same 660 x 660 area, the panel, and one pointer move between cells.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/program.h"
@@ -44,6 +45,25 @@ void BM_CopyGridArea(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyGridArea)->Unit(benchmark::kMicrosecond);
+
+// Both in each iteration, so the ratio is taken under the same conditions.
+void BM_DrawGridOverCopyRatio(benchmark::State& state) {
+  if (!OpenBenchScreen()) return state.SkipWithError("no screen, data or ZCT070.TRK");
+  const Image area = CreateImage(GRID_PIXELS + 1, GRID_PIXELS + 1, 0xFF336699);
+  double grid_seconds = 0, copy_seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawGrid();
+    const auto middle = std::chrono::steady_clock::now();
+    PutImage(nullptr, GRID_X, GRID_Y, area, PutMode::Copy);
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ScreenImage()->pixels.data());
+    grid_seconds += std::chrono::duration<double>(middle - start).count();
+    copy_seconds += std::chrono::duration<double>(end - middle).count();
+  }
+  state.counters["grid_over_copy"] = grid_seconds / copy_seconds;
+}
+BENCHMARK(BM_DrawGridOverCopyRatio)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawPanel(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");

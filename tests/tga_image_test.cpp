@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "render/scratch_directory.h"
+
 namespace {
 
 constexpr std::size_t HEADER = 18;
@@ -102,7 +104,8 @@ TEST(WriteTgaImage, RowsGoFromTheBottomUp) {
 }
 
 TEST(WriteTgaImage, RefusesAnEmptyImageAndAnUnwritablePath) {
-  const std::string dir = testing::TempDir();
+  const ScratchDirectory scratch;
+  const std::string& dir = scratch.path;
   EXPECT_FALSE(WriteTgaImage(dir + "empty.tga", Image{}));
   EXPECT_FALSE(FileExists(dir + "empty.tga"));
   EXPECT_FALSE(WriteTgaImage(dir + "no/such/dir/x.tga", Row({0xFF000000u})));

@@ -7,7 +7,6 @@
 #include "app/program.h"
 #include "app/screen_drawing.h"
 #include "app/screen_updates.h"
-#include "files/track_dialogs.h"
 #include "app/startup.h"
 #include "app/track_files.h"
 #include "platform/screen.h"
@@ -70,7 +69,5 @@ void MainLoop() {
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
-    std::string dropped = TakeDroppedFile();
-    if (!dropped.empty()) OpenDroppedTrack(dropped);
   }
 }

@@ -45,6 +45,7 @@ void WaitForButtonUp(int bit) {
 void TransformItem(RegionTransform transform) {
   if (program.clipboard.paste_mode) {
     program.clipboard.region = TransformRegion(transform, program.clipboard.region, program.catalog);
+    program.dispatch.preview_refresh = true;  // the preview is rebuilt at the pointer
     return;
   }
   CellRect rect{1, 1, GRID_SIZE, GRID_SIZE};

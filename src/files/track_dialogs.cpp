@@ -47,8 +47,10 @@ std::string WithExtension(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".trk" : name;
 }
 
+// Also shows a title changed by loading or saving.
 void RedrawScreen() {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
+  DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
 }
@@ -132,26 +134,17 @@ void Save(const std::string& full_name, const std::string& name, StorageFormat f
     return;
   }
   program.current_file_name = name;
-  DrawTitleBar();
 }
 
-}  // namespace
-
+// The title then shows `shown_name`: a replay its own name, not the raced track's.
 bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
   if (!LoadProgramTrack(path)) return false;
   program.current_file_name = shown_name;
   RecordSnapshot(program.undo, program.grid);
-  DrawTitleBar();
   return true;
 }
 
-void OpenDroppedTrack(const std::string& path) {
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  if (!FileExists(path) || !OpenTrackFile(path, name)) return;
-  program.track_directory = path.substr(0, path.size() - name.size());
-  RedrawScreen();
-}
+}  // namespace
 
 void LoadTrackDialog() {
   DialogFrame frame = OpenFileDialog("Load Track");

@@ -24,3 +24,28 @@ TEST(ComposeTitle, TitleOrFileNameWithAuthor) {
 }
 
 }  // namespace
+
+#include "../render/drawing_fixture.h"
+
+namespace {
+
+TEST(DrawTitleBar, BarTextAndIcon) {
+  const SpriteSheet sheet = TestSpriteSheet();
+  Image target = CreateImage(SCREEN_WIDTH, 64, 0xFF000000);
+  const std::string text = "Plyme 2.6.1";
+  DrawTitleBar(text, sheet, false, &target);
+  EXPECT_EQ(target.At(1023, 31), 0xFF3C3C64u);
+  EXPECT_EQ(target.At(0, 32), 0xFF000000u);
+  EXPECT_EQ(target.At(16 + 10, 4 + 10), SpriteColour(24, 6));
+  int ink = 0;  // the text centred on 512 from y = 8
+  for (int y = 8; y < 24; ++y)
+    for (int x = 0; x < SCREEN_WIDTH; ++x)
+      if (target.At(x, y) == 0xFFFFFFFFu) {
+        ++ink;
+        EXPECT_GE(x, 512 - 4 * static_cast<int>(text.size()));
+        EXPECT_LT(x, 512 + 4 * static_cast<int>(text.size()));
+      }
+  EXPECT_GT(ink, 30);
+}
+
+}  // namespace

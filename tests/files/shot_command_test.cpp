@@ -1,6 +1,7 @@
 // `plyme --shot` of real tracks, the whole program, in every format.
 #include <gtest/gtest.h>
 
+#include "../render/scratch_directory.h"
 #include "../render/screen_capture.h"
 #include "test_support.h"
 
@@ -9,7 +10,8 @@ namespace {
 TEST(ShotCommand, EveryFormatOfARealTrackOpensWithTheGridsSize) {
   REQUIRE_SHARED_TRACKS();
   const std::string track = SharedTracksDirectory() + "ZCT070.TRK";
-  const std::string out = testing::TempDir() + "shot_command_zct070";
+  const ScratchDirectory scratch;
+  const std::string out = scratch.path + "zct070";
   Image tga;
   for (const char* extension : {".tga", ".bmp", ".png", ".jpg", ".pcx", ".gif"}) {
     const std::string path = out + extension;
@@ -33,10 +35,11 @@ TEST(ShotCommand, EveryFormatOfARealTrackOpensWithTheGridsSize) {
 
 TEST(ShotCommand, BadTrackOrPictureGivesANonZeroExitCode) {
   REQUIRE_SHARED_TRACKS();
-  const std::string out = testing::TempDir() + "shot_command_bad.png";
-  EXPECT_NE(RunPlyme({"--shot", testing::TempDir() + "no_such_track.trk", out}), 0);
+  const ScratchDirectory scratch;
+  const std::string out = scratch.path + "bad.png";
+  EXPECT_NE(RunPlyme({"--shot", scratch.path + "no_such_track.trk", out}), 0);
   EXPECT_FALSE(FileExists(out));
-  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK", testing::TempDir() + "shot.unknown"}), 0);
+  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK", scratch.path + "shot.unknown"}), 0);
   EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK"}), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../render/drawing_fixture.h"
+#include "../render/scratch_directory.h"
 #include "../render/screen_capture.h"
 #include "files/tga_image.h"
 #include "test_support.h"
@@ -19,7 +20,8 @@ struct TrackShotTest : testing::Test {
   TrackGrid grid;
   EditorState editor;
   Selection selection;
-  std::string dir = testing::TempDir();
+  ScratchDirectory scratch;
+  std::string dir = scratch.path;
 
   GridScene Scene() {
     GridScene scene;

@@ -1,6 +1,7 @@
 // The editor, headless: what a pointer move between grid cells redraws.
 #include <gtest/gtest.h>
 
+#include "scratch_directory.h"
 #include "screen_capture.h"
 #include "test_support.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 TEST(PointerMove, RewritesOnlyTheStatusLines) {
   REQUIRE_SHARED_TRACKS();
-  const std::string dir = testing::TempDir() + "pointer_move_";
+  const ScratchDirectory scratch;
+  const std::string& dir = scratch.path;
   const std::string script = dir + "script.txt";
   // A key closes the about box first.
   ASSERT_TRUE(WriteFileAtomic(script, "key space\nwait 0.2\nmouse 500 300\nwait 0.2\nshot " + dir + "a.png\nmouse 530 330\nwait 0.2\nshot " +
@@ -28,9 +30,6 @@ TEST(PointerMove, RewritesOnlyTheStatusLines) {
       if (changed > 20 && !(x >= 96 && x <= 248 && y >= 494 && y <= 527)) return;
     }
   EXPECT_GT(changed, 0);  // (7, 10) became (9, 12)
-  DeleteFile(dir + "a.png");
-  DeleteFile(dir + "b.png");
-  DeleteFile(script);
 }
 
 }  // namespace

@@ -192,6 +192,26 @@ TEST_F(EditorScenario, ClipboardOfAnotherCopyIsPastedAndFollowsPointerAndCursor)
   EXPECT_EQ(keyboard.At(7, 3).track, 0);
 }
 
+TEST_F(EditorScenario, PasteLayersRebuildThePreviewAndCancelRestores) {
+  // A one-point hill copied, previewed with elements only; Ctrl-T adds the
+  // terrain to the preview at once; the right button cancels the paste.
+  const std::string script = "key shift-f2\nwait 0.01\n" + Click(LineX(10), LineY(10)) + "hold ctrl\n" +
+                             Cell(10, 10) + Cell(11, 11) + Cell(11, 11, "none") +
+                             "release ctrl\nkey ctrl-c\nkey ctrl-v\nwait 0.01\n" + Cell(20, 20, "none") +
+                             "wait 0.01\nsave-track elements.trk\nkey ctrl-t\nwait 0.01\nsave-track terrain.trk\n" +
+                             Cell(20, 20, "right") + Cell(20, 20, "none") + "wait 0.01\nsave-track cancelled.trk\n";
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  const TrackGrid elements = SavedTrack("elements.trk");
+  EXPECT_EQ(elements.At(19, 19).terrain, 0);
+  const TrackGrid terrain = SavedTrack("terrain.trk");
+  EXPECT_EQ(terrain.At(19, 19).terrain, 13);
+  EXPECT_EQ(terrain.At(20, 20).terrain, 11);
+  const TrackGrid cancelled = SavedTrack("cancelled.trk");
+  EXPECT_EQ(cancelled.At(19, 19).terrain, 0);
+  EXPECT_EQ(cancelled.At(20, 20).terrain, 0);
+  EXPECT_EQ(cancelled.At(10, 10).terrain, 13);  // the original stays
+}
+
 TEST_F(EditorScenario, FunctionKeysRememberThePageBeforeF1) {
   // F3 shows page 2, F1 page 0, F1 again page 2 (with the help, once it is
   // built); slot (0, 0) of page 2 is then the icy large corner.
