@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "app/element_choice.h"
+#include "edit/placing.h"
 
 std::uint8_t CycleMaterial(std::uint8_t code) {
   struct Rule {
@@ -144,10 +145,9 @@ void TransformPaletteChoice(EditorState& editor, const TileCatalog& catalog, Reg
 }
 
 std::uint8_t PickedElement(const TrackGrid& grid, int x, int y) {
-  const std::uint8_t c = grid.At(x, y).track;
-  if ((c == FILLER_BOTTOM || c == FILLER_CORNER) && y > 1) --y;
-  if ((c == FILLER_SIDE || c == FILLER_CORNER) && x > 1) --x;
-  return grid.At(x, y).track;
+  int owner_x = x, owner_y = y;
+  OwnerCell(grid, x, y, owner_x, owner_y);
+  return grid.At(owner_x, owner_y).track;
 }
 
 std::optional<std::uint8_t> LinkingElement(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {

@@ -66,8 +66,6 @@ Bytes WriteTrackBlock(const TrackGrid& grid) {
   return block;
 }
 
-bool HasReplayLayout(const Bytes& replay) { return ReplayBlockOffset(replay) != std::string::npos; }
-
 std::size_t LocateReplayTrack(const Bytes& replay) {
   std::size_t offset = ReplayBlockOffset(replay);
   return offset == std::string::npos ? 0 : offset;

@@ -20,9 +20,6 @@ void ReadTrackBlock(const Bytes& data, std::size_t offset, TrackGrid& grid);
 // The block of the grid, TRACK_BLOCK_SIZE bytes.
 Bytes WriteTrackBlock(const TrackGrid& grid);
 
-// Whether the replay's length fits header form A or B.  Writing needs it:
-// a file of any other length would be overwritten at offset 0 blindly.
-bool HasReplayLayout(const Bytes& replay);
 // Offset of the track block inside a replay: 26 (form A), 24 (form B), or 0
 // when neither header form fits the length.
 std::size_t LocateReplayTrack(const Bytes& replay);

@@ -13,6 +13,7 @@ struct Headless {
   std::deque<ScriptStep> steps;
   bool started = false;  // the front step has taken effect
   bool seen = false;     // ... and the program has observed it
+  bool previous_was_mouse = false;  // the last step other than Run
   int press_phase = 0;   // HeldPress: 0 down, 1 up
   double wait_until = 0;  // Wait: the clock reading that ends it; HeldPress: gives up
   double clock = 0;
@@ -65,12 +66,34 @@ void Start(Headless& h) {
   }
 }
 
+// Who asks decides what may begin: a new step of any kind begins when the
+// program asks for a key, that is, once it has handled everything before, so a
+// screenshot after a key shows what the key did.  Loops that only watch the
+// mouse (a drag, a list held open) must get on too: there mouse steps begin
+// when the mouse is read, and so does a Run step that follows a mouse step (the
+// loop has handled that step by the time it reads the mouse again).  A key-held
+// test begins nothing.
+enum class Asker { Key, Mouse, Held };
+
+bool IsMouseKind(ScriptStep::Kind kind) { return kind == ScriptStep::Kind::Mouse || kind == ScriptStep::Kind::Wheel; }
+
+bool MayBegin(const Headless& h, Asker asker) {
+  if (asker == Asker::Key) return true;
+  ScriptStep::Kind kind = h.steps.front().kind;
+  return asker == Asker::Mouse &&
+         (IsMouseKind(kind) || (kind == ScriptStep::Kind::Run && h.previous_was_mouse));
+}
+
 // Plays steps until one is waiting for the program.
-void Advance(Headless& h) {
+void Advance(Headless& h, Asker asker) {
   while (!h.steps.empty()) {
-    if (!h.started) Start(h);
+    if (!h.started) {
+      if (!MayBegin(h, asker)) return;
+      Start(h);
+    }
     if (!FrontDone(h)) return;
     if (h.steps.front().kind == ScriptStep::Kind::HeldPress) h.held.erase(h.steps.front().scan);
+    if (h.steps.front().kind != ScriptStep::Kind::Run) h.previous_was_mouse = IsMouseKind(h.steps.front().kind);
     h.steps.pop_front();
     h.started = false;
   }
@@ -90,7 +113,7 @@ bool HeadlessOpen(int width, int height) { return true; }
 
 std::string HeadlessPollKey() {
   Headless& h = State();
-  Advance(h);
+  Advance(h, Asker::Key);
   if (h.keys.empty()) {
     if (ScriptEnded(h)) {
       std::fflush(stdout);
@@ -107,7 +130,7 @@ std::string HeadlessPollKey() {
 
 MouseState HeadlessReadMouse() {
   Headless& h = State();
-  Advance(h);
+  Advance(h, Asker::Mouse);
   if (!h.steps.empty() && h.started) {
     ScriptStep::Kind kind = h.steps.front().kind;
     if (kind == ScriptStep::Kind::Mouse || kind == ScriptStep::Kind::Wheel) h.seen = true;
@@ -123,7 +146,7 @@ void HeadlessMoveMouse(int x, int y) {
 
 bool HeadlessIsKeyHeld(int scan) {
   Headless& h = State();
-  Advance(h);
+  Advance(h, Asker::Held);
   bool down = h.held.count(scan) > 0;
   if (!h.steps.empty() && h.started && h.steps.front().kind == ScriptStep::Kind::HeldPress &&
       h.steps.front().scan == scan) {

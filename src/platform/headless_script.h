@@ -2,7 +2,9 @@
 // as the program polls.  A step that gives input ends once the program has seen
 // it (a key once PollKey returned it, a mouse state once ReadMouse read it), so
 // a click is one pass with the button down and one with it up, whatever the
-// program does in between.  Idle polls advance the virtual clock by 1 ms, Sleep
+// program does in between.  A step begins when the program next asks for a key
+// (mouse steps also when it reads the mouse), so whatever follows a key sees
+// the key handled: a screenshot after it shows its effect.  Idle polls advance the virtual clock by 1 ms, Sleep
 // by its argument.  When the steps have run out and the program polls for a key
 // again, it ends with exit code 3 (SCRIPT_ENDED_EXIT_CODE).
 #pragma once

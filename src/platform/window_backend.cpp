@@ -105,25 +105,27 @@ std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
   }
 }
 
+// The control character of a key, 0 for none.
+char ControlCode(SDL_Keycode key, Uint16 mods) {
+  switch (key) {
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    default:
+      if ((mods & KMOD_CTRL) && !(mods & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
+        return static_cast<char>(key - SDLK_a + 1);
+      return 0;
+  }
+}
+
 // Keys that give no text: control characters and extended keys.  Printable
 // characters (national ones as UTF-8) come from the text events.
 void KeyDown(WindowState& w, const SDL_Keysym& sym) {
-  SDL_Keycode key = sym.sym;
-  Uint16 mods = sym.mod;
-  std::string code = ExtendedKeyFor(key, mods);
-  if (code.empty()) {
-    switch (key) {
-      case SDLK_BACKSPACE: code = "\x08"; break;
-      case SDLK_TAB: code = "\x09"; break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: code = "\x0D"; break;
-      case SDLK_ESCAPE: code = "\x1B"; break;
-      default:
-        if ((mods & KMOD_CTRL) && !(mods & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
-          code = std::string(1, static_cast<char>(key - SDLK_a + 1));
-    }
-  }
+  std::string code = ExtendedKeyFor(sym.sym, sym.mod);
   if (!code.empty()) w.keys.push_back(code);
+  else if (char control = ControlCode(sym.sym, sym.mod)) w.keys.push_back(std::string(1, control));
 }
 
 // The held-key code of an SDL scan code, 0 for keys nobody asks about.

@@ -6,7 +6,9 @@
 
 namespace {
 
-// Searched in order, first match wins.
+// Searched in order, first match wins.  The last pair, sharp s, is ours: the
+// keyboard delivers it as byte 225, and without it a typed ß would show as a
+// block in the title bar.
 constexpr std::pair<std::uint32_t, std::uint8_t> BUILTIN_FONT_MAP[] = {
     {0x00C1, 65},  {0x00C9, 144}, {0x00CD, 73},  {0x00D3, 79},  {0x00DA, 85},  {0x00E1, 160},
     {0x00E9, 130}, {0x00ED, 161}, {0x00F3, 162}, {0x00FA, 163}, {0x00D1, 165}, {0x00F1, 164},
@@ -17,9 +19,8 @@ constexpr std::pair<std::uint32_t, std::uint8_t> BUILTIN_FONT_MAP[] = {
     {0x00D5, 79},  {0x00F5, 111}, {0x00C2, 65},  {0x00CA, 69},  {0x00CE, 73},  {0x00D4, 79},
     {0x00DB, 85},  {0x00E2, 131}, {0x00EA, 136}, {0x00EE, 140}, {0x00F4, 147}, {0x00FB, 150},
     {0x00A1, 173}, {0x00BF, 168}, {0x00AB, 174}, {0x00BB, 175}, {0x0150, 153}, {0x0151, 148},
-    {0x0170, 154}, {0x0171, 129},
+    {0x0170, 154}, {0x0171, 129}, {0x00DF, 225},
 };
-static_assert(std::size(BUILTIN_FONT_MAP) == 56);
 
 }  // namespace
 

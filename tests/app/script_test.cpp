@@ -91,6 +91,37 @@ TEST_F(Playback, AClickIsOnePassDownAndOneUp) {
   EXPECT_EQ(ReadMouse().x, 400);  // the pointer stays where it was
 }
 
+TEST_F(Playback, WhatFollowsAKeyWaitsUntilTheProgramAsksForTheNextKey) {
+  int shots = 0;
+  std::vector<ScriptStep> steps = Parse("key a\nmouse 5 6\n");
+  ScriptStep shot;
+  shot.kind = ScriptStep::Kind::Run;
+  shot.run = [&shots] { ++shots; };
+  steps.insert(steps.begin() + 1, shot);
+  steps.push_back(Parse("wait 1000\n")[0]);
+  SetHeadlessScript(std::move(steps));
+  EXPECT_EQ(PollKey(), "a");
+  EXPECT_EQ(ReadMouse().x, -1);  // the key's pass sees nothing that comes after it
+  EXPECT_FALSE(IsKeyHeld(Held::CTRL));
+  EXPECT_EQ(shots, 0);
+  EXPECT_EQ(PollKey(), "");
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(ReadMouse().x, 5);
+}
+
+TEST_F(Playback, AReleaseReachesALoopThatOnlyWatchesTheButtons) {
+  Play("mouse 50 60 left\nwait 0.5\nmouse 50 60\n");
+  PollKey();
+  EXPECT_EQ(ReadMouse().buttons, 1);
+  PollKey();  // the wait begins
+  int passes = 0;
+  while (ReadMouse().buttons != 0 && passes < 10000) {
+    Sleep(10);
+    ++passes;
+  }
+  EXPECT_LT(passes, 10000);
+}
+
 TEST_F(Playback, HeldPressLastsUntilSeenAndWaitsRunOnTheVirtualClock) {
   Play("key f11\nwait 5\nkey a\n");
   double start = ReadClock();
@@ -98,6 +129,7 @@ TEST_F(Playback, HeldPressLastsUntilSeenAndWaitsRunOnTheVirtualClock) {
   EXPECT_TRUE(IsKeyHeld(Held::F11));
   EXPECT_FALSE(IsKeyHeld(Held::F11));
   EXPECT_FALSE(IsKeyHeld(Held::F12));
+  EXPECT_EQ(PollKey(), "");  // the wait begins
   Sleep(4000);
   EXPECT_EQ(PollKey(), "");
   Sleep(1000);
@@ -110,6 +142,8 @@ TEST_F(Playback, IdlePollsAdvanceTheClockAndWheelCounts) {
   Play("wheel 3\nwheel -1\nhold shift\nwait 0.1\nrelease shift\n");
   EXPECT_EQ(ReadMouse().wheel, 3);
   EXPECT_EQ(ReadMouse().wheel, 2);
+  EXPECT_FALSE(IsKeyHeld(Held::LEFT_SHIFT));  // begins only when a key is asked for
+  PollKey();
   EXPECT_TRUE(IsKeyHeld(Held::LEFT_SHIFT));
   for (int i = 0; i < 150; ++i) PollKey();
   EXPECT_FALSE(IsKeyHeld(Held::LEFT_SHIFT));

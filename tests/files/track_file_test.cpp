@@ -137,7 +137,8 @@ TEST(Replay, HeaderFormsAndNames) {
     SCOPED_TRACE(c.frames);
     Bytes replay = MakeReplay(c.form_a, c.frames, c.stored_name);
     EXPECT_EQ(replay.size(), (c.form_a ? 1828u : 1826u) + c.frames);
-    EXPECT_TRUE(HasReplayLayout(replay));
+    Bytes rewritten = replay;
+    EXPECT_TRUE(WriteReplayTrack(rewritten, TrackGrid{}));
     EXPECT_EQ(LocateReplayTrack(replay), c.block_at);
     EXPECT_EQ(ReplayTrackName(replay), c.name);
     TrackGrid grid;
@@ -170,7 +171,6 @@ TEST(Replay, UnknownLayoutIsReadFromOffsetZeroButNeverWritten) {
   ScratchDirectory scratch;
   Bytes odd(2000);
   for (std::size_t i = 0; i < odd.size(); ++i) odd[i] = static_cast<std::uint8_t>(i);
-  EXPECT_FALSE(HasReplayLayout(odd));
   EXPECT_EQ(LocateReplayTrack(odd), 0u);
   Bytes tiny = {1, 2, 3};
   EXPECT_EQ(LocateReplayTrack(tiny), 0u);
