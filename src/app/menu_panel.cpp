@@ -69,7 +69,9 @@ void RunItem(int item) {
   switch (item) {
     case 3: ConfirmQuit(); return;
     case 4:
+      // Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
       editor.selection_mode = SelectionMode::Armed;
+      program.dispatch.ctrl_armed = false;
       program.selection = Selection{};
       RedrawGrid();
       break;
@@ -192,11 +194,13 @@ int MenuItemAt(int x, int y) {
 }
 
 const char* MenuItemLabel(int item) {
+  // Row by row, as the buttons stand in the panel.
   static const char* const LABELS[MENU_ITEMS] = {
-      "New Track",        "Save Track", "Load Track",        "Exit Plyme",         "Select",
-      "Copy",             "Cut",        "Paste",             "Flip Horizontally",  "Flip Vertically",
-      "Rotate Clockwise", "Rotate Ctr-clockwise", "Track Information", "Undo",     "Redo",
-      "Help",             "Generate Scenery", "Track Analysis", "Tournaments",     "Settings",
+      "New Track",         "Save Track",       "Load Track",       "Exit Plyme",
+      "Select",            "Copy",             "Cut",              "Paste",
+      "Flip Horizontally", "Flip Vertically",  "Rotate Clockwise", "Rotate Ctr-clockwise",
+      "Track Information", "Undo",             "Redo",             "Help",
+      "Generate Scenery",  "Track Analysis",   "Tournaments",      "Settings",
   };
   return item >= 0 && item < MENU_ITEMS ? LABELS[item] : "";
 }

@@ -31,7 +31,10 @@ bool ConvertThroughBitmap(const std::string& path, const std::string& extension,
   const std::string format = extension.substr(1);
   const std::string bitmap = path + ".plyme-shot.bmp";
   const std::string converted = path + ".plyme-shot" + extension;
-  if (!SaveBitmap(picture, bitmap)) return false;
+  if (!SaveBitmap(picture, bitmap)) {
+    DeleteFile(bitmap);
+    return false;
+  }
   // The format prefixes keep ImageMagick from reading the names as options or coders.
   const int status = RunProgram({"convert", "bmp:" + bitmap, format + ":" + converted}, CONVERTER_TIME_LIMIT_SECONDS);
   DeleteFile(bitmap);

@@ -63,31 +63,43 @@ TEST_F(Buttons, LinesAdvanceAndFontLinesUseTheBitmapFontAtTheLeftMargin) {
   EXPECT_EQ(program.dialog_layout.line_y, first + 32);  // PrintText leaves the line alone
 }
 
-TEST_F(Buttons, CentredRowOfThreeStaysCentredAndIsDrawn) {
-  program.dialog_layout.centre_x = 600;
-  program.dialog_layout.line_y = 300;
-  ASSERT_TRUE(AddButton("  OK  ", 1, 0, 16));
-  ASSERT_TRUE(AddButton(" Cancel ", 2, 0, 16));
-  ASSERT_TRUE(AddButton(" Help ", 3, 0, 16));
-  DrawButtons();
-  EXPECT_EQ(program.button_table.row_start, 0);
-  const int left = ButtonAt(1).x1, right = ButtonAt(3).x2;
-  EXPECT_LE(std::abs((left + right) / 2 - 600), 1) << left << ".." << right;
-  for (int i = 1; i <= 3; ++i) {
-    const Button& b = ButtonAt(i);
-    EXPECT_EQ(b.x2 - b.x1, 8 * static_cast<int>(b.caption.size()) + 16);
-    EXPECT_EQ(b.y1, 300);
-    EXPECT_EQ(b.y2, 331);
-    if (i > 1) {
-      EXPECT_EQ(b.x1, ButtonAt(i - 1).x2 + 16);
+struct RowCase {
+  int gap;
+  std::vector<std::string> captions;
+};
+
+TEST_F(Buttons, CentredRowsStayCentredAndAreDrawn) {
+  const RowCase cases[] = {
+      {16, {"  OK  ", " Cancel ", " Help "}},
+      {50, {"  Quit  ", "  Stay  "}},
+      {15, {"A", "BB", "CCC"}},
+      {16, {" Adjust width ", " Adjust height ", " Cancel "}},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.gap);
+    program.button_table = ButtonTable{};
+    program.dialog_layout.centre_x = 600;
+    program.dialog_layout.line_y = 300;
+    for (std::size_t i = 0; i < c.captions.size(); ++i) ASSERT_TRUE(AddButton(c.captions[i], int(i) + 1, 0, c.gap));
+    DrawButtons();
+    EXPECT_EQ(program.button_table.row_start, 0);
+    const int n = static_cast<int>(c.captions.size());
+    const int left = ButtonAt(1).x1, right = ButtonAt(n).x2;
+    EXPECT_LE(std::abs(left + right - 2 * 600), 2) << left << ".." << right;
+    for (int i = 1; i <= n; ++i) {
+      const Button& b = ButtonAt(i);
+      EXPECT_EQ(b.x2 - b.x1, 8 * static_cast<int>(b.caption.size()) + 16);
+      EXPECT_EQ(b.y1, 300);
+      EXPECT_EQ(b.y2, 331);
+      if (i > 1) EXPECT_EQ(b.x1, ButtonAt(i - 1).x2 + c.gap);
+      EXPECT_EQ(GetPixel(nullptr, b.x1, b.y1), INK_COLOUR);
+      EXPECT_EQ(GetPixel(nullptr, b.x1 + 1, b.y1 + 30), INK_COLOUR);
+      EXPECT_EQ(GetPixel(nullptr, b.x1 + 2, b.y1 + 2), PANEL_COLOUR);
     }
-    EXPECT_EQ(GetPixel(nullptr, b.x1, b.y1), INK_COLOUR);
-    EXPECT_EQ(GetPixel(nullptr, b.x1 + 1, b.y1 + 30), INK_COLOUR);
-    EXPECT_EQ(GetPixel(nullptr, b.x1 + 2, b.y1 + 2), PANEL_COLOUR);
   }
   // An empty caption closed the row: the next button starts a new one.
-  AddButton("X", 4, 0, 16);
-  EXPECT_EQ(ButtonAt(4).x1, 600 - 4 - 8);
+  AddButton("X", 9, 0, 16);
+  EXPECT_EQ(ButtonAt(program.button_table.button_count).x1, 600 - 4 - 8);
 }
 
 TEST_F(Buttons, LeftAlignedRowGrowsLeftFromTheAnchor) {

@@ -120,3 +120,33 @@ TEST(CannotRotate, AdjustmentsOfferedOnlyWhenTheyFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transforms, RandomBytesNeverReachOutsideTheGrid) {
+  // Clipboard files come from outside; whatever they hold, applying and
+  // turning them stays within the data and the grid.
+  const TileCatalog catalog = fixture::Catalog();
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 1000; ++round) {
+    Bytes region(next() % 64);
+    for (auto& b : region) b = static_cast<std::uint8_t>(next() >> 24);
+    if (region.size() >= 2 && round % 2) {
+      region[0] = static_cast<std::uint8_t>(1 + next() % 30);  // half of them with plausible sizes
+      region[1] = static_cast<std::uint8_t>(1 + next() % 30);
+    }
+    TrackGrid grid;
+    const int x = static_cast<int>(next() % 34) - 2, y = static_cast<int>(next() % 34) - 2;
+    ApplyRegion(grid, x, y, region, true, RegionLayers{});
+    for (int transform = 0; transform < 4; ++transform)
+      ApplyRegion(grid, x, y, TransformRegion(static_cast<RegionTransform>(transform), region, catalog), true,
+                  RegionLayers{});
+    for (int i = 0; i <= GRID_SIZE; ++i) {
+      EXPECT_EQ(grid.At(0, i), TrackCell{});
+      EXPECT_EQ(grid.At(i, 0), TrackCell{});
+    }
+  }
+}
+
+}  // namespace

@@ -84,7 +84,9 @@ TEST_F(TrackShotTest, EveryFormatOpensWithThePicturesSize) {
     ASSERT_TRUE(WriteTrackShot(path, picture)) << name;
     const auto pixels = ReadPictureByImageMagick(path).pixels;
     ASSERT_EQ(pixels.size(), picture.pixels.size()) << name;
-    if (std::string(name) != "a.jpg") EXPECT_EQ(pixels, picture.pixels) << name;  // lossless formats
+    if (std::string(name) != "a.jpg") {
+      EXPECT_EQ(pixels, picture.pixels) << name;  // lossless formats
+    }
     EXPECT_FALSE(FileExists(path + ".plyme-shot.bmp"));
     DeleteFile(path);
   }
