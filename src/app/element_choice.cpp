@@ -131,6 +131,8 @@ void LinkTiles(Cell pointer_cell) {
     PlaceElement(program.grid, PlacingRules{program.catalog, program.editor.allow_conflicts, RedrawCell}, cell.x,
                  cell.y, *code);
     RecordSnapshot(program.undo, program.grid);
+    // A link changes the track, so quitting must not drop it silently.
+    program.editor.track_modified = true;
   }
   RedrawPanel();
 }

@@ -2,6 +2,7 @@
 // at the track the editor holds.
 #include <gtest/gtest.h>
 
+#include "files/track_file.h"
 #include "model/clipboard.h"
 #include "scenarios/scenario_runner.h"
 
@@ -264,6 +265,17 @@ TEST_F(EditorScenario, LinkingTwoRoadEnds) {
   EXPECT_EQ(linked.At(11, 10).track, 0x05);
   EXPECT_EQ(linked.At(10, 10).track, 0x08);  // paved corner N-E
   EXPECT_EQ(SavedTrack("undone.trk").At(10, 10).track, 0);
+}
+
+TEST_F(EditorScenario, LinkingMarksTheTrackModified) {
+  // A link on a freshly loaded track is a change like any other: quitting
+  // afterwards asks first instead of dropping it.
+  TrackGrid ends;
+  ends.At(10, 9).track = 0x04;
+  ends.At(11, 10).track = 0x05;
+  ASSERT_EQ(WriteTrackToFile(home + "ends.trk", ends), TrackWriteResult::Written);
+  EXPECT_EQ(Run(Cell(10, 10, "none") + "key esc\n", "ends.trk"), 0);
+  EXPECT_EQ(Run(Cell(10, 10, "none") + "key u\nkey esc\n", "ends.trk"), SCRIPT_ENDED);
 }
 
 TEST_F(EditorScenario, QuitAsksOnlyAfterChanges) {
