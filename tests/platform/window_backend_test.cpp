@@ -123,4 +123,31 @@ TEST_F(WindowBackend, MouseClicksShorterThanAPassAndTheWheelCount) {
   EXPECT_EQ(ReadMouse().buttons, 0);
 }
 
+TEST_F(WindowBackend, ScaledWindowMapsPointerToImagePixelsAndBordersToNoPointer) {
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  // Room for twice the image: 2048 x 1536 in the middle, 26 and 32 pixels of border.
+  SDL_SetWindowSize(window, 2100, 1600);
+  PollKey();
+  auto pointer_at = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    return ReadMouse();
+  };
+  MouseState inside = pointer_at(26 + 2 * 352 + 1, 32 + 2 * 86);
+  EXPECT_EQ(inside.x, 352);
+  EXPECT_EQ(inside.y, 86);
+  MouseState last = pointer_at(26 + 2048 - 1, 32 + 1536 - 1);
+  EXPECT_EQ(last.x, 1023);
+  EXPECT_EQ(last.y, 767);
+  for (auto [x, y] : {std::pair{10, 100}, {100, 20}, {26 + 2048, 100}, {100, 32 + 1536}}) {
+    MouseState border = pointer_at(x, y);
+    EXPECT_EQ(border.x, -1) << x << "," << y;
+    EXPECT_EQ(border.y, -1) << x << "," << y;
+  }
+}
+
 }  // namespace
