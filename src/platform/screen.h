@@ -92,11 +92,14 @@ Image CreateImage(int width, int height, Colour fill = TRANSPARENT_KEY);
 // Puts the source rectangle of `image` with its top-left at (x, y) of the target.
 void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutMode mode);
 void PutImage(Image* target, int x, int y, const Image& image, PutMode mode);
+// What the mode makes of an image.  The pixels are 32-bit words in either
+// mode (see the 16-bit note above); bytes_per_pixel and pitch count as the
+// mode does, for callers that size buffers by them.
 struct ImageInfo {
   int width = 0;
   int height = 0;
   int bytes_per_pixel = 4;  // 2 in the 16-bit mode
-  int pitch = 0;            // bytes per row as the mode counts them
+  int pitch = 0;
   const Colour* pixels = nullptr;
 };
 ImageInfo GetImageInfo(const Image& image);
