@@ -10,15 +10,14 @@
 #include "app/startup.h"
 #include "app/track_files.h"
 #include "platform/screen.h"
+#include "render/grid_drawing.h"
 
 namespace {
-
-constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
 
 // C++ division truncates toward zero, so the column of pixels just left of the
 // grid would come out as cell 1; it belongs to no cell.
 int CellOf(int pixel, int origin) {
-  int cell = (pixel - origin) / CELL + 1;
+  int cell = (pixel - origin) / CELL_SIZE + 1;
   return cell == 1 && pixel < origin ? -100 : cell;
 }
 
@@ -37,12 +36,12 @@ void LoadDroppedTrack(const std::string& path) {
 
 PointerCell ComputePointerCell(int x, int y, bool two_wide, bool two_high) {
   PointerCell cell;
-  cell.cx = CellOf(x, GRID_LEFT);
-  cell.cy = CellOf(y, GRID_TOP);
-  cell.hx = (x - GRID_LEFT + CELL / 2) / CELL;
-  cell.hy = (y - GRID_TOP + CELL / 2) / CELL;
-  cell.px = std::clamp(two_wide ? cell.hx : cell.cx, 1, 30);
-  cell.py = std::clamp(two_high ? cell.hy : cell.cy, 1, 30);
+  cell.cx = CellOf(x, GRID_X);
+  cell.cy = CellOf(y, GRID_Y);
+  cell.hx = (x - GRID_X + CELL_SIZE / 2) / CELL_SIZE;
+  cell.hy = (y - GRID_Y + CELL_SIZE / 2) / CELL_SIZE;
+  cell.px = std::clamp(two_wide ? cell.hx : cell.cx, 1, GRID_SIZE);
+  cell.py = std::clamp(two_high ? cell.hy : cell.cy, 1, GRID_SIZE);
   return cell;
 }
 

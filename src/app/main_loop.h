@@ -2,13 +2,14 @@
 // the pointer cell, then the commands and the menu panel.  It never returns;
 // the program ends through ConfirmQuit.
 #pragma once
+#include "model/track_grid.h"
 
 // The grid cell under the pointer and the two cells placing derives from it.
 struct PointerCell {
   int cx = 0, cy = 0;  // 1..30 in the grid; -100 left of or above it
   int hx = 0, hy = 0;  // the nearest grid line
   int px = 1, py = 1;  // where an element is placed, 1..30
-  bool InGrid() const { return cx >= 1 && cx <= 30 && cy >= 1 && cy <= 30; }
+  bool InGrid() const { return ::InGrid(cx, cy); }
   bool SameCell(const PointerCell& other) const { return cx == other.cx && cy == other.cy; }
 };
 

@@ -8,10 +8,9 @@
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
+#include "render/grid_drawing.h"
 
 namespace {
-
-constexpr int GRID_LEFT = 352, GRID_TOP = 86, CELL = 22;
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -156,8 +155,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
              ParseInt(words[1], x) && ParseInt(words[2], y) &&
              Button(words, 3, command == "click" ? 1 : 0, buttons)) {
     if (command == "cell") {
-      x = GRID_LEFT + CELL * (x - 1) + CELL / 2;
-      y = GRID_TOP + CELL * (y - 1) + CELL / 2;
+      x = GRID_X + CELL_SIZE * (x - 1) + CELL_SIZE / 2;
+      y = GRID_Y + CELL_SIZE * (y - 1) + CELL_SIZE / 2;
     }
     steps.push_back(MouseStep(x, y, buttons));
     if (command == "click") steps.push_back(MouseStep(x, y, 0));

@@ -12,11 +12,11 @@
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "render/grid_drawing.h"
 #include "ui/about_box.h"
 
 namespace {
 
-constexpr Colour BACKGROUND_COLOUR = 0xFF1E1E32;
 constexpr int NO_CONFIGURATION_EXIT_CODE = 1;
 constexpr int NO_SCREEN_EXIT_CODE = 2;
 
@@ -78,7 +78,7 @@ int StartEditor(const LaunchOptions& options) {
     program.editor.low_colour = true;
   }
   SetTextGrid(128, 48);
-  FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND_COLOUR);
+  FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, SCREEN_BACKGROUND);
   ApplyConfiguration();
 
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
