@@ -27,7 +27,7 @@ add_custom_command(
   COMMENT "Writing the car list handicap.cfg")
 add_custom_command(
   OUTPUT ${PLYME_HOME}/plyme.cfg
-  COMMAND catalog_tool config ${PLYME_HOME}/ ${PLYME_HOME}/plyme.cfg
+  COMMAND catalog_tool config - ${PLYME_HOME}/plyme.cfg
   DEPENDS catalog_tool
   COMMENT "Writing the default configuration plyme.cfg")
 

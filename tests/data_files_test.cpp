@@ -138,7 +138,7 @@ TEST(DataFiles, DefaultConfigurationIsWhatTheSettingsDialogWrites) {
       "; Plyme configuration file",
       "",
       "; Starting track directory. Plyme home directory by default",
-      "tracks=" + BuiltHomeDirectory(),
+      "tracks=",
       "",
       "; Default author name",
       "author=Anonymous",
@@ -173,9 +173,11 @@ TEST(DataFiles, ProgramReadsTheDefaultsAndTheCarsBack) {
   std::string track_directory = "elsewhere/";
   CarList cars;
   ReadConfiguration(BuiltHomeDirectory(), settings, track_directory, cars);
-  EXPECT_EQ(track_directory, BuiltHomeDirectory());
+  // The empty track path is the program's directory (the home directory
+  // when the editor runs; the test binary's own directory here).
+  EXPECT_EQ(track_directory, ProgramDirectory());
   ASSERT_EQ(settings.shortcuts.size(), 1u);
-  EXPECT_EQ(settings.shortcuts[0].path, BuiltHomeDirectory());
+  EXPECT_EQ(settings.shortcuts[0].path, ProgramDirectory());
   EXPECT_EQ(settings.default_author, "Anonymous");
   EXPECT_EQ(settings.calibration, 7.2955);
   EXPECT_EQ(settings.default_format, StorageFormat::OneFile);

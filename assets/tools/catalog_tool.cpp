@@ -299,9 +299,10 @@ void BuildHandicap(const std::string& source, const std::string& output) {
   WriteText(output, text);
 }
 
-// The file the Settings dialog would write for the defaults, the track
-// directory being the home directory.
-void BuildConfiguration(const std::string& home, const std::string& output) {
+// The file the Settings dialog would write for the defaults.  The track path
+// is left empty, which means the program's own directory, so a copied home
+// directory keeps working.
+void BuildConfiguration(const std::string& output) {
   const char* lines[] = {
       "; Plyme configuration file",
       "",
@@ -333,7 +334,7 @@ void BuildConfiguration(const std::string& home, const std::string& output) {
       "curl=yes",
   };
   std::string text;
-  for (const char* line : lines) text += (line ? std::string(line) : "tracks=" + WithTrailingSeparator(home)) + "\r\n";
+  for (const char* line : lines) text += (line ? std::string(line) : "tracks=") + "\r\n";
   WriteText(output, text);
 }
 
@@ -341,14 +342,14 @@ void BuildConfiguration(const std::string& home, const std::string& output) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: catalog_tool xlation|terrains|handicap|config SOURCE OUTPUT\n");
+    std::fprintf(stderr, "usage: catalog_tool xlation|terrains|handicap SOURCE OUTPUT, or catalog_tool config - OUTPUT\n");
     return 2;
   }
   std::string mode = argv[1], source = argv[2], output = argv[3];
   if (mode == "xlation") BuildCatalog(WithTrailingSeparator(source), output);
   else if (mode == "terrains") BuildTerrainPresets(source, output);
   else if (mode == "handicap") BuildHandicap(source, output);
-  else if (mode == "config") BuildConfiguration(source, output);
+  else if (mode == "config") BuildConfiguration(output);
   else Fail("unknown mode " + mode);
   return 0;
 }

@@ -80,7 +80,9 @@ std::string ImageFormat(const std::string& value) {
 
 void ApplySetting(const std::string& key, const std::string& value, Settings& settings, std::string& track_directory) {
   if (key == "tracks" || key == "track") {
-    track_directory = DirectoryText(value);
+    // An empty value is the program's own directory, as the Settings dialog
+    // takes an emptied track path; appending a separator would give the root.
+    track_directory = value.empty() ? ProgramDirectory() : DirectoryText(value);
     AddShortcut(settings, "Tracks", track_directory);
   } else if (key == "stunts") {
     AddShortcut(settings, "Stunts", value);

@@ -98,6 +98,10 @@ TEST(Configuration, DirectoriesAndShortcuts) {
   EXPECT_EQ(full.settings.shortcuts.size(), 10u);
   EXPECT_EQ(full.settings.shortcuts.back().name, "d9");
   EXPECT_EQ(full.track_directory, "/late/");
+
+  // An empty track path is the program's own directory, never the root.
+  Parsed empty = Parse("tracks=");
+  EXPECT_EQ(empty.track_directory, ProgramDirectory());
 }
 
 TEST(CarList, Lines) {
