@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../render/drawing_fixture.h"
-#include "../render/scratch_directory.h"
 #include "../render/screen_capture.h"
 #include "files/tga_image.h"
 #include "test_support.h"
