@@ -104,11 +104,13 @@ bool Button(const std::vector<std::string>& words, std::size_t at, int fallback,
   return words.size() == at + 1;
 }
 
+// A point off the screen is a pointer outside the window, as the window reports it.
 ScriptStep MouseStep(int x, int y, int buttons) {
   ScriptStep step;
   step.kind = ScriptStep::Kind::Mouse;
-  step.x = x;
-  step.y = x < 0 ? -1 : y;
+  bool on_screen = x >= 0 && y >= 0 && x < SCREEN_WIDTH && y < SCREEN_HEIGHT;
+  step.x = on_screen ? x : -1;
+  step.y = on_screen ? y : -1;
   step.buttons = buttons;
   return step;
 }

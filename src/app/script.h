@@ -6,7 +6,8 @@
 //   text STRING         each character as one key ("quotes" keep blanks)
 //   hold KEY / release KEY     ctrl, shift, rshift, esc, enter, f11, f12
 //   mouse X Y [BUTTON]  pointer at pixel (X, Y), BUTTON left|right|middle|none;
-//                       X = -1 takes the pointer out of the window
+//                       a point off the screen (X = -1) takes the pointer
+//                       out of the window
 //   click X Y [BUTTON]  button (left by default) down at (X, Y), then up
 //   cell X Y [BUTTON]   like mouse, at the centre of grid cell (X, Y)
 //   wheel N             the wheel count moves by N

@@ -34,8 +34,9 @@ TEST(Script, KeyNamesBecomeTheProgramsKeys) {
 
 TEST(Script, MouseTextAndHeldKeys) {
   std::vector<ScriptStep> steps =
-      Parse("# comment\n\ntext \" héllo\"\nclick 10 20 right\ncell 1 30 left\nmouse -1 5\nkey f12\nhold ctrl\r\n");
-  ASSERT_EQ(steps.size(), 6u + 2u + 1u + 1u + 1u + 1u);
+      Parse("# comment\n\ntext \" héllo\"\nclick 10 20 right\ncell 1 30 left\nmouse -1 5\nkey f12\nhold ctrl\r\n"
+            "mouse 1024 5\n");
+  ASSERT_EQ(steps.size(), 6u + 2u + 1u + 1u + 1u + 1u + 1u);
   EXPECT_EQ(steps[0].key, " ");
   EXPECT_EQ(steps[2].key, "\xC3\xA9");  // one key for the national character
   EXPECT_EQ(steps[5].key, "o");
@@ -52,6 +53,8 @@ TEST(Script, MouseTextAndHeldKeys) {
   EXPECT_EQ(steps[10].scan, Held::F12);
   EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Hold);
   EXPECT_EQ(steps[11].scan, Held::CTRL);
+  EXPECT_EQ(steps[12].x, -1);  // off the screen
+  EXPECT_EQ(steps[12].y, -1);
 }
 
 TEST(Script, FaultyLinesAreRefused) {
