@@ -13,24 +13,11 @@
 
 namespace {
 
-struct TrackShotTest : testing::Test {
-  SpriteSheet sheet = TestSpriteSheet();
-  TileCatalog catalog = TestCatalog();
-  TrackGrid grid;
-  EditorState editor;
-  Selection selection;
+struct TrackShotTest : DrawingTest {
   ScratchDirectory scratch;
   std::string dir = scratch.path;
 
-  GridScene Scene() {
-    GridScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    return scene;
-  }
+  GridScene Scene() { return GridSceneOf(); }
 };
 
 TEST_F(TrackShotTest, PictureSizeFollowsGridLinesAndSelection) {
