@@ -65,7 +65,6 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
 
 void TrackShotDialog() {
   DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
   OpenDialog(28, 12, "Track-shot");
   layout.line_y += 8;
   layout.pen_x = layout.left_x;
@@ -87,9 +86,7 @@ void TrackShotDialog() {
   WaitForMouseRelease();
 
   const int choice = ChosenButton(list);
-  program.button_table.button_count = 0;
-  WaitForMouseRelease();
-  DrainKeys();
+  CloseDialog();
   if (choice != SAVE) return;
 
   program.settings.image_format = Lowered(list.items[list.selected]);

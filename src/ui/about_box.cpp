@@ -39,7 +39,6 @@ std::string RightsLine() {
 }  // namespace
 
 void ShowAbout() {
-  program.button_table.button_count = 0;
   OpenDialog(27, 32, std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
   PrintCentredLine(-1, "Track editor for Stunts v1.0 and v1.1", LABEL_COLOUR);
   PrintCentredLine(-1, RightsLine(), LABEL_COLOUR);
