@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "test_support.h"
 
 namespace {
 
@@ -153,7 +152,8 @@ TEST_F(Playback, IdlePollsAdvanceTheClockAndWheelCounts) {
 }
 
 TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
-  std::string path = std::filesystem::temp_directory_path() / ("plyme_save_" + std::to_string(getpid()) + ".trk");
+  ScratchDirectory scratch;
+  const std::string path = scratch.path + "saved.trk";
   program = Program{};
   program.grid.At(3, 4).track = 0x05;
   Play("save-track " + path + "\n");
@@ -161,7 +161,6 @@ TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
   std::optional<Bytes> written = ReadWholeFile(path);
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, WriteTrackBlock(program.grid));
-  DeleteFile(path);
 }
 
 }  // namespace
