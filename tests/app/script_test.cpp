@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/screen_fixture.h"
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
@@ -67,12 +68,7 @@ TEST(Script, FaultyLinesAreRefused) {
 
 class Playback : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ScreenOptions options;
-    options.backend = Backend::Headless;
-    ConfigureScreen(options);
-    ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0);
-  }
+  void SetUp() override { OpenHeadlessScreen(32); }
   void TearDown() override {
     SetHeadlessScript({});
     CloseScreen();
