@@ -8,19 +8,12 @@
 #include <string_view>
 
 #include "platform/fs.h"
+#include "platform/text.h"
 
 namespace {
 
-std::string Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return std::string(text);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+// Keys and values are read without the white space around them.
+std::string Trim(std::string_view text) { return Trimmed(text, WHITE_SPACE); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,7 +34,7 @@ double Number(const std::string& text) {
 }
 
 bool Flag(const std::string& value) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   return v == "true" || v == "yes" || v == "on";
 }
 
@@ -55,7 +48,7 @@ void AddShortcut(Settings& settings, const std::string& name, const std::string&
 }
 
 bool ParseFormat(const std::string& value, StorageFormat& format) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   if (v == "stunts" || v == "none" || v == "lw" || v == "laneweaver") {
     format = StorageFormat::Raw;
   } else if (v == "plyme" || v == "overlay" || v == "combined") {
@@ -71,7 +64,7 @@ bool ParseFormat(const std::string& value, StorageFormat& format) {
 }
 
 std::string ImageFormat(const std::string& value) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   if (!v.empty() && v.front() == '.') v.erase(0, 1);
   if (v == "jpeg") return "jpg";
   for (const char* known : {"bmp", "gif", "pcx", "jpg", "png"})
@@ -133,11 +126,9 @@ const char* YesNo(bool on) { return on ? "yes" : "no"; }
 
 }  // namespace
 
-std::string TrimSpaces(const std::string& text) { return Trim(text); }
-
 DirectoryLink* FindShortcut(Settings& settings, const std::string& name) {
   for (DirectoryLink& link : settings.shortcuts)
-    if (Lower(Trim(link.name)) == Lower(name)) return &link;
+    if (Lowered(Trim(link.name)) == Lowered(name)) return &link;
   return nullptr;
 }
 
@@ -146,11 +137,11 @@ std::string ConfigurationText(const Settings& settings, const std::string& track
                                  "; Starting track directory. Plyme home directory by default",
                                  "tracks=" + track_path, ""};
   const std::vector<DirectoryLink>& links = settings.shortcuts;
-  if (!links.empty() && !(links.size() == 1 && Lower(Trim(links[0].name)) == "tracks")) {
+  if (!links.empty() && !(links.size() == 1 && Lowered(Trim(links[0].name)) == "tracks")) {
     lines.push_back("; Other directories");
     for (const DirectoryLink& link : links) {
       const std::string name = Trim(link.name);
-      const std::string lower = Lower(name);
+      const std::string lower = Lowered(name);
       if (lower == "tracks") continue;
       if (lower == "stunts") lines.push_back("stunts=" + Trim(link.path));
       else lines.push_back("dirlink=" + name + ":" + Trim(link.path));
@@ -183,7 +174,7 @@ void ParseConfiguration(const std::string& text, Settings& settings, std::string
     line = line.substr(0, line.find(';'));
     std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    ApplySetting(Lower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
+    ApplySetting(Lowered(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
   }
 }
 

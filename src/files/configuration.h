@@ -49,9 +49,6 @@ void ParseConfiguration(const std::string& text, Settings& settings, std::string
 CarList ParseCarList(const std::string& text);
 CarList DefaultCarList();
 
-// The trimmed text, as the configuration's keys and values are read.
-std::string TrimSpaces(const std::string& text);
-
 // The first shortcut whose trimmed name is `name` in any letter case, or null.
 DirectoryLink* FindShortcut(Settings& settings, const std::string& name);
 

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -107,7 +108,7 @@ std::int64_t CalibrationTime(const CalibrationBase& base, double calibration) {
 
 // The value as the row keeps it once editing ends.
 std::string SettledValue(int row, const std::string& typed) {
-  std::string value = TrimSpaces(typed);
+  std::string value = Trimmed(typed, WHITE_SPACE);
   if (row == TRACK_ROW && value.empty()) return ProgramDirectory();
   if (row == TIME_ROW) return FormatLapTime(std::clamp(ParseLapTime(value), SHORTEST_TIME, LONGEST_TIME));
   return value;
@@ -163,7 +164,7 @@ int RunForm(SettingsForm& form) {
 // A directory row's shortcut.  An emptied path takes the shortcut away: the
 // file would otherwise bring it back as the root directory.
 void SetShortcut(Settings& settings, const std::string& name, const std::string& typed) {
-  const std::string path = WithTrailingSeparator(TrimSpaces(typed));
+  const std::string path = WithTrailingSeparator(Trimmed(typed, WHITE_SPACE));
   DirectoryLink* link = FindShortcut(settings, name);
   if (path.empty()) {
     if (link) settings.shortcuts.erase(settings.shortcuts.begin() + (link - settings.shortcuts.data()));
@@ -195,10 +196,10 @@ void ShowRawWarning() {
 
 void Save(const SettingsForm& form) {
   Settings edited = program.settings;
-  const std::string track_path = WithTrailingSeparator(TrimSpaces(form.rows[TRACK_ROW].value));
+  const std::string track_path = WithTrailingSeparator(Trimmed(form.rows[TRACK_ROW].value, WHITE_SPACE));
   SetShortcut(edited, "tracks", track_path);
   SetShortcut(edited, "stunts", form.rows[STUNTS_ROW].value);
-  edited.default_author = TrimSpaces(form.rows[AUTHOR_ROW].value);
+  edited.default_author = Trimmed(form.rows[AUTHOR_ROW].value, WHITE_SPACE);
   edited.calibration = static_cast<double>(ParseLapTime(form.rows[TIME_ROW].value)) / form.base.tokens;
   edited.default_format = FORMAT_ITEMS[form.lists[FORMAT_LIST].selected - 1];
   edited.show_grid = form.lists[GRID_LIST].selected == 1;
