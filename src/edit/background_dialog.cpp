@@ -100,8 +100,8 @@ void BackgroundDialog() {
   DrawButtons();
   WaitForMouseRelease();
   for (;;) {
-    if (PollButtons() == CANCEL) break;
     const MouseState mouse = ReadMouse();
+    if (PollButtons(mouse) == CANCEL) break;
     const int k = RowAt(d, mouse);
     Highlight(d, k);
     if (mouse.buttons & 2) break;

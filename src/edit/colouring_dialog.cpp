@@ -179,7 +179,8 @@ Outcome RunColouring(ColouringState& s) {
   WaitForMouseRelease();
   for (;;) {
     const std::array<Colour, 2> before = s.working;
-    switch (PollButtons()) {
+    const MouseState mouse = ReadMouse();
+    switch (PollButtons(mouse)) {
       case SET: return Outcome::Set;
       case UNCOLOUR: return Outcome::Uncolour;
       case CANCEL: return Outcome::Cancel;
@@ -190,7 +191,6 @@ Outcome RunColouring(ColouringState& s) {
         continue;
       default: break;
     }
-    const MouseState mouse = ReadMouse();
     if (mouse.buttons == 1) ClickControl(s, mouse);
     bool changed = s.working != before;
     Outcome outcome = Outcome::Open;

@@ -122,9 +122,9 @@ void ChooseTerrain() {
   PresetList list = OpenPresetList();
   WaitForMouseRelease();
   for (;;) {
-    if (PollButtons() == CREATE) break;
-    if (PollKey() == "\r") break;
     const MouseState mouse = ReadMouse();
+    if (PollButtons(mouse) == CREATE) break;
+    if (PollKey() == "\r") break;
     const int row = RowAt(list, mouse);
     SetHover(list, row);
     if (row != 0 && mouse.buttons == 1) {
