@@ -11,6 +11,7 @@
 #include "edit/new_track_dialog.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
+#include "files/settings_dialog.h"
 #include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
 #include "model/region.h"
@@ -108,6 +109,7 @@ void RunItem(int item) {
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
+    case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
   WaitForButtonUp(1);
