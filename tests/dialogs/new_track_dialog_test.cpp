@@ -5,7 +5,7 @@
 #include "edit/terrain_presets.h"
 #include "edit/terrain_preview.h"
 #include "platform/calendar.h"
-#include "render/scratch_directory.h"
+#include "test_support.h"
 
 namespace {
 
