@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/check_track_command.h"
+#include "app/circuit_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/program.h"
@@ -305,7 +306,10 @@ void EnterKey() {
     return;
   }
   editor.track_modified = true;
-  if (program.selection.Exists()) return;  // the closed-circuit builder starts here once it is built
+  if (program.selection.Exists()) {
+    BuildClosedCircuitCommand();
+    return;
+  }
   const Cell at = editor.keyboard_cursor;
   if (editor.colouring_mode) {
     ColourCell(at.x, at.y);

@@ -9,6 +9,7 @@
 #include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
 #include "edit/new_track_dialog.h"
+#include "edit/scenery_dialog.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
 #include "files/settings_dialog.h"
@@ -108,6 +109,7 @@ void RunItem(int item) {
       break;
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
+    case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
