@@ -6,6 +6,7 @@
 #include "app/confirm_quit.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "app/track_analysis.h"
 #include "edit/menu_colours.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
@@ -104,6 +105,7 @@ void RunItem(int item) {
       break;
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
+    case 17: ShowTrackAnalysis(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
