@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/check_track_command.h"
+#include "app/circuit_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/program.h"
@@ -196,15 +197,7 @@ void RightButton(const PointerCell& p) {
 }
 
 void MiddleButton(const PointerCell& p) {
-  if (!p.InGrid()) return;
-  if (program.editor.colouring_mode) {
-    const TrackCell& cell = program.grid.At(p.cx, p.cy);
-    program.editor.background_colour = cell.background_colour;
-    program.editor.border_colour = cell.border_colour;
-  } else {
-    program.editor.current_element = PickedElement(program.grid, p.cx, p.cy);
-  }
-  RedrawPanel();
+  if (p.InGrid()) PickFromCell(Cell{p.cx, p.cy});
 }
 
 void NoButton() {
@@ -311,7 +304,10 @@ void EnterKey() {
     return;
   }
   editor.track_modified = true;
-  if (program.selection.Exists()) return;  // the closed-circuit builder starts here once it is built
+  if (program.selection.Exists()) {
+    BuildClosedCircuitCommand();
+    return;
+  }
   const Cell at = editor.keyboard_cursor;
   if (editor.colouring_mode) {
     ColourCell(at.x, at.y);

@@ -8,8 +8,10 @@
 #include "app/screen_updates.h"
 #include "app/track_analysis.h"
 #include "edit/menu_colours.h"
+#include "edit/scenery_dialog.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
+#include "files/settings_dialog.h"
 #include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
 #include "model/region.h"
@@ -105,8 +107,10 @@ void RunItem(int item) {
       break;
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
+    case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
     case 17: ShowTrackAnalysis(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
+    case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
   WaitForButtonUp(1);
