@@ -12,6 +12,13 @@ constexpr std::uint8_t FIRST_SCENERY = 0x97, LAST_SCENERY = 0xB2;
 
 bool NorthOpen(const TileInfo& tile) { return tile.side_type[NORTH] != 0; }
 
+// The north-west corner of a circuit: north and west closed, east and south
+// open.  Its three turns give the other corners.
+bool IsCornerPiece(const TileInfo& tile) {
+  return tile.side_type[NORTH] == 0 && tile.side_type[WEST] == 0 && tile.side_type[EAST] != 0 &&
+         tile.side_type[SOUTH] != 0;
+}
+
 std::optional<std::uint8_t> LowestCorner(const TileCatalog& catalog, int family, int height) {
   for (int code = 1; code <= LAST_SEARCHED_CODE; ++code) {
     const TileInfo& tile = catalog.tiles[code];
@@ -103,11 +110,6 @@ void BuildRing(TrackGrid& grid, const PlacingRules& rules, const CellRect& r, Pi
 }
 
 }  // namespace
-
-bool IsCornerPiece(const TileInfo& tile) {
-  return tile.side_type[NORTH] == 0 && tile.side_type[WEST] == 0 && tile.side_type[EAST] != 0 &&
-         tile.side_type[SOUTH] != 0;
-}
 
 CircuitResult BuildClosedCircuit(TrackGrid& grid, const PlacingRules& rules, Selection& selection,
                                  std::uint8_t current_element) {

@@ -9,10 +9,6 @@
 #include "edit/placing.h"
 #include "model/selection.h"
 
-// A corner piece is the north-west corner of a circuit: north and west closed,
-// east and south open.  Its three turns give the other corners.
-bool IsCornerPiece(const TileInfo& tile);
-
 enum class CircuitResult {
   Nothing,  // no road kind or scenery object to build with: the grid is unchanged
   Built,    // a circuit or a line was placed

@@ -269,6 +269,16 @@ TEST(ClosedCircuit, SceneryFillsTheSelectionAndOtherPiecesDoNothing) {
   }
 }
 
+TEST(ClosedCircuit, AFamilyWithoutCornersOrStraightsInTheCatalogBuildsNothing) {
+  TileCatalog catalog = BuiltCatalog();
+  for (TileInfo& tile : catalog.tiles)
+    if (tile.family == 2 && tile.shortcut == 's') tile.shortcut = 'S';
+  TrackGrid grid;
+  Selection selection{5, 5, 9, 9};
+  EXPECT_EQ(BuildClosedCircuit(grid, PlacingRules{catalog, false}, selection, 0x0E), CircuitResult::Nothing);
+  EXPECT_EQ(grid, TrackGrid{});
+}
+
 TEST(ClosedCircuit, ConflictsAllowedWriteOverWhatIsThere) {
   TrackGrid grid;
   grid.At(3, 3).track = 0x0A;
