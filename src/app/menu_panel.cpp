@@ -6,6 +6,7 @@
 #include "app/confirm_quit.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "app/track_analysis.h"
 #include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
 #include "edit/new_track_dialog.h"
@@ -110,6 +111,7 @@ void RunItem(int item) {
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
     case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
+    case 17: ShowTrackAnalysis(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
