@@ -4,11 +4,13 @@
 
 #include "app/commands.h"
 #include "app/confirm_quit.h"
+#include "app/help_screens.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "edit/menu_colours.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
+#include "files/track_information_dialog.h"
 #include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
 #include "model/region.h"
@@ -104,6 +106,8 @@ void RunItem(int item) {
       break;
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
+    case 12: TrackInformationDialog(); return;
+    case 15: ShowHelp(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
