@@ -1,7 +1,10 @@
-// Helpers shared by the tests: where the real tracks and the built data live.
+// Helpers shared by the tests: where the real tracks and the built data live,
+// and directories of a test's own.
 #pragma once
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/fs.h"
@@ -19,3 +22,23 @@ inline std::string BuiltHomeDirectory() { return PLYME_HOME_DIR; }
   do {                                                                                 \
     if (SharedTracksDirectory().empty()) GTEST_SKIP() << "../shared/tracks is absent"; \
   } while (0)
+
+// A fresh empty directory of the test's own under the system's temporary
+// directory, removed with its content afterwards.  Every helper's checkout runs
+// the suite at the same time on one machine, so fixed names there would
+// collide.  Its path ends in PATH_SEPARATOR.
+struct ScratchDirectory {
+  std::string path;
+
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plyme-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path = WithTrailingSeparator(pattern);
+    EXPECT_FALSE(path.empty()) << "no scratch directory could be made";
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/scratch_directory.h"
+#include "test_support.h"
 
 namespace {
 

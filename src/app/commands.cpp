@@ -197,15 +197,7 @@ void RightButton(const PointerCell& p) {
 }
 
 void MiddleButton(const PointerCell& p) {
-  if (!p.InGrid()) return;
-  if (program.editor.colouring_mode) {
-    const TrackCell& cell = program.grid.At(p.cx, p.cy);
-    program.editor.background_colour = cell.background_colour;
-    program.editor.border_colour = cell.border_colour;
-  } else {
-    program.editor.current_element = PickedElement(program.grid, p.cx, p.cy);
-  }
-  RedrawPanel();
+  if (p.InGrid()) PickFromCell(Cell{p.cx, p.cy});
 }
 
 void NoButton() {

@@ -112,7 +112,10 @@ void TypeElementCode() {
 
 void PickElement(Cell pointer_cell) {
   Cell cell;
-  if (!CommandCell(pointer_cell, cell)) return;
+  if (CommandCell(pointer_cell, cell)) PickFromCell(cell);
+}
+
+void PickFromCell(Cell cell) {
   if (program.editor.colouring_mode) {
     const TrackCell& source = program.grid.At(cell.x, cell.y);
     program.editor.background_colour = source.background_colour;

@@ -48,5 +48,8 @@ std::optional<std::uint8_t> LinkingElement(const TrackGrid& grid, const TileCata
 // The commands, acting on `program`.
 void FindElementByName();
 void TypeElementCode();
+// The cell: the keyboard cursor while it is shown, else the pointer's cell.
 void PickElement(Cell pointer_cell);
+// The cell's element becomes the current one; in colouring mode its colours do.
+void PickFromCell(Cell cell);
 void LinkTiles(Cell pointer_cell);

@@ -3,6 +3,7 @@
 
 #include "app/element_choice.h"
 #include "edit/placing.h"
+#include "platform/text.h"
 
 std::uint8_t CycleMaterial(std::uint8_t code) {
   struct Rule {
@@ -100,27 +101,12 @@ std::uint8_t FillerForKey(char key) {
   }
 }
 
-namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 NameMatch FindElementCodeByName(const TileCatalog& catalog, const std::string& text) {
   if (text.empty()) return {};
-  const std::string wanted = Lower(text);
+  const std::string wanted = Lowered(text);
   for (int code = 1; code < ELEMENT_CODES; ++code) {
     const std::string name = Trimmed(catalog.tiles[code].Name());
-    const auto at = Lower(name).find(wanted);
+    const auto at = Lowered(name).find(wanted);
     if (at != std::string::npos)
       return NameMatch{static_cast<std::uint8_t>(code), static_cast<int>(at) + 1, static_cast<int>(name.size())};
   }

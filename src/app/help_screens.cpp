@@ -6,7 +6,7 @@
 #include "app/manual.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
-#include "files/utf8_text.h"
+#include "platform/text.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
@@ -145,7 +145,7 @@ void DrawManualText(ManualView& view) {
   for (int i = 0; i < MANUAL_PAGE_LINES; ++i) {
     const int number = view.top_line + i;
     const std::string line =
-        number <= static_cast<int>(view.manual.size()) ? TrimSpaces(view.manual[number - 1]) : std::string();
+        number <= static_cast<int>(view.manual.size()) ? Trimmed(view.manual[number - 1], " \t") : std::string();
     PrintFontLine(-1, line, IsManualHeading(line) ? HEADING_COLOUR : TEXT_COLOUR);
   }
   view.drawn_line = view.top_line;

@@ -1,20 +1,10 @@
 #include "app/home_directory.h"
 
 #include "platform/fs.h"
+#include "platform/text.h"
 
 const char* const NO_CONFIGURATION_MESSAGE =
     "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n";
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> FindHomeDirectory(const std::string& path_list) {
   if (FileExists("plyme.cfg")) return "";
@@ -22,7 +12,7 @@ std::optional<std::string> FindHomeDirectory(const std::string& path_list) {
   while (start <= path_list.size()) {
     std::size_t end = path_list.find(PATH_LIST_SEPARATOR, start);
     if (end == std::string::npos) end = path_list.size();
-    std::string entry = Trimmed(path_list.substr(start, end - start));
+    std::string entry = Trimmed(path_list.substr(start, end - start), " \t");
     // An empty entry would mean the current directory, already tried.
     if (!entry.empty()) {
       std::string directory = WithTrailingSeparator(entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/utf8_text.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct LineStart {
 };
 
 LineStart StartOf(const std::string& line) {
-  const std::string text = TrimSpaces(line);
+  const std::string text = Trimmed(line, " \t");
   LineStart start;
   const std::size_t point = text.find('.');
   if (point == std::string::npos || point > 4) return start;  // no rule looks further
@@ -65,7 +66,7 @@ int ContentsEntryNumber(const std::string& line) {
 int SectionLine(const ManualLines& manual, int section) {
   const std::string target = "." + std::to_string(section) + ".";
   for (std::size_t i = 0; i < manual.size(); ++i)
-    if (TrimSpaces(manual[i]) == target) return static_cast<int>(i) + 1;
+    if (Trimmed(manual[i], " \t") == target) return static_cast<int>(i) + 1;
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "edit/menu_colours.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
+#include "files/settings_dialog.h"
 #include "files/track_information_dialog.h"
 #include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
@@ -109,6 +110,7 @@ void RunItem(int item) {
     case 12: TrackInformationDialog(); return;
     case 15: ShowHelp(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
+    case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
   }
   WaitForButtonUp(1);

@@ -8,14 +8,10 @@
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/grid_drawing.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool ParseInt(const std::string& word, int& value) {
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -67,7 +63,7 @@ bool KeyStep(const std::string& name, ScriptStep& step) {
     step.key = name;
     return true;
   }
-  std::string lower = Lower(name);
+  std::string lower = Lowered(name);
   if (auto it = NamedKeys().find(lower); it != NamedKeys().end()) {
     step.key = it->second;
     return true;
@@ -95,7 +91,7 @@ bool Button(const std::vector<std::string>& words, std::size_t at, int fallback,
     buttons = fallback;
     return true;
   }
-  std::string name = Lower(words[at]);
+  std::string name = Lowered(words[at]);
   if (name == "left") buttons = 1;
   else if (name == "right") buttons = 2;
   else if (name == "middle") buttons = 4;
@@ -133,7 +129,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   if (words.empty() || words[0][0] == '#') return true;
-  const std::string command = Lower(words[0]);
+  const std::string command = Lowered(words[0]);
   ScriptStep step;
   int x = 0, y = 0, buttons = 0;
   if (command == "key" && words.size() == 2 && KeyStep(words[1], step)) {
@@ -149,9 +145,9 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
       steps.push_back(key);
     }
   } else if ((command == "hold" || command == "release") && words.size() == 2 &&
-             HeldKeys().count(Lower(words[1]))) {
+             HeldKeys().count(Lowered(words[1]))) {
     step.kind = command == "hold" ? ScriptStep::Kind::Hold : ScriptStep::Kind::Release;
-    step.scan = HeldKeys().at(Lower(words[1]));
+    step.scan = HeldKeys().at(Lowered(words[1]));
     steps.push_back(step);
   } else if ((command == "mouse" || command == "click" || command == "cell") && words.size() >= 3 &&
              ParseInt(words[1], x) && ParseInt(words[2], y) &&

@@ -12,6 +12,7 @@
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/grid_drawing.h"
 #include "ui/about_box.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int NO_CONFIGURATION_EXIT_CODE = 1;
 constexpr int NO_SCREEN_EXIT_CODE = 2;
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 bool PrepareHeadlessInput(const std::string& script_path) {
   std::optional<Bytes> text = ReadWholeFile(script_path);
@@ -86,7 +81,7 @@ int StartEditor(const LaunchOptions& options) {
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
   PrepareEmptyTrackMetadata();
 
-  std::string track = ResolveTrackName(Trimmed(options.track_name));
+  std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
   if (!track.empty() && LoadProgramTrack(track)) {
     RecordSnapshot(program.undo, program.grid);
     program.track_directory = DirectoryOf(track);

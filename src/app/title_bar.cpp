@@ -2,18 +2,13 @@
 
 #include "app/program.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/sprite_sheet.h"
 #include "ui/text_encoding.h"
 
 namespace {
 
 constexpr Colour TITLE_BAR_COLOUR = 0xFF3C3C64;
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 

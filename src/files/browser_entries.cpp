@@ -1,35 +1,19 @@
 #include "files/browser_entries.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/fs.h"
+#include "platform/text.h"
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool PassesFilter(const std::string& file_name, const std::string& filter) {
-  std::string name = Lower(file_name);
   std::size_t start = 0;
   while (start <= filter.size()) {
     std::size_t end = std::min(filter.find(';', start), filter.size());
-    std::string extension = Lower(Trim(filter.substr(start, end - start)));
+    const std::string extension = Trimmed(filter.substr(start, end - start));
     if (extension.empty()) return false;
-    if (EndsWith(name, "." + extension)) return true;
+    if (EndsWithIgnoringCase(file_name, "." + extension)) return true;
     start = end + 1;
   }
   return false;
@@ -67,9 +51,9 @@ std::vector<std::string> ListBrowserEntries(const std::string& directory, const 
 
 void SortBrowserEntries(std::vector<std::string>& entries) {
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+                   [](const std::string& a, const std::string& b) { return Lowered(a) < Lowered(b); });
   auto files = std::stable_partition(entries.begin(), entries.end(), IsDirectoryEntry);
-  std::stable_partition(entries.begin(), files, [](const std::string& e) { return !EndsWith(e, ":"); });
+  std::stable_partition(entries.begin(), files, [](const std::string& e) { return !e.ends_with(':'); });
 }
 
 std::string ChangeBrowserDirectory(const std::string& directory, const std::string& name,

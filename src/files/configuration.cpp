@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/fs.h"
+#include "platform/text.h"
 
 namespace {
 
-std::string Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return std::string(text);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+// Keys and values are read without the white space around them.
+std::string Trim(std::string_view text) { return Trimmed(text, WHITE_SPACE); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -40,7 +34,7 @@ double Number(const std::string& text) {
 }
 
 bool Flag(const std::string& value) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   return v == "true" || v == "yes" || v == "on";
 }
 
@@ -54,7 +48,7 @@ void AddShortcut(Settings& settings, const std::string& name, const std::string&
 }
 
 bool ParseFormat(const std::string& value, StorageFormat& format) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   if (v == "stunts" || v == "none" || v == "lw" || v == "laneweaver") {
     format = StorageFormat::Raw;
   } else if (v == "plyme" || v == "overlay" || v == "combined") {
@@ -70,7 +64,7 @@ bool ParseFormat(const std::string& value, StorageFormat& format) {
 }
 
 std::string ImageFormat(const std::string& value) {
-  std::string v = Lower(value);
+  std::string v = Lowered(value);
   if (!v.empty() && v.front() == '.') v.erase(0, 1);
   if (v == "jpeg") return "jpg";
   for (const char* known : {"bmp", "gif", "pcx", "jpg", "png"})
@@ -109,7 +103,70 @@ void ApplySetting(const std::string& key, const std::string& value, Settings& se
   }
 }
 
+// As the file has always shown it: up to 16 significant digits, no exponent
+// for the values a calibration takes, a leading space unless negative.
+std::string CalibrationText(double value) {
+  char digits[64];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 16);
+  std::string text(digits, result.ptr);
+  return value >= 0 ? " " + text : text;
+}
+
+const char* FormatWord(StorageFormat format) {
+  switch (format) {
+    case StorageFormat::Raw: return "none";
+    case StorageFormat::BinarySplit: return "split";
+    case StorageFormat::TextSplit: return "text";
+    case StorageFormat::OneFile: break;
+  }
+  return "plyme";
+}
+
+const char* YesNo(bool on) { return on ? "yes" : "no"; }
+
 }  // namespace
+
+DirectoryLink* FindShortcut(Settings& settings, const std::string& name) {
+  for (DirectoryLink& link : settings.shortcuts)
+    if (Lowered(Trim(link.name)) == Lowered(name)) return &link;
+  return nullptr;
+}
+
+std::string ConfigurationText(const Settings& settings, const std::string& track_path) {
+  std::vector<std::string> lines{"; Plyme configuration file", "",
+                                 "; Starting track directory. Plyme home directory by default",
+                                 "tracks=" + track_path, ""};
+  const std::vector<DirectoryLink>& links = settings.shortcuts;
+  if (!links.empty() && !(links.size() == 1 && Lowered(Trim(links[0].name)) == "tracks")) {
+    lines.push_back("; Other directories");
+    for (const DirectoryLink& link : links) {
+      const std::string name = Trim(link.name);
+      const std::string lower = Lowered(name);
+      if (lower == "tracks") continue;
+      if (lower == "stunts") lines.push_back("stunts=" + Trim(link.path));
+      else lines.push_back("dirlink=" + name + ":" + Trim(link.path));
+    }
+    lines.push_back("");
+  }
+  lines.push_back("; Default author name");
+  lines.push_back(settings.default_author.empty() ? "; author=Your Name" : "author=" + settings.default_author);
+  lines.insert(lines.end(), {"", "; Racer speed calibration quotient", "calibration=" + CalibrationText(settings.calibration),
+                             "", "; Default format for new tracks",
+                             std::string("format=") + FormatWord(settings.default_format), "",
+                             "; Show grid at start time", std::string("grid=") + YesNo(settings.show_grid), "",
+                             "; Enable generating track conflicts (superpositions)",
+                             std::string("superpositions=") + YesNo(settings.allow_conflicts), "",
+                             "; Show terrain conflict warnings", std::string("warnings=") + YesNo(settings.show_conflicts),
+                             "", "; Image format when saving a track-shot", "imageformat=" + settings.image_format, "",
+                             "; Use curl in order to support https", std::string("curl=") + YesNo(settings.use_curl)});
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+bool WriteConfiguration(const std::string& home_directory, const Settings& settings, const std::string& track_path) {
+  return WriteFileAtomic(home_directory + CONFIGURATION_FILE_NAME, ConfigurationText(settings, track_path));
+}
 
 void ParseConfiguration(const std::string& text, Settings& settings, std::string& track_directory) {
   for (const std::string& raw : Lines(text)) {
@@ -117,7 +174,7 @@ void ParseConfiguration(const std::string& text, Settings& settings, std::string
     line = line.substr(0, line.find(';'));
     std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    ApplySetting(Lower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
+    ApplySetting(Lowered(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
   }
 }
 

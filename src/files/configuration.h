@@ -49,6 +49,16 @@ void ParseConfiguration(const std::string& text, Settings& settings, std::string
 CarList ParseCarList(const std::string& text);
 CarList DefaultCarList();
 
+// The first shortcut whose trimmed name is `name` in any letter case, or null.
+DirectoryLink* FindShortcut(Settings& settings, const std::string& name);
+
+// The complete "plyme.cfg" text for these settings, lines ended by CR LF;
+// `track_path` is the starting track directory ("" for the program's own).
+std::string ConfigurationText(const Settings& settings, const std::string& track_path);
+// Replaces home_directory + "plyme.cfg" atomically: on failure (false) the old
+// file is left whole.
+bool WriteConfiguration(const std::string& home_directory, const Settings& settings, const std::string& track_path);
+
 // Starts from the defaults and reads both files from `home_directory`; a
 // missing or unreadable file leaves the defaults.
 void ReadConfiguration(const std::string& home_directory, Settings& settings, std::string& track_directory,

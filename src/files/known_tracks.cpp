@@ -1,6 +1,7 @@
 #include "files/known_tracks.h"
 
 #include "files/track_hash.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ const CommunityTrack COMMUNITY_TRACKS[] = {
      "Race for Immortality - October/November 2016", 1066},
 };
 
-long long Signed16(const Bytes& data, long long at) {
-  return static_cast<std::int16_t>(data[at] | (data[at + 1] << 8));
-}
-std::uint32_t U32(const Bytes& data, long long at) {
-  return data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) | (static_cast<std::uint32_t>(data[at + 3]) << 24);
-}
+long long Signed16(const Bytes& data, long long at) { return static_cast<std::int16_t>(ReadU16(&data[at])); }
+std::uint32_t U32(const Bytes& data, long long at) { return ReadU32(&data[at]); }
 
 // The registry entry of the first hash that matches, or nothing.  Every
 // offset the file names is checked against its length.

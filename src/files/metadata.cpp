@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "files/metadata_forms.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -85,17 +86,10 @@ std::uint32_t FromCellColour16(std::uint16_t value) {
 }
 
 Bytes ConvertCellColour(const Bytes& colour) {
-  if (colour.size() == 4) {
-    std::uint32_t word = colour[0] | (colour[1] << 8) | (colour[2] << 16) | (static_cast<std::uint32_t>(colour[3]) << 24);
-    std::uint16_t value = ToCellColour16(word);
-    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-  }
-  if (colour.size() == 2) {
-    std::uint32_t word = FromCellColour16(static_cast<std::uint16_t>(colour[0] | (colour[1] << 8)));
-    return {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word >> 16),
-            static_cast<std::uint8_t>(word >> 24)};
-  }
-  return {};
+  Bytes converted;
+  if (colour.size() == 4) PutU16(converted, ToCellColour16(ReadU32(colour.data())));
+  if (colour.size() == 2) PutU32(converted, FromCellColour16(ReadU16(colour.data())));
+  return converted;
 }
 
 std::string VersionText(std::uint32_t tool_version) {

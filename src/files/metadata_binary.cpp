@@ -3,6 +3,7 @@
 
 #include "files/metadata_forms.h"
 #include "files/utf8_text.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -12,20 +13,6 @@ constexpr std::size_t RUN_SIZE = 5;
 constexpr std::size_t MAX_RUN = 255;
 // Chunk lengths are signed 16-bit numbers.
 constexpr std::size_t MAX_CHUNK = 32767;
-
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t U32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-void PutU16(Bytes& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void PutU32(Bytes& out, std::uint32_t v) {
-  PutU16(out, static_cast<std::uint16_t>(v));
-  PutU16(out, static_cast<std::uint16_t>(v >> 16));
-}
 
 std::string Text(const std::uint8_t* p, std::size_t n) {
   return KeepValidUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
@@ -45,8 +32,8 @@ void DecodeColourRuns(const std::uint8_t* runs, std::size_t size, TrackGrid& gri
     if (left == 0) {
       if (size - at < RUN_SIZE) return;
       left = runs[at] == 0 ? 256 : runs[at];
-      border = FromCellColour16(U16(runs + at + 1));
-      background = FromCellColour16(U16(runs + at + 3));
+      border = FromCellColour16(ReadU16(runs + at + 1));
+      background = FromCellColour16(ReadU16(runs + at + 3));
       at += RUN_SIZE;
     }
     RunCell(grid, cell).border_colour = border;
@@ -104,7 +91,7 @@ void ReadBinaryMetadata(const Bytes& data, TrackMetadata& metadata, TrackGrid& g
   while (at < data.size()) {
     if (data.size() - at < CHUNK_HEADER_SIZE) return;
     const std::uint8_t* tag = base + at;
-    std::int16_t signed_length = static_cast<std::int16_t>(U16(base + at + 4));
+    std::int16_t signed_length = static_cast<std::int16_t>(ReadU16(base + at + 4));
     at += CHUNK_HEADER_SIZE;
     if (signed_length <= 0) return;
     std::size_t length = static_cast<std::size_t>(signed_length);
@@ -122,14 +109,14 @@ void ReadBinaryMetadata(const Bytes& data, TrackMetadata& metadata, TrackGrid& g
       metadata.tour_info = Text(body, length);
     } else if (is("Date")) {
       if (length != 4) return;
-      metadata.creation_date = {static_cast<std::int16_t>(U16(body)), body[2], body[3]};
+      metadata.creation_date = {static_cast<std::int16_t>(ReadU16(body)), body[2], body[3]};
     } else if (is("Tool")) {
       if (length < 5) return;
       metadata.tool = Text(body, length - 4);
-      metadata.tool_version = U32(body + length - 4);
+      metadata.tool_version = ReadU32(body + length - 4);
     } else if (is("Etim")) {
       if (length != 4) return;
-      metadata.editing_time = static_cast<std::int32_t>(U32(body));
+      metadata.editing_time = static_cast<std::int32_t>(ReadU32(body));
     } else if (is("Colr")) {
       DecodeColourRuns(body, length, grid);
     }

@@ -1,27 +1,15 @@
 // The text form: a "[smdf]" line, then "key=value" lines.
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "files/metadata_forms.h"
 #include "files/utf8_text.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr std::size_t MAX_TEXT_CHARACTERS = 64;
 constexpr const char* LINE_END = "\r\n";
-
-std::string_view TrimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 // The integer at the start of the text (after spaces, with an optional sign),
 // 0 when there is none; clamped to the range of 32-bit numbers.
@@ -66,12 +54,12 @@ std::uint32_t ParseVersion(std::string_view value) {
   return static_cast<std::uint32_t>(version);
 }
 
-void ApplyLine(std::string_view line, TrackMetadata& metadata) {
-  line = TrimSpaces(line);
+void ApplyLine(std::string_view raw, TrackMetadata& metadata) {
+  const std::string line = Trimmed(raw);
   std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return;
-  std::string key = Lower(TrimSpaces(line.substr(0, equals)));
-  std::string_view value = TrimSpaces(line.substr(equals + 1));
+  if (equals == std::string::npos) return;
+  std::string key = Lowered(Trimmed(line.substr(0, equals)));
+  const std::string value = Trimmed(line.substr(equals + 1));
   std::string text = FirstCharacters(KeepValidUtf8(value), MAX_TEXT_CHARACTERS);
   if (key == "title" || key == "titl") {
     metadata.title = text;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr int MAX_PACKET = 128;
 constexpr char TGA_SIGNATURE[] = "TRUEVISION-XFILE.";
-
-void PutWord(Bytes& out, int value) {
-  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
 
 void PutPixel(Bytes& out, Colour pixel, bool with_alpha) {
   out.push_back(static_cast<std::uint8_t>(pixel));
@@ -69,10 +66,10 @@ Bytes EncodeTgaImage(const Image& image) {
   out.push_back(0);   // no colour map
   out.push_back(10);  // run-length encoded true colour
   out.insert(out.end(), 5, 0);
-  PutWord(out, 0);
-  PutWord(out, 0);
-  PutWord(out, image.width);
-  PutWord(out, image.height);
+  PutU16(out, 0);
+  PutU16(out, 0);
+  PutU16(out, static_cast<std::uint16_t>(image.width));
+  PutU16(out, static_cast<std::uint16_t>(image.height));
   out.push_back(with_alpha ? 32 : 24);
   out.push_back(with_alpha ? 8 : 0);  // alpha bits; origin at the bottom left
   for (int y = image.height - 1; y >= 0; --y)

@@ -98,7 +98,6 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
 }
 
 DialogFrame OpenFileDialog(const std::string& title) {
-  program.button_table.button_count = 0;
   OpenDialog(28, 28, title);
   DialogFrame frame{program.dialog_layout.left_x, program.dialog_layout.line_y};
   DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
@@ -106,7 +105,6 @@ DialogFrame OpenFileDialog(const std::string& title) {
 }
 
 bool ConfirmOverwrite() {
-  program.button_table.button_count = 0;
   OpenDialog(28, 10, "Warning!");
   PrintCentredLine(-1, "A track with that name already exists.", MESSAGE_COLOUR);
   PrintCentredLine(-1, "Are you sure you want to OVERWRITE it?", MESSAGE_COLOUR);

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/little_endian.h"
+#include "platform/text.h"
+
 namespace {
 
 constexpr std::size_t BACKGROUND_OFFSET = 900;
@@ -28,7 +31,7 @@ std::size_t TerrainOffset(int x, int y) {
 std::size_t ReplayBlockOffset(const Bytes& replay) {
   for (const ReplayForm& form : REPLAY_FORMS) {
     if (replay.size() < form.count_offset + 2) continue;
-    std::size_t frames = replay[form.count_offset] | (replay[form.count_offset + 1] << 8);
+    std::size_t frames = ReadU16(&replay[form.count_offset]);
     if (frames + form.length_without_frames == replay.size()) return form.block_offset;
   }
   return std::string::npos;
@@ -80,12 +83,7 @@ std::string ReplayTrackName(const Bytes& replay) {
   return name;
 }
 
-bool IsReplayName(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".rpl";
-}
+bool IsReplayName(const std::string& path) { return EndsWithIgnoringCase(path, ".rpl"); }
 
 bool WriteReplayTrack(Bytes& replay, const TrackGrid& grid) {
   std::size_t offset = ReplayBlockOffset(replay);

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "files/utf8_text.h"
+#include "platform/text.h"
 
 std::string TitleFromFileName(const std::string& file_name) {
-  std::string title = TrimSpaces(file_name);
+  std::string title = Trimmed(file_name, " \t");
   title = title.substr(0, title.find('.'));
   for (std::size_t i = 0; i < title.size(); ++i) {
     const auto c = static_cast<unsigned char>(title[i]);

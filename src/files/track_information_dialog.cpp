@@ -8,6 +8,7 @@
 #include "app/screen_updates.h"
 #include "files/track_information.h"
 #include "files/utf8_text.h"
+#include "platform/text.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
@@ -56,13 +57,13 @@ using RowTexts = std::array<std::string, ROW_COUNT>;
 
 std::string Shown(const std::string& value, int row) {
   const std::string text = FirstCharacters(value, TEXT_LENGTH);
-  return TrimSpaces(text).empty() ? ROWS[row].placeholder : text;
+  return Trimmed(text, " \t").empty() ? ROWS[row].placeholder : text;
 }
 
 RowTexts ShownTexts() {
   const TrackMetadata& m = program.metadata;
   std::string title = m.title;
-  if (title.empty() && !TrimSpaces(program.current_file_name).empty())
+  if (title.empty() && !Trimmed(program.current_file_name, " \t").empty())
     title = TitleFromFileName(program.current_file_name);
   return {Shown(title, 0),
           Shown(m.author, 1),
@@ -96,7 +97,7 @@ int EditRow(const RowsArea& area, RowTexts& texts, int row) {
     const std::string key = PollTextField(text);
     if (button != 0 || key == "\r" || key == "\x1b") break;
   }
-  texts[row] = TrimSpaces(text).empty() ? ROWS[row].placeholder : text;
+  texts[row] = Trimmed(text, " \t").empty() ? ROWS[row].placeholder : text;
   DrawRow(area, texts, row, HOVER_COLOUR);
   Sleep(300);
   DrainKeys();
@@ -104,7 +105,7 @@ int EditRow(const RowsArea& area, RowTexts& texts, int row) {
 }
 
 std::string Stored(const RowTexts& texts, int row) {
-  const std::string text = TrimSpaces(texts[row]);
+  const std::string text = Trimmed(texts[row], " \t");
   return text == ROWS[row].placeholder ? "" : text;
 }
 

@@ -1,10 +1,10 @@
 #include "files/track_shot_dialog.h"
 
-#include <cctype>
 
 #include "app/program.h"
 #include "files/track_shot.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -20,11 +20,6 @@ constexpr int LIST_WIDTH = 101;
 constexpr int LIST_HEIGHT = 32;
 constexpr const char* FORMATS[] = {"TGA", "BMP", "PCX", "GIF", "JPG", "PNG"};
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // The format list, preset to the remembered format (any letter case), else TGA.
@@ -32,7 +27,7 @@ DropDownList FormatList(const std::string& image_format, int x, int y) {
   DropDownList list;
   for (const char* format : FORMATS) {
     list.items[++list.count] = format;
-    if (Lower(format) == Lower(image_format)) list.selected = list.count;
+    if (Lowered(format) == Lowered(image_format)) list.selected = list.count;
   }
   if (list.selected == 0) list.selected = 1;
   list.x1 = x;
@@ -60,7 +55,7 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
   std::string name = "track.";
   if (!IsBlank(current_file_name)) {
     const std::size_t n = current_file_name.size();
-    if (n >= 4 && Lower(current_file_name.substr(n - 4)) == ".trk")
+    if (EndsWithIgnoringCase(current_file_name, ".trk"))
       name = current_file_name.substr(0, n - 3);
     else
       name = current_file_name + ".";
@@ -70,7 +65,6 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
 
 void TrackShotDialog() {
   DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
   OpenDialog(28, 12, "Track-shot");
   layout.line_y += 8;
   layout.pen_x = layout.left_x;
@@ -92,12 +86,10 @@ void TrackShotDialog() {
   WaitForMouseRelease();
 
   const int choice = ChosenButton(list);
-  program.button_table.button_count = 0;
-  WaitForMouseRelease();
-  DrainKeys();
+  CloseDialog();
   if (choice != SAVE) return;
 
-  program.settings.image_format = Lower(list.items[list.selected]);
+  program.settings.image_format = Lowered(list.items[list.selected]);
   const std::string file_name = TrackShotFileName(program.current_file_name, program.settings.image_format);
   if (SaveTrackShot(program.home_directory + file_name))
     MessageBox("Track image saved as '" + file_name + "'", "Track-shot");

@@ -67,9 +67,3 @@ std::string FitUtf8(std::string_view text, std::size_t max_bytes) {
   }
   return std::string(text.substr(0, at));
 }
-
-std::string TrimSpaces(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}

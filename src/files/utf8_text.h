@@ -14,6 +14,3 @@ std::string FirstCharacters(std::string_view text, std::size_t count);
 
 // The longest start of a well-formed text that fits into `max_bytes` bytes.
 std::string FitUtf8(std::string_view text, std::size_t max_bytes);
-
-// Without the spaces and tabs at either end.
-std::string TrimSpaces(std::string_view text);

@@ -1,20 +1,7 @@
 // 24-bit Windows bitmaps: the BMP that SaveBitmap writes.
 #include "platform/fs.h"
+#include "platform/little_endian.h"
 #include "platform/screen_state.h"
-
-namespace {
-
-void Put16(Bytes& out, unsigned value) {
-  out.push_back(value & 0xFF);
-  out.push_back((value >> 8) & 0xFF);
-}
-
-void Put32(Bytes& out, unsigned value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
-
-}  // namespace
 
 bool SaveBitmap(const Image& image, const std::string& path) {
   if (image.Empty()) return false;
@@ -24,20 +11,20 @@ bool SaveBitmap(const Image& image, const std::string& path) {
   out.reserve(54 + data_bytes);
   out.push_back('B');
   out.push_back('M');
-  Put32(out, 54 + data_bytes);  // file size
-  Put32(out, 0);                // reserved
-  Put32(out, 54);               // offset of the pixels
-  Put32(out, 40);               // BITMAPINFOHEADER
-  Put32(out, static_cast<unsigned>(image.width));
-  Put32(out, static_cast<unsigned>(image.height));  // positive: bottom row first
-  Put16(out, 1);                                    // planes
-  Put16(out, 24);                                   // bits per pixel
-  Put32(out, 0);                                    // no compression
-  Put32(out, data_bytes);
-  Put32(out, 2835);  // 72 dpi
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
+  PutU32(out, 54 + data_bytes);  // file size
+  PutU32(out, 0);                // reserved
+  PutU32(out, 54);               // offset of the pixels
+  PutU32(out, 40);               // BITMAPINFOHEADER
+  PutU32(out, static_cast<unsigned>(image.width));
+  PutU32(out, static_cast<unsigned>(image.height));  // positive: bottom row first
+  PutU16(out, 1);                                    // planes
+  PutU16(out, 24);                                   // bits per pixel
+  PutU32(out, 0);                                    // no compression
+  PutU32(out, data_bytes);
+  PutU32(out, 2835);  // 72 dpi
+  PutU32(out, 2835);
+  PutU32(out, 0);
+  PutU32(out, 0);
   for (int y = image.height - 1; y >= 0; --y) {
     std::size_t start = out.size();
     for (int x = 0; x < image.width; ++x) {

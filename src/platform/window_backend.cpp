@@ -7,12 +7,12 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <deque>
 #include <set>
 
 #include "platform/screen_state.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -145,10 +145,7 @@ int HeldCode(SDL_Scancode code) {
 }
 
 bool IsTrackFile(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".trk" || tail == ".rpl";
+  return EndsWithIgnoringCase(path, ".trk") || EndsWithIgnoringCase(path, ".rpl");
 }
 
 void Handle(WindowState& w, const SDL_Event& e) {

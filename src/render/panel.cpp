@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
 
@@ -33,12 +34,6 @@ void CentredText(int centre_x, int y, const std::string& text, Colour ink) {
 void DoubleOutline(int x1, int y1, int x2, int y2) {
   DrawBox(SCREEN, x1, y1, x2, y2, FRAME_LIGHT);
   DrawBox(SCREEN, x1 + 1, y1 - 1, x2 + 1, y2 - 1, FRAME_DARK);
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 PutMode SheetMode(const PanelScene& scene) {

@@ -1,6 +1,7 @@
 #include "render/sprite_sheet.h"
 
 #include "app/program.h"
+#include "platform/little_endian.h"
 #include "platform/screen.h"
 
 namespace {
@@ -32,8 +33,8 @@ void PutCell(const Image& sheet, int size, int column, int row, Image* target, i
 Image DecodeSpriteSheet(const Bytes& file, bool low_colour) {
   Image image;
   if (file.size() < PIXELS_OFFSET) return image;
-  int width = file[12] | file[13] << 8;
-  int height = file[14] | file[15] << 8;
+  int width = ReadU16(&file[12]);
+  int height = ReadU16(&file[14]);
   if (width == 0 || height == 0 || static_cast<long long>(width) * height > MAX_SHEET_PIXELS) return image;
   image.width = width;
   image.height = height;

@@ -11,12 +11,12 @@
 namespace {
 
 const char* const LICENCE_LINES[] = {
-    "This program is free software and comes with",
-    "ABSOLUTELY NO WARRANTY, to the extent permitted",
-    "by law.  You are welcome to redistribute it and",
-    "to change it under the terms of its free-software",
-    "licence; the full text of the licence comes with",
-    "the source code in the project's repository.",
+    "Plyme is free software under the MIT licence:",
+    "you may use, copy, change and share it freely,",
+    "as long as the copyright and licence notice",
+    "travel with every copy.  It comes WITHOUT ANY",
+    "WARRANTY.  The full text is in the file LICENSE",
+    "in the project's repository.",
 };
 
 const char* const THANKS_LINES[] = {
@@ -33,13 +33,12 @@ const char* const CONTACT = "the issue tracker of the Plyme repository";
 const char* const WEBSITE = "the Plyme source repository";
 
 std::string RightsLine() {
-  return "Copyright (C) 2026-" + std::string(RELEASE_DATE, 4) + " the Plyme authors";
+  return "Copyright (C) " + std::string(RELEASE_DATE, 4) + " the Plyme authors";
 }
 
 }  // namespace
 
 void ShowAbout() {
-  program.button_table.button_count = 0;
   OpenDialog(27, 32, std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
   PrintCentredLine(-1, "Track editor for Stunts v1.0 and v1.1", LABEL_COLOUR);
   PrintCentredLine(-1, RightsLine(), LABEL_COLOUR);

@@ -13,7 +13,6 @@ constexpr int CANCEL = 3;
 }  // namespace
 
 void CannotRotateDialog(Selection& selection) {
-  program.button_table.button_count = 0;
   OpenDialog(32, 10, "Cannot rotate!");
   program.dialog_layout.line_y += 8;
   PrintCentredLine(-1, "The selected area has to be a square to rotate in-situ", MESSAGE_COLOUR);
@@ -33,7 +32,5 @@ void CannotRotateDialog(Selection& selection) {
   if (choice == ADJUST_WIDTH) AdjustSelectionWidth(selection);
   if (choice == ADJUST_HEIGHT) AdjustSelectionHeight(selection);
 
-  program.button_table.button_count = 0;
-  WaitForMouseRelease();
-  DrainKeys();
+  CloseDialog();
 }

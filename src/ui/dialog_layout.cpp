@@ -26,6 +26,7 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
 }
 
 void OpenDialog(int half_width, int half_height, const std::string& title) {
+  program.button_table.button_count = 0;
   DialogLayout& layout = program.dialog_layout;
   const int left = DIALOG_CENTRE_X - 8 * half_width;
   const int top = DIALOG_CENTRE_Y - 8 * half_height;

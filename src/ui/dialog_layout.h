@@ -32,7 +32,8 @@ struct DialogLayout {
 
 // A dark panel with a two-pixel light border two pixels inside its edge.
 void DrawFrame(int x1, int y1, int x2, int y2);
-// Half sizes in units of 8 pixels; an empty title draws no title.
+// Half sizes in units of 8 pixels; an empty title draws no title.  A new
+// dialog starts with an empty button table.
 void OpenDialog(int half_width, int half_height, const std::string& title);
 // A negative y keeps the current line.  Built-in font, centred on the grid.
 void PrintCentredLine(int y, const std::string& text, Colour colour);

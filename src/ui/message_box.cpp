@@ -6,7 +6,6 @@
 #include "ui/modal.h"
 
 void MessageBox(const std::string& message, const std::string& title) {
-  program.button_table.button_count = 0;
   OpenDialog(28, 10, title);
   program.dialog_layout.line_y += 16;
   PrintCentredLine(-1, message, MESSAGE_COLOUR);
@@ -15,7 +14,5 @@ void MessageBox(const std::string& message, const std::string& title) {
   DrawButtons();
   WaitForMouseRelease();
   WaitForButtonOrKey();
-  program.button_table.button_count = 0;
-  WaitForMouseRelease();
-  DrainKeys();
+  CloseDialog();
 }

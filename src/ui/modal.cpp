@@ -1,5 +1,6 @@
 #include "ui/modal.h"
 
+#include "app/program.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 
@@ -11,6 +12,12 @@ void WaitForMouseRelease() {
 void DrainKeys() {
   while (!PollKey().empty()) {
   }
+}
+
+void CloseDialog() {
+  program.button_table.button_count = 0;
+  WaitForMouseRelease();
+  DrainKeys();
 }
 
 int WaitForButtonOrKey() {

@@ -7,6 +7,9 @@
 void WaitForMouseRelease();
 // Reads keys until none is waiting.
 void DrainKeys();
+// Ends a dialog: its buttons are forgotten, and control goes back once no
+// mouse button is held and no key is waiting.
+void CloseDialog();
 // Waits until a button of the button table is clicked or a key is pressed;
 // the clicked button's id, or 0 for a key.
 int WaitForButtonOrKey();

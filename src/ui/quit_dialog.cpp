@@ -11,7 +11,6 @@ constexpr int STAY = 2;
 }  // namespace
 
 bool AskToQuit() {
-  program.button_table.button_count = 0;
   OpenDialog(28, 10, "Quit Plyme");
   program.dialog_layout.line_y += 8;
   PrintCentredLine(-1, "Current track data will be lost!", MESSAGE_COLOUR);

@@ -21,11 +21,8 @@ struct RunResult {
 class HeadlessRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("plyme_run_" + std::to_string(getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    dir = scratch.path;
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs plyme in `dir` with PATH limited to the system's programs.
   RunResult Run(const std::string& script, const std::string& arguments = "") {
@@ -41,6 +38,7 @@ class HeadlessRun : public ::testing::Test {
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
   }
+  ScratchDirectory scratch;
   fs::path dir;
 };
 

@@ -1,11 +1,11 @@
 #include "app/home_directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/fs.h"
+#include "test_support.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class HomeDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("plyme_home_" + std::to_string(getpid()));
+    root = scratch.path;
     fs::create_directories(root / "work");
     fs::create_directories(root / "a");
     fs::create_directories(root / "tools");
@@ -24,9 +24,9 @@ class HomeDirectory : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(old);
-    fs::remove_all(root);
   }
   void Configure(const fs::path& dir) { ASSERT_TRUE(WriteFileAtomic(dir / "plyme.cfg", std::string())); }
+  ScratchDirectory scratch;
   fs::path root, old;
 };
 

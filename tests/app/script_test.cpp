@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "../platform/screen_fixture.h"
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "test_support.h"
 
 namespace {
 
@@ -68,12 +68,7 @@ TEST(Script, FaultyLinesAreRefused) {
 
 class Playback : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ScreenOptions options;
-    options.backend = Backend::Headless;
-    ConfigureScreen(options);
-    ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0);
-  }
+  void SetUp() override { OpenHeadlessScreen(32); }
   void TearDown() override {
     SetHeadlessScript({});
     CloseScreen();
@@ -153,7 +148,8 @@ TEST_F(Playback, IdlePollsAdvanceTheClockAndWheelCounts) {
 }
 
 TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
-  std::string path = std::filesystem::temp_directory_path() / ("plyme_save_" + std::to_string(getpid()) + ".trk");
+  ScratchDirectory scratch;
+  const std::string path = scratch.path + "saved.trk";
   program = Program{};
   program.grid.At(3, 4).track = 0x05;
   Play("save-track " + path + "\n");
@@ -161,7 +157,6 @@ TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
   std::optional<Bytes> written = ReadWholeFile(path);
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, WriteTrackBlock(program.grid));
-  DeleteFile(path);
 }
 
 }  // namespace

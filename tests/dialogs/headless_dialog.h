@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/screen_fixture.h"
 #include "app/program.h"
 #include "platform/headless_script.h"
 #include "platform/screen.h"
@@ -15,13 +16,9 @@
 class HeadlessDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    ScreenOptions options;
-    options.backend = Backend::Headless;
-    ConfigureScreen(options);
-    ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0);
+    OpenHeadlessScreen(32);
     program = Program{};
     FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
-    SetHeadlessScript({});
   }
   void TearDown() override {
     SetHeadlessScript({});

@@ -4,7 +4,6 @@
 
 #include "dialogs/headless_dialog.h"
 #include "render/bitmap_font.h"
-#include "render/scratch_directory.h"
 #include "test_support.h"
 #include "ui/text_encoding.h"
 

@@ -1,22 +1,22 @@
 // Message boxes in the running editor: each closes on one key and hands the
 // next key back to the editor.
-#include "dialogs/run_plyme.h"
+#include "scenarios/scenario_runner.h"
 #include "test_support.h"
 
 namespace {
 
-using MessageScenario = PlymeRun;
+using MessageScenario = EditorScenario;
 
 TEST_F(MessageScenario, HashBoxAndTournamentsNoticeCloseOnOneKey) {
   // Backspace opens the hash box; Space closes it; Esc then quits the unmodified
   // track.  Without the box, the Space would have been a name search.
-  EXPECT_EQ(Run("key space\nkey backspace\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
+  EXPECT_EQ(RunAsWritten("key space\nkey backspace\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
   // The Tournaments item (column 2, row 4 of the menu) shows its notice.  The
   // pause lets the about box finish waiting for the buttons to be up, which
   // would otherwise take the click.
-  EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
+  EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
   // While the notice is open, Esc only closes it.
-  EXPECT_EQ(Run("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey esc\nwait 0.1\n"), 3);
+  EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey esc\nwait 0.1\n"), 3);
 }
 
 }  // namespace
@@ -25,16 +25,16 @@ namespace {
 
 TEST_F(MessageScenario, CheckOnABrokenTrackReportsReplaysAndLeavesTheTrackAlone) {
   REQUIRE_SHARED_TRACKS();
-  std::filesystem::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
+  std::filesystem::copy_file(SharedTracksDirectory() + "ZCT044.TRK", home + "ZCT044.TRK");
   // c: the message box, closed with Space; the replay runs in the long pause;
   // Esc then quits at once, for the check changed nothing.
-  EXPECT_EQ(Run("key space\nwait 0.1\nkey c\nwait 0.1\nkey space\nwait 60\nsave-track after.trk\nkey esc\n", "ZCT044.TRK"), 0);
-  const std::optional<Bytes> before = ReadWholeFile((dir / "ZCT044.TRK").string());
-  const std::optional<Bytes> after = ReadWholeFile((dir / "after.trk").string());
+  EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nkey c\nwait 0.1\nkey space\nwait 60\nsave-track after.trk\nkey esc\n", "ZCT044.TRK"), 0);
+  const std::optional<Bytes> before = ReadWholeFile(home + "ZCT044.TRK");
+  const std::optional<Bytes> after = ReadWholeFile(home + "after.trk");
   ASSERT_TRUE(before && after);
   EXPECT_EQ(Bytes(before->begin(), before->begin() + 1801), Bytes(after->begin(), after->begin() + 1801));
   // While the message box is open, Esc only closes it.
-  EXPECT_EQ(Run("key space\nwait 0.1\nkey c\nwait 0.1\nkey esc\nwait 0.1\n", "ZCT044.TRK"), 3);
+  EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nkey c\nwait 0.1\nkey esc\nwait 0.1\n", "ZCT044.TRK"), 3);
 }
 
 }  // namespace

@@ -15,9 +15,23 @@ class TrackDialogs : public HeadlessDialog {
     HeadlessDialog::SetUp();
     program.track_directory = scratch.path;
   }
-  // Types `text` key by key, then the keys that follow.
-  static void Type(std::vector<ScriptStep>& steps, const std::string& text) {
-    for (char c : text) steps.push_back(KeyStep(std::string(1, c)));
+  // Types `name` key by key and presses Enter, then the steps that follow.
+  static std::vector<ScriptStep> TypedName(const std::string& name, const std::vector<ScriptStep>& after = {}) {
+    std::vector<ScriptStep> steps;
+    for (char c : name) steps.push_back(KeyStep(std::string(1, c)));
+    steps.push_back(KeyStep("\r"));
+    steps.insert(steps.end(), after.begin(), after.end());
+    return steps;
+  }
+  // Then a message box, closed with Space.
+  static std::vector<ScriptStep> TypedNameAndMessage(const std::string& name) {
+    return TypedName(name, {WaitStep(0.01), KeyStep(" ")});
+  }
+  // A real track, as the shared folder holds it.
+  static TrackGrid SharedTrack(const std::string& name) {
+    TrackGrid grid;
+    EXPECT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + name, grid)) << name;
+    return grid;
   }
   // Clicks the button with `id` of the dialog open at that moment.
   static ScriptStep ClickButton(int id) {
@@ -39,15 +53,10 @@ class TrackDialogs : public HeadlessDialog {
 TEST_F(TrackDialogs, TypedNameLoadsTheTrackFromTheTrackDirectory) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "zct070.trk", ReadBytes(SharedTracksDirectory() + "ZCT070.TRK")));
-  std::vector<ScriptStep> steps;
-  Type(steps, "zct070");
-  steps.push_back(KeyStep("\r"));
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedName("zct070"));
   LoadTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
-  TrackGrid expected;
-  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "ZCT070.TRK", expected));
-  EXPECT_EQ(program.grid, expected);
+  EXPECT_EQ(program.grid, SharedTrack("ZCT070.TRK"));
   EXPECT_EQ(program.current_file_name, "zct070.trk");
   EXPECT_FALSE(program.editor.track_modified);
 }
@@ -62,33 +71,21 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   LoadTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "picked.trk");
-  TrackGrid expected;
-  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "ZCT82.TRK", expected));
-  EXPECT_EQ(program.grid, expected);
+  EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
 }
 
 TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "lap.rpl", ReadBytes(SharedTracksDirectory() + "gan_dup.rpl")));
-  std::vector<ScriptStep> steps;
-  Type(steps, "lap.rpl");
-  steps.push_back(KeyStep("\r"));
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedName("lap.rpl"));
   LoadTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "lap.rpl");
-  TrackGrid expected;
-  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "gan_dup.rpl", expected));
-  EXPECT_EQ(program.grid, expected);
+  EXPECT_EQ(program.grid, SharedTrack("gan_dup.rpl"));
 }
 
 TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
-  std::vector<ScriptStep> steps;
-  Type(steps, "nothere");
-  steps.push_back(KeyStep("\r"));
-  steps.push_back(WaitStep(0.01));
-  steps.push_back(KeyStep(" "));  // closes the message box
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedNameAndMessage("nothere"));
   program.grid.At(3, 3).track = 7;
   LoadTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
@@ -108,10 +105,7 @@ TEST_F(TrackDialogs, SavingANewNameWritesItInTheSelectedFormat) {
   program.storage_format = StorageFormat::TextSplit;
   program.editor.track_modified = true;
   program.grid.At(2, 2).track = 0x01;
-  std::vector<ScriptStep> steps;
-  Type(steps, "mytrack");
-  steps.push_back(KeyStep("\r"));
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedName("mytrack"));
   SaveTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(FileLength(scratch.path + "mytrack.trk"), 1802);
@@ -140,12 +134,7 @@ TEST_F(TrackDialogs, OverwritingAsksFirst) {
 TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   program.storage_format = StorageFormat::OneFile;
   // A replay that does not exist is not created.
-  std::vector<ScriptStep> steps;
-  Type(steps, "lap.rpl");
-  steps.push_back(KeyStep("\r"));
-  steps.push_back(WaitStep(0.01));
-  steps.push_back(KeyStep(" "));
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedNameAndMessage("lap.rpl"));
   SaveTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_FALSE(FileExists(scratch.path + "lap.rpl"));
@@ -153,12 +142,7 @@ TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   // A name taken by a directory cannot be written: a message, and the modified flag stays.
   std::filesystem::create_directory(scratch.path + "taken.trk");
   program.editor.track_modified = true;
-  steps.clear();
-  Type(steps, "taken.trk");
-  steps.push_back(KeyStep("\r"));
-  steps.push_back(WaitStep(0.01));
-  steps.push_back(KeyStep(" "));
-  SetScriptWithEnd(steps);
+  SetScriptWithEnd(TypedNameAndMessage("taken.trk"));
   SaveTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_TRUE(program.editor.track_modified);

@@ -7,7 +7,7 @@
 #include "dialogs/headless_dialog.h"
 #include "files/storage.h"
 #include "files/track_information.h"
-#include "render/scratch_directory.h"
+#include "test_support.h"
 
 namespace {
 

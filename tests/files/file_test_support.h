@@ -1,4 +1,4 @@
-// Scratch directories and a simulated full disk for the file tests.
+// A simulated full disk for the file tests, and their scratch directories.
 #pragma once
 #include <sys/resource.h>
 
@@ -7,22 +7,7 @@
 #include <string>
 
 #include "platform/fs.h"
-
-// A fresh empty directory under the system's temporary directory, removed
-// again when the test ends.  Its path ends in PATH_SEPARATOR.
-struct ScratchDirectory {
-  std::string path;
-  ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plyme-test-XXXXXX").string();
-    path = WithTrailingSeparator(::mkdtemp(pattern.data()) ? pattern : "");
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-};
+#include "test_support.h"
 
 // While alive, the process may not write files beyond `limit` bytes: a write
 // past it fails the way it fails on a full disk.

@@ -1,7 +1,7 @@
 // `plyme --shot` of real tracks, the whole program, in every format.
 #include <gtest/gtest.h>
 
-#include "../render/scratch_directory.h"
+#include "test_support.h"
 #include "../render/screen_capture.h"
 #include "test_support.h"
 

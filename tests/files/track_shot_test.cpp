@@ -7,31 +7,17 @@
 #include <string>
 
 #include "../render/drawing_fixture.h"
-#include "../render/scratch_directory.h"
 #include "../render/screen_capture.h"
 #include "files/tga_image.h"
 #include "test_support.h"
 
 namespace {
 
-struct TrackShotTest : testing::Test {
-  SpriteSheet sheet = TestSpriteSheet();
-  TileCatalog catalog = TestCatalog();
-  TrackGrid grid;
-  EditorState editor;
-  Selection selection;
+struct TrackShotTest : DrawingTest {
   ScratchDirectory scratch;
   std::string dir = scratch.path;
 
-  GridScene Scene() {
-    GridScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    return scene;
-  }
+  GridScene Scene() { return GridSceneOf(); }
 };
 
 TEST_F(TrackShotTest, PictureSizeFollowsGridLinesAndSelection) {

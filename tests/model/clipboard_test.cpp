@@ -1,22 +1,14 @@
 #include "model/clipboard.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "model/paste_preview.h"
+#include "test_support.h"
 
 namespace {
 
 // A fresh home directory per test, removed afterwards.
-struct TempHome {
-  std::string path;
-  TempHome() {
-    char pattern[] = "/tmp/plyme-clip-XXXXXX";
-    path = std::string(mkdtemp(pattern)) + PATH_SEPARATOR;
-  }
-  ~TempHome() { std::filesystem::remove_all(path); }
+struct TempHome : ScratchDirectory {
   std::string Clip() const { return path + CLIPBOARD_FILE_NAME; }
 };
 

@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/fs.h"
+#include "test_support.h"
 
 namespace {
 
 TEST(RunProgram, PassesEachArgumentLiterallyWithoutAShell) {
-  std::string dir = std::filesystem::temp_directory_path() / ("plyme_child_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
   // A name a shell would split, expand and run.
-  std::string tricky = dir + "/a b; touch pwned $(id) `id` *.txt";
+  std::string tricky = dir + "a b; touch pwned $(id) `id` *.txt";
   EXPECT_EQ(RunProgram({"touch", tricky}, 10), 0);
   EXPECT_TRUE(FileExists(tricky));
-  EXPECT_FALSE(FileExists(dir + "/pwned"));
+  EXPECT_FALSE(FileExists(dir + "pwned"));
   EXPECT_FALSE(FileExists("pwned"));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(RunProgram, ReportsExitCodesMissingProgramsAndTimeouts) {

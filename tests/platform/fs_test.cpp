@@ -4,18 +4,13 @@
 
 #include <filesystem>
 
+#include "test_support.h"
+
 namespace {
 
-std::string TemporaryDirectory() {
-  std::string dir = testing::TempDir() + "plyme_fs_" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(ReadWholeFile, ReadsFilesAndRefusesWhatIsNoFile) {
-  const std::string dir = TemporaryDirectory();
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
   ASSERT_TRUE(WriteFileAtomic(dir + "a.trk", Bytes{1, 2, 3}));
   EXPECT_EQ(ReadWholeFile(dir + "a.trk"), (Bytes{1, 2, 3}));
   ASSERT_TRUE(WriteFileAtomic(dir + "empty.trk", Bytes{}));
@@ -26,7 +21,8 @@ TEST(ReadWholeFile, ReadsFilesAndRefusesWhatIsNoFile) {
 }
 
 TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFile) {
-  const std::string dir = TemporaryDirectory();
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
   ASSERT_TRUE(WriteFileAtomic(dir + "t.trk", std::string("old")));
   // A path below a file cannot be created; nothing is left behind either.
   EXPECT_FALSE(WriteFileAtomic(dir + "t.trk/inner", std::string("new")));

@@ -11,8 +11,13 @@
 
 #include <cstdint>
 
+#include "app/editor_state.h"
+#include "model/selection.h"
 #include "model/tile_catalog.h"
+#include "model/track_grid.h"
 #include "platform/image.h"
+#include "render/grid_drawing.h"
+#include "render/panel.h"
 #include "render/sprite_sheet.h"
 
 constexpr int PROBE_X = 10;
@@ -89,6 +94,41 @@ inline TileCatalog TestCatalog() {
   }
   return catalog;
 }
+
+// What a drawing of the grid or the panel reads: the test sheet and catalog,
+// an empty track, the editor's defaults and no selection.
+struct DrawingTest : testing::Test {
+  SpriteSheet sheet = TestSpriteSheet();
+  TileCatalog catalog = TestCatalog();
+  TrackGrid grid;
+  EditorState editor;
+  Selection selection;
+
+  // The grid as on the screen, or with its origin at (0, 0) of `target`.
+  GridScene GridSceneOf(Image* target = nullptr) const {
+    GridScene scene;
+    scene.grid = &grid;
+    scene.catalog = &catalog;
+    scene.editor = &editor;
+    scene.sheet = &sheet;
+    scene.selection = &selection;
+    if (target != nullptr) {
+      scene.target = target;
+      scene.origin_x = 0;
+      scene.origin_y = 0;
+    }
+    return scene;
+  }
+  PanelScene PanelSceneOf() const {
+    PanelScene scene;
+    scene.grid = &grid;
+    scene.catalog = &catalog;
+    scene.editor = &editor;
+    scene.sheet = &sheet;
+    scene.selection = &selection;
+    return scene;
+  }
+};
 
 #include "platform/screen.h"
 

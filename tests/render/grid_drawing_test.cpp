@@ -9,26 +9,10 @@ namespace {
 
 constexpr Colour UNDER = 0xFF101010;  // what lies under the grid before drawing
 
-struct GridDrawingTest : testing::Test {
-  SpriteSheet sheet = TestSpriteSheet();
-  TileCatalog catalog = TestCatalog();
-  TrackGrid grid;
-  EditorState editor;
-  Selection selection;
+struct GridDrawingTest : DrawingTest {
   Image target = CreateImage(GRID_PIXELS + 1, GRID_PIXELS + 1, UNDER);
 
-  GridScene Scene() {
-    GridScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    scene.target = &target;
-    scene.origin_x = 0;
-    scene.origin_y = 0;
-    return scene;
-  }
+  GridScene Scene() { return GridSceneOf(&target); }
   void Draw(int x, int y, bool highlight = false) { DrawCell(Scene(), x, y, highlight); }
   Colour Pixel(int x, int y, int dx, int dy) const { return target.At(22 * (x - 1) + dx, 22 * (y - 1) + dy); }
   Colour Base(int x, int y) const { return Pixel(x, y, PROBE_X, PROBE_BASE); }

@@ -9,12 +9,7 @@ namespace {
 constexpr Colour WHITE_FRAME = 0xFFFAFAFA;
 constexpr Colour FOOTPRINT = 0xFFC8C8C8;
 
-struct KeyboardCursorTest : testing::Test {
-  SpriteSheet sheet = TestSpriteSheet();
-  TileCatalog catalog = TestCatalog();
-  TrackGrid grid;
-  EditorState editor;
-  Selection selection;
+struct KeyboardCursorTest : DrawingTest {
   KeyboardCursorTrace trace;
   Image target = CreateImage(GRID_PIXELS + 1, GRID_PIXELS + 1, 0xFF101010);
 
@@ -22,29 +17,9 @@ struct KeyboardCursorTest : testing::Test {
     OpenTestScreen();
     DrawGrid(Grid());
   }
-  GridScene Grid() {
-    GridScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    scene.target = &target;
-    scene.origin_x = 0;
-    scene.origin_y = 0;
-    return scene;
-  }
-  PanelScene Panel() {
-    PanelScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    return scene;
-  }
+  GridScene Grid() { return GridSceneOf(&target); }
   void Refresh(bool force = false, bool button = false) {
-    RefreshKeyboardCursor(Grid(), Panel(), editor, trace, force, button);
+    RefreshKeyboardCursor(Grid(), PanelSceneOf(), editor, trace, force, button);
   }
   Colour Pixel(int x, int y, int dx, int dy) const { return target.At(22 * (x - 1) + dx, 22 * (y - 1) + dy); }
 };

@@ -7,23 +7,9 @@
 
 namespace {
 
-struct PanelTest : testing::Test {
-  SpriteSheet sheet = TestSpriteSheet();
-  TileCatalog catalog = TestCatalog();
-  TrackGrid grid;
-  EditorState editor;
-  Selection selection;
-
+struct PanelTest : DrawingTest {
   void SetUp() override { OpenTestScreen(); }
-  PanelScene Scene() {
-    PanelScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    return scene;
-  }
+  PanelScene Scene() { return PanelSceneOf(); }
   static Colour At(int x, int y) { return ScreenImage()->At(x, y); }
 };
 

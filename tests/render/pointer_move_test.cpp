@@ -1,7 +1,6 @@
 // The editor, headless: what a pointer move between grid cells redraws.
 #include <gtest/gtest.h>
 
-#include "scratch_directory.h"
 #include "screen_capture.h"
 #include "test_support.h"
 

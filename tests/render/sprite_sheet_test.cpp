@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/program.h"
 #include "platform/screen.h"
 #include "../platform/screen_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -79,9 +78,8 @@ TEST(SpriteSheet, LowColourCutsAlphaAtHalf) {
 
 class SheetFiles : public ::testing::Test {
  protected:
-  std::string dir = (std::filesystem::path(::testing::TempDir()) / "plyme_sheet_test/").string();
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  ScratchDirectory scratch;
+  std::string dir = scratch.path;
 };
 
 TEST_F(SheetFiles, NameGetsTheExtensionWhenItHasNoDot) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "files/track_file.h"
-#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -18,21 +17,21 @@ constexpr int TIME_LIMIT_SECONDS = 60;
 }  // namespace
 
 void EditorScenario::SetUp() {
-  char pattern[] = "/tmp/plyme-scenario-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  home = std::string(pattern) + PATH_SEPARATOR;
+  ASSERT_FALSE(home.empty());
   for (const char* name : {"plyme.cfg", "xlation.dat", "biggfx.tga", "latin1p.fnt", "handicap.cfg", "terrains.dat"}) {
     const std::string source = BuiltHomeDirectory() + name;
     if (FileExists(source)) fs::copy_file(source, home + name);
   }
 }
 
-void EditorScenario::TearDown() { fs::remove_all(home); }
-
 int EditorScenario::Run(const std::string& script, const std::string& track) {
   // The about box greets every start and closes on any key (Ctrl-R, which only
   // redraws the grid, is one), then waits for the mouse buttons to be up.
-  if (!WriteFileAtomic(home + "script.txt", "key ctrl-r\nmouse -1 -1 none\n" + script)) return -1;
+  return RunAsWritten("key ctrl-r\nmouse -1 -1 none\n" + script, track);
+}
+
+int EditorScenario::RunAsWritten(const std::string& script, const std::string& track) {
+  if (!WriteFileAtomic(home + "script.txt", script)) return -1;
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
