@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "app/check_track_command.h"
+#include "app/circuit_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/help_screens.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "app/track_hash_box.h"
+#include "edit/background_dialog.h"
+#include "edit/colouring_dialog.h"
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "edit/transforms.h"
@@ -157,7 +160,7 @@ void LeftButton(const PointerCell& p) {
     Sleep(200);
     RedrawPanel();
   } else if (p.cx >= -13 && p.cx <= -7 && (p.cy == 29 || p.cy == 30)) {
-    // The Select Background dialog opens here once it is built.
+    BackgroundDialog();
     RedrawGrid();
     RedrawPanel();
     editor.track_modified = true;
@@ -304,7 +307,10 @@ void EnterKey() {
     return;
   }
   editor.track_modified = true;
-  if (program.selection.Exists()) return;  // the closed-circuit builder starts here once it is built
+  if (program.selection.Exists()) {
+    BuildClosedCircuitCommand();
+    return;
+  }
   const Cell at = editor.keyboard_cursor;
   if (editor.colouring_mode) {
     ColourCell(at.x, at.y);
@@ -488,7 +494,10 @@ void CharacterKey(char key) {
   } else if (key == '\r') {
     EnterKey();
   } else if (key == '\t') {
-    if (editor.colouring_mode) return;  // the colouring dialog opens here once it is built
+    if (editor.colouring_mode) {
+      ColouringDialog();
+      return;
+    }
     d.palette_focus = !d.palette_focus;
     d.palette_cursor_dirty = true;
     RedrawPanel();

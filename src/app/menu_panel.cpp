@@ -7,7 +7,11 @@
 #include "app/help_screens.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "app/track_analysis.h"
+#include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
+#include "edit/new_track_dialog.h"
+#include "edit/scenery_dialog.h"
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
 #include "files/settings_dialog.h"
@@ -70,6 +74,7 @@ void TransformItem(RegionTransform transform) {
 void RunItem(int item) {
   EditorState& editor = program.editor;
   switch (item) {
+    case 0: NewTrackDialog(); return;
     case 3: ConfirmQuit(); return;
     case 4:
       // Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
@@ -109,6 +114,8 @@ void RunItem(int item) {
     case 2: LoadTrackDialog(); return;
     case 12: TrackInformationDialog(); return;
     case 15: ShowHelp(); return;
+    case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
+    case 17: ShowTrackAnalysis(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
     case 19: SettingsDialog(); RedrawGridAndPanel(); return;
     default: return;  // the dialogs of the other items are not part of this version yet
@@ -176,6 +183,8 @@ void PollSwatches(const MouseState& mouse) {
       menu.background_colour_index = 0;
       WaitForButtonUp(2);
       RedrawPanel();
+    } else if (mouse.buttons == 1) {
+      ColouringDialog();
     }
   } else if (mouse.x >= BORDER_SWATCH_X && mouse.x < BORDER_SWATCH_X + 22) {
     if (step != 0) {
@@ -188,6 +197,8 @@ void PollSwatches(const MouseState& mouse) {
       editor.border_colour = 0;
       WaitForButtonUp(2);
       RedrawPanel();
+    } else if (mouse.buttons == 1) {
+      ColouringDialog();
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "model/undo_history.h"
+#include "platform/random.h"
 #include "render/keyboard_cursor.h"
 #include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
@@ -49,6 +50,7 @@ struct Program {
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
+  RandomSource random_source;  // never seeded: every run draws the same sequence
   MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;

@@ -95,9 +95,10 @@ void DrawButtons() {
   for (int i = 1; i <= table.button_count; ++i) DrawNormal(table.buttons[i]);
 }
 
-int PollButtons() {
+int PollButtons() { return PollButtons(ReadMouse()); }
+
+int PollButtons(const MouseState& mouse) {
   ButtonTable& table = program.button_table;
-  const MouseState mouse = ReadMouse();
   int hit = 0;
   for (int i = 1; i <= table.button_count && hit == 0; ++i) {
     const Button& b = table.buttons[i];

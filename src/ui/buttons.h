@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/screen.h"
+
 constexpr int MAX_BUTTONS = 8;
 constexpr int BUTTON_HEIGHT = 32;
 
@@ -34,3 +36,6 @@ void DrawButtons();
 // One pass of hover and click handling: the id of the button under the pointer
 // while the left button alone is down, else 0.
 int PollButtons();
+// The same for a mouse state the dialog has read already, for dialogs that
+// also look at the mouse themselves: one reading a pass sees each click once.
+int PollButtons(const MouseState& mouse);

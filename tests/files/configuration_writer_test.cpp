@@ -98,7 +98,9 @@ TEST(ConfigurationWriter, LinesThatDependOnTheSettings) {
     c.change(s);
     const std::string text = ConfigurationText(s, "/races/");
     EXPECT_NE(text.find(std::string("\n") + c.present + "\r\n"), std::string::npos) << text;
-    if (c.absent) EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+    if (c.absent) {
+      EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+    }
   }
 }
 

@@ -1,0 +1,14 @@
+#include "app/circuit_command.h"
+
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "edit/closed_circuit.h"
+
+void BuildClosedCircuitCommand() {
+  const PlacingRules rules{program.catalog, program.editor.allow_conflicts, RedrawCell};
+  const CircuitResult result =
+      BuildClosedCircuit(program.grid, rules, program.selection, program.editor.current_element);
+  if (result == CircuitResult::Nothing) return;
+  RecordSnapshot(program.undo, program.grid);
+  if (result == CircuitResult::Built) RedrawGrid();
+}
