@@ -130,6 +130,13 @@ int EditRow(SettingsForm& form, int i) {
   int button = 0;
   for (;;) {
     ServeLists(form);
+    // The other rows keep their hover; the edited one stays dark under the field.
+    const int under = RowAt(form, ReadMouse());
+    if (under != form.hovered) {
+      if (form.hovered >= 0 && form.hovered != i) DrawRow(form, form.hovered, false);
+      if (under >= 0 && under != i) DrawRow(form, under, true);
+      form.hovered = under;
+    }
     button = PollButtons();
     if (button != 0) break;
     const std::string key = PollTextField(row.value);
@@ -138,9 +145,7 @@ int EditRow(SettingsForm& form, int i) {
   Sleep(EDIT_PAUSE_MS);
   DrainKeys();
   row.value = SettledValue(i, row.value);
-  form.hovered = -1;
-  UpdateHover(form, RowAt(form, ReadMouse()));
-  if (form.hovered != i) DrawRow(form, i, false);
+  DrawRow(form, i, form.hovered == i);
   return button;
 }
 

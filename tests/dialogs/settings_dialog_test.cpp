@@ -117,6 +117,26 @@ TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
   EXPECT_TRUE(WrittenHas("grid=yes"));
 }
 
+TEST_F(SettingsDialogTest, RowUnderThePointerAndTheEditedRowAreDark) {
+  // A pixel in the margin of each row's box, clear of its texts.
+  auto row_pixel = [](int row) { return GetPixel(nullptr, 396, 246 + ROW_SPACING * row); };
+  std::vector<Colour> seen;
+  auto look = [&] { return RunStep([&] { seen.insert(seen.end(), {row_pixel(STUNTS_ROW), row_pixel(AUTHOR_ROW)}); }); };
+  // Looks come after a pause, once the dialog's pass has answered the pointer.
+  std::vector<ScriptStep> steps{MouseStep(500, ROW_VALUE_Y + ROW_SPACING * STUNTS_ROW), WaitStep(0.005), look(),
+                                MouseStep(500, 600), WaitStep(0.005), look()};
+  AddHeldClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * AUTHOR_ROW);
+  steps.push_back(MouseStep(500, ROW_VALUE_Y + ROW_SPACING * STUNTS_ROW));
+  steps.push_back(WaitStep(0.005));
+  steps.push_back(look());  // editing the author, pointing at the stunts row
+  steps.push_back(KeyStep("\r"));
+  steps.push_back(WaitStep(0.01));
+  steps.push_back(KeyStep("\x1B"));
+  Run(steps);
+  const Colour dark = 0xFF0A0A0A;
+  EXPECT_EQ(seen, (std::vector<Colour>{dark, PANEL_COLOUR, PANEL_COLOUR, PANEL_COLOUR, dark, dark}));
+}
+
 TEST_F(SettingsDialogTest, CancelButtonChangesNothing) {
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, AUTHOR_ROW, 0, "xyz");
