@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_fixtures.h"
+#include "bench_directory.h"
 #include "analysis/path_tracer.h"
 #include "analysis/path_walk.h"
 #include "app/check_command.h"
@@ -73,7 +74,7 @@ void BM_CheckThousandFiles(benchmark::State& state) {
     state.SkipWithError("the shared tracks are absent");
     return;
   }
-  fs::path dir = fs::temp_directory_path() / "plyme-check-bench";
+  const fs::path dir = fs::path(BenchDirectory()) / "check";
   fs::create_directories(dir);
   std::vector<std::string> paths;
   for (int i = 0; i < 1000; ++i) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench_directory.h"
 #include "files/storage.h"
 #include "files/track_hash.h"
 
@@ -15,12 +16,6 @@ struct Track {
   std::string current_file_name;
   TrackRecords Records() { return {grid, metadata, storage_format, current_file_name}; }
 };
-
-std::string BenchDirectory() {
-  std::string dir = (std::filesystem::temp_directory_path() / "plyme-files-bench/").string();
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // A coloured, fully described track saved once in `format`.
 std::string SavedTrack(StorageFormat format) {

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_directory.h"
 #include "platform/child_process.h"
 
 extern char** environ;
@@ -120,7 +121,7 @@ struct Editor {
 std::optional<double> StartEditor(Editor& editor) {
   Display* d = Server().display;
   if (!d) return std::nullopt;
-  editor.directory = fs::temp_directory_path() / ("plyme_bench_" + std::to_string(getpid()));
+  editor.directory = fs::path(BenchDirectory()) / "editor";
   fs::create_directories(editor.directory);
   std::string path = std::string(PLYME_HOME_DIR) + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
   setenv("PATH", path.c_str(), 1);

@@ -1,49 +1,32 @@
 // The real program, run headless from a script in a home directory of its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/fs.h"
+#include "scenarios/scenario_runner.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exit_code = -1;
-  std::string output;
-};
-
+// Runs plyme in a directory of its own with nothing in it but what the test puts there.
 class HeadlessRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = scratch.path;
-  }
-
-  // Runs plyme in `dir` with PATH limited to the system's programs.
-  RunResult Run(const std::string& script, const std::string& arguments = "") {
+  PlymeRun Run(const std::string& script, const std::vector<std::string>& arguments = {}) {
     WriteFileAtomic(dir / "script.txt", script);
-    std::string command = "cd '" + dir.string() + "' && PATH=/usr/bin:/bin '" + PLYME_BINARY +
-                          "' --headless --script script.txt " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    std::vector<std::string> all{"--headless", "--script", "script.txt"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunPlyme(dir, all);
   }
   ScratchDirectory scratch;
-  fs::path dir;
+  fs::path dir = scratch.path;
 };
 
 TEST_F(HeadlessRun, WithoutConfigurationItSaysSoAndEndsWithOne) {
-  RunResult result = Run("key esc\n");
+  PlymeRun result = Run("key esc\n");
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.output, "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n");
 }
@@ -52,7 +35,7 @@ TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
   REQUIRE_SHARED_TRACKS();
   WriteFileAtomic(dir / "plyme.cfg", std::string());
   fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
-  RunResult result = Run("key space\nmouse 500 300\nwait 2\nshot screen.png\nkey esc\n", "zct044");  // space closes the about box
+  PlymeRun result = Run("key space\nmouse 500 300\nwait 2\nshot screen.png\nkey esc\n", {"zct044"});  // space closes the about box
   EXPECT_EQ(result.exit_code, 0) << result.output;
   EXPECT_EQ(result.output, "");
   EXPECT_TRUE(FileExists(dir / "screen.png"));
@@ -64,7 +47,7 @@ TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
   fs::create_directories(dir / "tracks");
   fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "tracks" / "ZCT044.TRK");
   // Found with ".trk" appended and the letter case forgiven.
-  EXPECT_EQ(Run("key esc\nsave-track copy.trk\n", "tracks/zct044").exit_code, 3);
+  EXPECT_EQ(Run("key esc\nsave-track copy.trk\n", {"tracks/zct044"}).exit_code, 3);
   std::optional<Bytes> original = ReadWholeFile(dir / "tracks" / "ZCT044.TRK");
   std::optional<Bytes> copy = ReadWholeFile(dir / "copy.trk");
   ASSERT_TRUE(original && copy);
@@ -73,7 +56,7 @@ TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
 
 TEST_F(HeadlessRun, LowColourModeKeepsWhatSixteenBitsHold) {
   WriteFileAtomic(dir / "plyme.cfg", std::string());
-  ASSERT_EQ(Run("shot low.png\n", "--depth 16").exit_code, 3);
+  ASSERT_EQ(Run("shot low.png\n", {"--depth", "16"}).exit_code, 3);
   FILE* pipe = popen(("convert '" + (dir / "low.png").string() + "' -format '%[pixel:p{1020,760}]' info:").c_str(), "r");
   ASSERT_TRUE(pipe);
   char pixel[64] = {};
@@ -91,7 +74,7 @@ TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
 
 TEST_F(HeadlessRun, FaultyScriptIsNamedWithItsLine) {
   WriteFileAtomic(dir / "plyme.cfg", std::string());
-  RunResult result = Run("# a comment\nkey esc-please\n");
+  PlymeRun result = Run("# a comment\nkey esc-please\n");
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.output, "plyme: script line 2 is not understood: key esc-please\n");
 }
