@@ -6,6 +6,7 @@
 #include "app/circuit_command.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
+#include "app/help_screens.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "app/track_hash_box.h"
@@ -370,7 +371,7 @@ void ExtendedKeyCommand(std::uint8_t scan) {
   } else if (scan == Scan::F1 && editor.palette_page == 0) {
     editor.palette_page = d.saved_page;
     RedrawPanel();
-    // The help viewer opens here once it is built.
+    ShowHelp();
   } else if (FunctionKey(scan, n)) {
     d.saved_page = editor.palette_page;
     editor.palette_page = static_cast<std::uint8_t>(n - 1);

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "app/confirm_quit.h"
+#include "app/help_screens.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "app/track_analysis.h"
@@ -14,6 +15,7 @@
 #include "edit/transforms.h"
 #include "files/track_dialogs.h"
 #include "files/settings_dialog.h"
+#include "files/track_information_dialog.h"
 #include "files/track_shot_dialog.h"
 #include "model/clipboard.h"
 #include "model/region.h"
@@ -110,6 +112,8 @@ void RunItem(int item) {
       break;
     case 1: SaveTrackDialog(); return;
     case 2: LoadTrackDialog(); return;
+    case 12: TrackInformationDialog(); return;
+    case 15: ShowHelp(); return;
     case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
     case 17: ShowTrackAnalysis(); return;
     case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;

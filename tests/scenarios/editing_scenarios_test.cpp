@@ -214,9 +214,9 @@ TEST_F(EditorScenario, PasteLayersRebuildThePreviewAndCancelRestores) {
 }
 
 TEST_F(EditorScenario, FunctionKeysRememberThePageBeforeF1) {
-  // F3 shows page 2, F1 page 0, F1 again page 2 (with the help, once it is
-  // built); slot (0, 0) of page 2 is then the icy large corner.
-  const std::string script = "key f3\nkey f1\nkey f1\nwait 0.01\n" + PaletteSlot(0, 0) + CursorTo(3, 3) +
+  // F3 shows page 2, F1 page 0, F1 again page 2 with the help, which Esc
+  // closes; slot (0, 0) of page 2 is then the icy large corner.
+  const std::string script = "key f3\nkey f1\nkey f1\nwait 0.01\nkey esc\nwait 0.01\n" + PaletteSlot(0, 0) + CursorTo(3, 3) +
                              "key enter\n"
                              "key shift-f1\nwait 0.01\n" +  // terrain page: slot (3, 0) is water
                              PaletteSlot(3, 0) + "key down\nkey enter\nwait 0.01\nsave-track pages.trk\n";

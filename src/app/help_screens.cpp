@@ -1,0 +1,217 @@
+#include "app/help_screens.h"
+
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/manual.h"
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "platform/text.h"
+#include "platform/screen.h"
+#include "render/bitmap_font.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/modal.h"
+#include "ui/text_encoding.h"
+
+namespace {
+
+// Button ids: the page a button leads to, or CLOSE.
+constexpr int OPTION_KEYS = 1, TILE_SHORTCUTS = 2, USER_MANUAL = 3, CLOSE = 4;
+
+constexpr Colour KEY_COLOUR = 0xFFB4B450;
+constexpr Colour DESCRIPTION_COLOUR = 0xFFA0A0F0;
+constexpr Colour HEADING_COLOUR = 0xFFB4B450;
+constexpr Colour TEXT_COLOUR = 0xFFA0A0F0;
+constexpr int KEY_X = 466, DESCRIPTION_X = 546;
+
+// The manual's text area and the column whose clicks follow contents entries.
+constexpr int TEXT_X = 394, TEXT_Y = 140;
+constexpr int TEXT_AREA_X1 = 392, TEXT_AREA_Y1 = 140, TEXT_AREA_X2 = 976, TEXT_AREA_Y2 = 668;
+constexpr int JUMP_X1 = 602, JUMP_X2 = 732;  // exclusive
+
+struct KeyRow {
+  const char* key;
+  const char* description;
+};
+
+const KeyRow OPTION_KEY_ROWS[] = {
+    {"F1 - F12", "Select palette page (2xF1 for help)"},
+    {"  Ctrl-Q", "Toggle debug mode"},
+    {"  Ctrl-E", "Allow/disallow conflict generation"},
+    {"  Ctrl-D", "Toggle conflict-warning display"},
+    {"  Ctrl-G", "Display/hide grid"},
+    {"  Ctrl-R", "Redraw track"},
+    {"  Ctrl-S", "Take a track-shot"},
+    {"  Ctrl-T", "Toggle terrain affected by paste"},
+    {"  Ctrk-K", "Toggle track affected by paste"},
+    {"  Ctrl-O", "Toggle colouring mode"},
+    {"    Ctrl", "Select by dragging with left mouse button"},
+    {"  Ctrl-W", "Select/Deselect the whole grid"},
+    {"  Ctrl-C", "Copy selection"},
+    {"  Ctrl-X", "Cut selection"},
+    {"  Ctrl-V", "Paste clipboard"},
+    {"       F", "Flip horizontally"},
+    {" Shift-F", "Flip vertically"},
+    {"       R", "Rotate clockwise"},
+    {" Shift-R", "Rotate counter-clockwise"},
+    {"  Ctrl-Z", "Undo"},
+    {"  Ctrl-Y", "Redo"},
+    {"       U", "Link tiles at pointer/keyboard cursor"},
+    {"       C", "Check track for errors"},
+    {"  Arrows", "Move keyboard cursor"},
+    {"     Tab", "Switch between the grid and the palette"},
+    {"   Enter", "Paste current element/Create closed-circuit"},
+    {"     Del", "Delete at keyboard cursor or selection"},
+    {"       P", "Pick element at keyboard cursor position"},
+    {"       \\", "In manual mode, select element by hex typing"},
+};
+
+const KeyRow TILE_SHORTCUT_ROWS[] = {
+    {"   Space", "Find element by name"},
+    {"       A", "Banked road"},
+    {"       B", "Boulevard (highway)"},
+    {"       D", "Split (detour)"},
+    {"       E", "Elevated road"},
+    {"       G", "Spin (cork up/down)"},
+    {"       H", "Chicane"},
+    {"       I", "Pipe"},
+    {"       J", "Ramp (jump)"},
+    {"       K", "Crossroad"},
+    {"       L", "Loop"},
+    {"       M", "Change material"},
+    {"       N", "Scenery"},
+    {"       O", "Start/Finish line"},
+    {"       Q", "Corner"},
+    {"       S", "Straightway"},
+    {"       T", "Tunnel and slalom"},
+    {"       V", "Transitions"},
+    {"       W", "Corkscrew"},
+    {" X, Y, Z", "Side, bottom and corner fillers"},
+};
+
+struct PageLook {
+  int half_width, half_height;
+  const char* title;
+  // The buttons, left to right, with the page each leads to.
+  const char* captions[3];
+  int targets[3];
+  int enter_target;  // where Enter goes
+};
+
+// Indexed by page - 1.
+const PageLook PAGES[] = {
+    {30, 38, "Help - Option keys", {" User Manual ", " Tile Shorcuts ", "  Back  "}, {USER_MANUAL, TILE_SHORTCUTS, CLOSE},
+     TILE_SHORTCUTS},
+    {30, 29, "Help - Tile shortcuts", {" User Manual ", " Option Keys ", "  Back  "}, {USER_MANUAL, OPTION_KEYS, CLOSE},
+     USER_MANUAL},
+    {38, 40, "Help - User Manual", {" Tile Shortcuts ", " Option Keys ", "  Back  "}, {TILE_SHORTCUTS, OPTION_KEYS, CLOSE},
+     OPTION_KEYS},
+};
+
+struct ManualView {
+  ManualLines manual;
+  int top_line = 1;    // kept while the user switches pages
+  int drawn_line = 0;  // the top line on the screen, 0 when the text is not drawn
+};
+
+template <std::size_t N>
+void PrintKeyRows(const KeyRow (&rows)[N]) {
+  DialogLayout& layout = program.dialog_layout;
+  PrintFontLine(-1, "", DESCRIPTION_COLOUR);
+  for (const KeyRow& row : rows) {
+    DrawFontText(KEY_X, layout.line_y, row.key, KEY_COLOUR);
+    layout.left_x = DESCRIPTION_X;
+    PrintFontLine(-1, row.description, DESCRIPTION_COLOUR);
+  }
+  layout.line_y += LINE_HEIGHT;
+}
+
+void DrawPage(int page) {
+  const PageLook& look = PAGES[page - 1];
+  program.button_table.button_count = 0;
+  OpenDialog(look.half_width, look.half_height, look.title);
+  if (page == OPTION_KEYS) PrintKeyRows(OPTION_KEY_ROWS);
+  if (page == TILE_SHORTCUTS) PrintKeyRows(TILE_SHORTCUT_ROWS);
+  if (page == USER_MANUAL) program.dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
+  for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
+  DrawButtons();
+}
+
+void DrawManualText(ManualView& view) {
+  FillBox(nullptr, TEXT_AREA_X1, TEXT_AREA_Y1, TEXT_AREA_X2, TEXT_AREA_Y2, PANEL_COLOUR);
+  program.dialog_layout.left_x = TEXT_X;
+  program.dialog_layout.line_y = TEXT_Y;
+  for (int i = 0; i < MANUAL_PAGE_LINES; ++i) {
+    const int number = view.top_line + i;
+    const std::string line =
+        number <= static_cast<int>(view.manual.size()) ? Trimmed(view.manual[number - 1], " \t") : std::string();
+    PrintFontLine(-1, line, IsManualHeading(line) ? HEADING_COLOUR : TEXT_COLOUR);
+  }
+  view.drawn_line = view.top_line;
+}
+
+bool IsKey(const std::string& key, std::uint8_t scan) { return key == ExtendedKey(scan); }
+
+void ScrollByKey(ManualView& view, const std::string& key) {
+  int top = view.top_line;
+  if (IsKey(key, Scan::UP)) top -= 1;
+  if (IsKey(key, Scan::DOWN)) top += 1;
+  if (IsKey(key, Scan::PGUP)) top -= 30;
+  if (IsKey(key, Scan::PGDN)) top += 30;
+  if (IsKey(key, Scan::HOME)) top = 1;
+  if (IsKey(key, Scan::END)) top = static_cast<int>(view.manual.size());
+  view.top_line = ClampTopLine(view.manual, top);
+}
+
+// A click on a table-of-contents entry shows its section from the top.
+void FollowContentsEntry(ManualView& view, const MouseState& mouse) {
+  if (mouse.x <= JUMP_X1 || mouse.x >= JUMP_X2 || mouse.y < TEXT_Y || mouse.y > TEXT_AREA_Y2) return;
+  const int number = view.top_line + (mouse.y - TEXT_Y) / LINE_HEIGHT;
+  if (number > static_cast<int>(view.manual.size())) return;
+  const int section = ContentsEntryNumber(view.manual[number - 1]);
+  const int target = section > 0 ? SectionLine(view.manual, section) : 0;
+  if (target == 0) return;
+  view.top_line = ClampTopLine(view.manual, target);
+  WaitForMouseRelease();
+}
+
+// Polls the drawn page until one of its buttons or bound keys chooses where
+// to go: a page, or CLOSE.
+int PollPage(int page, ManualView& view) {
+  double last_activity = ReadClock();
+  int previous_wheel = ReadMouse().wheel;
+  view.drawn_line = 0;
+  for (;;) {
+    if (page == USER_MANUAL && view.top_line != view.drawn_line) DrawManualText(view);
+    const int chosen = PollButtons();
+    if (chosen != 0) return chosen;
+    const MouseState mouse = ReadMouse();
+    std::string key = PollKey();
+    if (DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause) WaitForInput(IDLE_PAUSE_MS);
+    if (key == "\x1b") return CLOSE;
+    if (key == "\r") return PAGES[page - 1].enter_target;
+    if (page != USER_MANUAL) continue;
+    if (mouse.wheel < previous_wheel) key = ExtendedKey(Scan::DOWN);
+    if (mouse.wheel > previous_wheel) key = ExtendedKey(Scan::UP);
+    previous_wheel = mouse.wheel;
+    if (mouse.buttons == 1) FollowContentsEntry(view, mouse);
+    ScrollByKey(view, key);
+  }
+}
+
+}  // namespace
+
+void ShowHelp() {
+  ManualView view;
+  view.manual = ReadManual(program.home_directory);
+  int page = USER_MANUAL;
+  while (page != CLOSE) {
+    DrawPage(page);
+    page = PollPage(page, view);
+    WaitForMouseRelease();
+    DrainKeys();
+    RedrawGrid();
+  }
+  program.button_table.button_count = 0;
+}

@@ -1,0 +1,187 @@
+// The help viewer driven in-process: which page is on the screen after each
+// key, and which manual lines the user manual page shows.
+#include "app/help_screens.h"
+
+#include "dialogs/headless_dialog.h"
+#include "render/bitmap_font.h"
+#include "test_support.h"
+#include "ui/text_encoding.h"
+
+namespace {
+
+constexpr Colour TEXT = 0xFFA0A0F0, HEADING = 0xFFB4B450;
+const std::string DOWN = ExtendedKey(Scan::DOWN), PGDN = ExtendedKey(Scan::PGDN), END = ExtendedKey(Scan::END);
+
+class HelpScreens : public HeadlessDialog {
+ protected:
+  void SetUp() override {
+    HeadlessDialog::SetUp();
+    program.home_directory = home.path;
+    program.font = LoadBitmapFont(BuiltHomeDirectory(), "latin1p");
+  }
+  void WriteManual(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    ASSERT_TRUE(WriteFileAtomic(home.path + "manual.txt", text));
+  }
+  // A key that changes the page, and the pause that keeps the viewer's
+  // emptying of the key buffer off what follows.
+  static void Press(std::vector<ScriptStep>& steps, const std::string& key) {
+    steps.push_back(KeyStep(key));
+    steps.push_back(WaitStep(0.01));
+  }
+  // The viewer reads the mouse more than once a pass: the button is held for
+  // two reads, and the pause lets the click be handled before what follows.
+  static void ClickText(std::vector<ScriptStep>& steps, int x, int y) {
+    steps.push_back(MouseStep(x, y, 1));
+    steps.push_back(MouseStep(x, y, 1));
+    steps.push_back(MouseStep(x, y, 0));
+    steps.push_back(WaitStep(0.01));
+  }
+  static void Wheel(std::vector<ScriptStep>& steps, int count) {
+    steps.push_back(WheelStep(count));
+    steps.push_back(WaitStep(0.01));
+  }
+  // Records the page on the screen when the script gets here.
+  ScriptStep RecordPage() {
+    return RunStep([this] { pages.push_back(ShownPage()); });
+  }
+  ScriptStep CheckRow(int row, const std::string& text, Colour colour) {
+    return RunStep([=] { EXPECT_TRUE(RowShows(row, text, colour)) << "row " << row << ": " << text; });
+  }
+
+  // The page whose frame border is drawn at the middle of its bottom edge;
+  // 0 when none or more than one.
+  static int ShownPage() {
+    const int bottoms[] = {718, 646, 734};
+    int shown = 0;
+    for (int page = 1; page <= 3; ++page) {
+      if (GetPixel(nullptr, 682, bottoms[page - 1]) != INK_COLOUR) continue;
+      if (shown != 0) return 0;
+      shown = page;
+    }
+    return shown;
+  }
+  // Row `row` of the manual's text area holds exactly `text` in `colour`.
+  static bool RowShows(int row, const std::string& text, Colour colour) {
+    Image expected = CreateImage(SCREEN_WIDTH, 16, PANEL_COLOUR);
+    DrawFontText(program.font, &expected, 394, 0, ToBitmapFontText(DecodeUtf8(text)), colour);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 392; x <= 976; ++x)
+        if (GetPixel(nullptr, x, 140 + 16 * row + y) != GetPixel(&expected, x, y)) return false;
+    return true;
+  }
+
+  ScratchDirectory home;
+  std::vector<int> pages;
+};
+
+TEST_F(HelpScreens, EnterGoesRoundThePagesAndEscCloses) {
+  WriteManual({"1. Only line"});
+  // The viewer opens on the manual; Enter goes on to page 1, then 2, 3 and 1 again.
+  std::vector<ScriptStep> steps{RecordPage()};
+  for (int i = 0; i < 4; ++i) {
+    Press(steps, "\r");
+    steps.push_back(RecordPage());
+  }
+  steps.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(pages, (std::vector<int>{3, 1, 2, 3, 1}));
+}
+
+TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    std::vector<ScriptStep> steps;
+    for (int enter = 0; enter < page % 3; ++enter) Press(steps, "\r");  // 3 -> 1 -> 2
+    steps.push_back(RecordPage());
+    steps.push_back(KeyStep("\x1b"));
+    pages.clear();
+    SetScriptWithEnd(steps);
+    ShowHelp();
+    EXPECT_EQ(NextKey(), END_KEY);
+    EXPECT_EQ(pages, std::vector<int>{page});
+  }
+  // On page 3 the buttons are " Tile Shortcuts ", " Option Keys " and "  Back  ".
+  pages.clear();
+  std::vector<ScriptStep> steps;
+  steps.push_back(RunStep([this] {
+    const Button& tiles = program.button_table.buttons[1];
+    ASSERT_EQ(tiles.caption, " Tile Shortcuts ");
+    std::vector<ScriptStep> click;
+    AddClick(click, tiles.x1 + 4, tiles.y1 + 4);
+    click.push_back(WaitStep(0.01));
+    click.push_back(RecordPage());
+    click.push_back(KeyStep("\x1b"));
+    click.push_back(WaitStep(0.01));
+    click.push_back(KeyStep(END_KEY));
+    SetHeadlessScript(click);
+  }));
+  SetHeadlessScript(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(pages, std::vector<int>{2});
+}
+
+TEST_F(HelpScreens, AContentsEntryShowsItsSectionAtTheTop) {
+  std::vector<std::string> manual;
+  for (int i = 1; i <= 100; ++i) manual.push_back("text " + std::to_string(i));
+  manual[2] = "3. Third section ..........................";
+  manual[39] = ".3.";
+  manual[40] = "3. Third section";
+  WriteManual(manual);
+  std::vector<ScriptStep> steps{CheckRow(2, manual[2], HEADING)};
+  ClickText(steps, 650, 140 + 2 * 16 + 5);
+  steps.push_back(CheckRow(0, ".3.", TEXT));
+  steps.push_back(CheckRow(1, "3. Third section", HEADING));
+  steps.push_back(CheckRow(2, "text 42", TEXT));
+  // Outside the column a click follows nothing.
+  steps.push_back(KeyStep(ExtendedKey(Scan::HOME)));
+  ClickText(steps, 560, 140 + 2 * 16 + 5);
+  steps.push_back(CheckRow(0, "text 1", TEXT));
+  // The wheel: down one line, then up again.
+  Wheel(steps, -1);
+  steps.push_back(CheckRow(0, "text 2", TEXT));
+  Wheel(steps, 1);
+  steps.push_back(CheckRow(0, "text 1", TEXT));
+  steps.push_back(KeyStep(END));
+  steps.push_back(CheckRow(0, "text 68", TEXT));
+  steps.push_back(CheckRow(32, "text 100", TEXT));
+  steps.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
+TEST_F(HelpScreens, AShortManualStaysAtItsFirstLineAndLongLinesShow72Characters) {
+  std::vector<std::string> manual;
+  for (int i = 1; i <= 20; ++i) manual.push_back("line " + std::to_string(i));
+  manual[4] = std::string(28, 'a') + std::string(44, 'b') + std::string(28, 'c');
+  WriteManual(manual);
+  std::vector<ScriptStep> steps;
+  for (const std::string& key : {DOWN, PGDN, END}) {
+    steps.push_back(KeyStep(key));
+    steps.push_back(CheckRow(0, "line 1", TEXT));
+  }
+  steps.push_back(CheckRow(4, std::string(28, 'a') + std::string(44, 'b'), TEXT));
+  steps.push_back(CheckRow(20, "", TEXT));  // past the end the rows stay empty
+  steps.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
+TEST_F(HelpScreens, WithoutAManualTheUserManualPageIsEmpty) {
+  std::vector<ScriptStep> steps{CheckRow(0, "", TEXT), RecordPage()};
+  Press(steps, "\r");
+  steps.push_back(RecordPage());
+  steps.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(pages, (std::vector<int>{3, 1}));
+}
+
+}  // namespace
