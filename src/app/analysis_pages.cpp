@@ -16,11 +16,6 @@ namespace {
 constexpr const char* TITLE = "Track Analysis";
 constexpr const char* OK_CAPTION = "  OK  ";
 
-void RedrawEditorScreen() {
-  RedrawGrid();
-  RedrawPanel();
-}
-
 void PrintLabel(const std::string& text) {
   program.dialog_layout.text_colour = LABEL_COLOUR;
   PrintText(text, false);
@@ -90,12 +85,6 @@ int PollPage(DropDownList* selector, OnCarChange on_car_change) {
   }
 }
 
-int EndPage(int id) {
-  program.button_table.button_count = 0;
-  RedrawEditorScreen();
-  return id;
-}
-
 // The value column alone, from line `y` down; the car selector reprints it.
 void PrintRacerTimes(std::span<const RacerQuotient> racers, int tokens, int value_x, int y) {
   DialogLayout& layout = program.dialog_layout;
@@ -120,6 +109,12 @@ int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_
 }
 
 }  // namespace
+
+void EndAnalysisPage() {
+  program.button_table.button_count = 0;
+  RedrawGrid();
+  RedrawPanel();
+}
 
 double SelectedCarFactor() {
   const std::vector<CarHandicap>& cars = program.cars.cars;
@@ -180,7 +175,8 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
     ReplaceValue(winning_time, 201, WinningTimeText(stats));
     if (stats.safe > 0) ReplaceValue(safe_time, 101, SafeTimeText(stats));
   });
-  switch (EndPage(id)) {
+  EndAnalysisPage();
+  switch (id) {
     case 1: return AnalysisPage::PATH_LIST;
     case 2: return AnalysisPage::RACER_TIMES;
     default: return AnalysisPage::LEAVE;
@@ -220,7 +216,8 @@ AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
     PrintRacerTimes(VOZAV_RACERS, tokens, value_x, vozav_y);
     PrintRacerTimes(NORH_RACERS, tokens, value_x, norh_y);
   });
-  switch (EndPage(id)) {
+  EndAnalysisPage();
+  switch (id) {
     case 1: return AnalysisPage::MAIN;
     case 2: return AnalysisPage::PATH_LIST;
     default: return AnalysisPage::LEAVE;

@@ -31,6 +31,9 @@ double SelectedCarFactor();
 // EstimateLapTime with the selected car, as the pages show it.
 std::string EstimatedTimeText(int tokens, double quotient);
 
+// Closes the open page: no buttons, the editor screen redrawn.
+void EndAnalysisPage();
+
 // Each page draws itself over the editor screen, runs until the user leaves it
 // and redraws the editor screen; the result is the page to show next.
 AnalysisPage ShowMainPage(AnalysisSession& session);

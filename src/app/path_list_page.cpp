@@ -7,7 +7,6 @@
 #include "app/analysis_pages.h"
 #include "app/follow_path.h"
 #include "app/program.h"
-#include "app/screen_updates.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -149,9 +148,7 @@ AnalysisPage ShowPathListPage(AnalysisSession& session) {
     id = PollListKey(view);
     if (id == 0) id = PollButtons();
   }
-  program.button_table.button_count = 0;
-  RedrawGrid();
-  RedrawPanel();
+  EndAnalysisPage();
   switch (id) {
     case FOLLOW: FollowPath(program.trace, view.current_row, 0); return AnalysisPage::LEAVE;
     case SEE_TIMES: return AnalysisPage::RACER_TIMES;

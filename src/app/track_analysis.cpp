@@ -7,16 +7,10 @@
 #include "analysis/terrain_check.h"
 #include "app/analysis_pages.h"
 #include "app/program.h"
-#include "app/screen_updates.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
 namespace {
-
-void RedrawEditorScreen() {
-  RedrawGrid();
-  RedrawPanel();
-}
 
 DropDownList CarSelector() {
   DropDownList list;
@@ -47,12 +41,12 @@ void ShowTrackAnalysis() {
   const PathTables& tables = program.trace;
   if (tables.TooComplex()) {
     MessageBox("Track is too complex. Too many splits!", "Error!");
-    RedrawEditorScreen();
+    EndAnalysisPage();
     return;
   }
   if (tables.path_count == 0) {
     MessageBox("Track has no valid path", "Track Analysis");
-    RedrawEditorScreen();
+    EndAnalysisPage();
     return;
   }
 

@@ -33,17 +33,7 @@ void DrawBar(int k, int percent) {
 }
 
 DropDownList Selector(int x1, int x2, int y, const char* first, const char* second, int selected) {
-  DropDownList list;
-  list.items[1] = first;
-  list.items[2] = second;
-  list.count = 2;
-  list.selected = selected;
-  list.x1 = x1;
-  list.x2 = x2;
-  list.y1 = y;
-  list.y2 = y + SCENERY_SELECTOR_HEIGHT - 1;
-  list.redraw = true;
-  return list;
+  return MakeDropDownList({first, second}, selected, x1, y, x2, y + SCENERY_SELECTOR_HEIGHT - 1);
 }
 
 // The kind whose bar holds the pointer, and the percentage it points at.

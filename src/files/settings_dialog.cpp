@@ -75,16 +75,8 @@ void UpdateHover(SettingsForm& form, int row) {
   form.hovered = row;
 }
 
-DropDownList List(std::initializer_list<const char*> items, int selected, int x, int y) {
-  DropDownList list;
-  for (const char* item : items) list.items[++list.count] = item;
-  list.selected = selected;
-  list.x1 = x;
-  list.y1 = y;
-  list.x2 = x + LIST_WIDTH - 1;
-  list.y2 = y + LIST_HEIGHT - 1;
-  list.redraw = true;
-  return list;
+DropDownList List(const std::vector<std::string>& items, int selected, int x, int y) {
+  return MakeDropDownList(items, selected, x, y, x + LIST_WIDTH - 1, y + LIST_HEIGHT - 1);
 }
 
 int FormatItem(StorageFormat format) {

@@ -1,5 +1,7 @@
 #include "files/track_shot_dialog.h"
 
+#include <iterator>
+
 
 #include "app/program.h"
 #include "files/track_shot.h"
@@ -24,18 +26,11 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 
 // The format list, preset to the remembered format (any letter case), else TGA.
 DropDownList FormatList(const std::string& image_format, int x, int y) {
-  DropDownList list;
-  for (const char* format : FORMATS) {
-    list.items[++list.count] = format;
-    if (Lowered(format) == Lowered(image_format)) list.selected = list.count;
-  }
-  if (list.selected == 0) list.selected = 1;
-  list.x1 = x;
-  list.y1 = y;
-  list.x2 = x + LIST_WIDTH - 1;
-  list.y2 = y + LIST_HEIGHT - 1;
-  list.redraw = true;
-  return list;
+  int selected = 1;
+  for (int i = 0; i < static_cast<int>(std::size(FORMATS)); ++i)
+    if (Lowered(FORMATS[i]) == Lowered(image_format)) selected = i + 1;
+  return MakeDropDownList({std::begin(FORMATS), std::end(FORMATS)}, selected, x, y, x + LIST_WIDTH - 1,
+                          y + LIST_HEIGHT - 1);
 }
 
 // Enter counts as Save and Esc as Cancel; other keys do nothing.

@@ -6,6 +6,21 @@
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
 
+DropDownList MakeDropDownList(const std::vector<std::string>& items, int selected, int x1, int y1, int x2, int y2) {
+  DropDownList list;
+  for (const std::string& item : items) {
+    if (list.count == MAX_LIST_ITEMS) break;
+    list.items[++list.count] = item;
+  }
+  list.selected = selected;
+  list.x1 = x1;
+  list.y1 = y1;
+  list.x2 = x2;
+  list.y2 = y2;
+  list.redraw = true;
+  return list;
+}
+
 namespace {
 
 constexpr int ROW_HEIGHT = 32;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 constexpr int MAX_LIST_ITEMS = 20;
 // Open lists never reach below this line.
@@ -18,6 +19,10 @@ struct DropDownList {
   bool hovered = false;  // hover state the closed box was last drawn in
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the closed box, inclusive
 };
+
+// A closed list in the box (x1, y1)-(x2, y2), inclusive, offering the items
+// (the first MAX_LIST_ITEMS) with `selected` chosen; drawn on its first poll.
+DropDownList MakeDropDownList(const std::vector<std::string>& items, int selected, int x1, int y1, int x2, int y2);
 
 // One pass: 0 when the list was not opened, else `selected` after it closed.
 int PollDropDownList(DropDownList& list);

@@ -8,6 +8,7 @@
 #include "files/file_test_support.h"
 #include "files/track_file.h"
 #include "files/track_hash.h"
+#include "run_plyme.h"
 #include "test_support.h"
 
 namespace {
@@ -88,14 +89,9 @@ TEST(CheckCommand, EstimateMatchesTheTokensOfTheWinningRoute) {
 TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
   REQUIRE_SHARED_TRACKS();
   std::string dir = SharedTracksDirectory();
-  std::string command = std::string(PLYME_BINARY) + " --check --json " + dir + "PALETTE.TRK " + dir + "gan_dup.rpl";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  int status = ::pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const PlymeRun run = RunPlyme({"--check", "--json", dir + "PALETTE.TRK", dir + "gan_dup.rpl"});
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string& text = run.output;
   std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), 2u) << text;
   EXPECT_NE(lines[0].find("\"problem\":\"Too many start/finish lines!\""), std::string::npos);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/fs.h"
-#include "scenarios/scenario_runner.h"
+#include "run_plyme.h"
 #include "test_support.h"
 
 namespace {
@@ -19,7 +19,7 @@ class HeadlessRun : public ::testing::Test {
     WriteFileAtomic(dir / "script.txt", script);
     std::vector<std::string> all{"--headless", "--script", "script.txt"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return RunPlyme(dir, all);
+    return RunPlyme(all, dir);
   }
   ScratchDirectory scratch;
   fs::path dir = scratch.path;

@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 
 #include "app/program.h"
 #include "files/file_test_support.h"
 #include "platform/calendar.h"
+#include "run_plyme.h"
 #include "test_support.h"
 
 namespace {
-
-// Runs the built program and returns its exit code and what it printed.
-std::pair<int, std::string> RunPlyme(const std::string& arguments) {
-  std::string command = std::string("'") + PLYME_BINARY + "' " + arguments + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 TEST(TrackFiles, StartUpTakesTheSettingsAndPreparesTheEmptyTrack) {
   ScratchDirectory home;
@@ -67,16 +54,16 @@ TEST(TrackFiles, HashAndConvertOnTheCommandLine) {
   REQUIRE_SHARED_TRACKS();
   ScratchDirectory scratch;
   std::string dir = SharedTracksDirectory();
-  auto [code, output] = RunPlyme("--hash '" + dir + "ZCT077.TRK' '" + dir + "1st_Akoss_Poo.rpl'");
+  auto [code, output] = RunPlyme({"--hash", dir + "ZCT077.TRK", dir + "1st_Akoss_Poo.rpl"});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(output, "38F37A7C  " + dir + "ZCT077.TRK\n35728B30  " + dir + "1st_Akoss_Poo.rpl\n");
 
-  auto [bad_code, bad_output] = RunPlyme("--hash '" + scratch.path + "none.trk'");
+  auto [bad_code, bad_output] = RunPlyme({"--hash", scratch.path + "none.trk"});
   EXPECT_NE(bad_code, 0);
   EXPECT_EQ(bad_output, "plyme: cannot read " + scratch.path + "none.trk\n");
 
   auto [convert_code, convert_output] =
-      RunPlyme("--convert '" + dir + "FONYOD.TRK' '" + scratch.path + "F.TRK' --format text");
+      RunPlyme({"--convert", dir + "FONYOD.TRK", scratch.path + "F.TRK", "--format", "text"});
   EXPECT_EQ(convert_code, 0) << convert_output;
   EXPECT_EQ(FileLength(scratch.path + "F.TRK"), 1802);
   EXPECT_TRUE(FileExists(scratch.path + "F.smd"));

@@ -1,6 +1,8 @@
 // "New Track" driven through its confirmation and its preset list.
 #include "edit/new_track_dialog.h"
 
+#include "app/title_bar.h"
+
 #include "dialogs/headless_dialog.h"
 #include "edit/terrain_presets.h"
 #include "edit/terrain_preview.h"
@@ -72,6 +74,13 @@ void ExpectFreshTrack(const TrackGrid& terrain) {
   EXPECT_EQ(m.creation_date.year, today.year);
   EXPECT_EQ(m.creation_date.month, today.month);
   EXPECT_EQ(m.creation_date.day, today.day);
+  // The title bar names the new track: no title, no file, the default author.
+  Image bar = CreateImage(SCREEN_WIDTH, 32);
+  DrawTitleBar(ComposeTitle("", "Ann Author", ""), program.sprite_sheet, false, &bar);
+  int differing = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < SCREEN_WIDTH; ++x) differing += GetPixel(nullptr, x, y) != bar.At(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(NewTrack, CancelOrAKeyAtTheConfirmationChangesNothing) {

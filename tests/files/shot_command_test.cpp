@@ -1,8 +1,8 @@
 // `plyme --shot` of real tracks, the whole program, in every format.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
 #include "../render/screen_capture.h"
+#include "run_plyme.h"
 #include "test_support.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST(ShotCommand, EveryFormatOfARealTrackOpensWithTheGridsSize) {
   for (const char* extension : {".tga", ".bmp", ".png", ".jpg", ".pcx", ".gif"}) {
     const std::string path = out + extension;
     DeleteFile(path);
-    ASSERT_EQ(RunPlyme({"--shot", track, path}), 0) << extension;
+    ASSERT_EQ(RunPlyme({"--shot", track, path}, "", true).exit_code, 0) << extension;
     const Image picture = ReadPictureByImageMagick(path);
     EXPECT_EQ(picture.width, 661) << extension;  // the configuration shows the grid
     EXPECT_EQ(picture.height, 661) << extension;
@@ -37,10 +37,10 @@ TEST(ShotCommand, BadTrackOrPictureGivesANonZeroExitCode) {
   REQUIRE_SHARED_TRACKS();
   const ScratchDirectory scratch;
   const std::string out = scratch.path + "bad.png";
-  EXPECT_NE(RunPlyme({"--shot", scratch.path + "no_such_track.trk", out}), 0);
+  EXPECT_NE(RunPlyme({"--shot", scratch.path + "no_such_track.trk", out}, "", true).exit_code, 0);
   EXPECT_FALSE(FileExists(out));
-  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK", scratch.path + "shot.unknown"}), 0);
-  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK"}), 0);
+  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK", scratch.path + "shot.unknown"}, "", true).exit_code, 0);
+  EXPECT_NE(RunPlyme({"--shot", SharedTracksDirectory() + "ZCT070.TRK"}, "", true).exit_code, 0);
 }
 
 }  // namespace

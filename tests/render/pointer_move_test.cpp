@@ -1,6 +1,7 @@
 // The editor, headless: what a pointer move between grid cells redraws.
 #include <gtest/gtest.h>
 
+#include "run_plyme.h"
 #include "screen_capture.h"
 #include "test_support.h"
 
@@ -14,7 +15,7 @@ TEST(PointerMove, RewritesOnlyTheStatusLines) {
   // A key closes the about box first.
   ASSERT_TRUE(WriteFileAtomic(script, "key space\nwait 0.2\nmouse 500 300\nwait 0.2\nshot " + dir + "a.png\nmouse 530 330\nwait 0.2\nshot " +
                                           dir + "b.png\nkey esc\n"));
-  ASSERT_EQ(RunPlyme({"--headless", "--script", script, SharedTracksDirectory() + "ZCT070.TRK"}), 0);
+  ASSERT_EQ(RunPlyme({"--headless", "--script", script, SharedTracksDirectory() + "ZCT070.TRK"}, "", true).exit_code, 0);
   const Image before = ReadPictureByImageMagick(dir + "a.png");
   const Image after = ReadPictureByImageMagick(dir + "b.png");
   ASSERT_EQ(before.width, 1024);

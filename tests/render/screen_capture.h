@@ -1,5 +1,5 @@
-// Running the real program and reading the pictures it writes, through
-// ImageMagick, as 0xAARRGGBB pixels.
+// Reading the pictures the real program writes, through ImageMagick, as
+// 0xAARRGGBB pixels.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -31,13 +31,4 @@ inline Image ReadPictureByImageMagick(const std::string& path) {
     image.pixels.push_back(static_cast<Colour>((*data)[i + 3]) << 24 | (*data)[i] << 16 | (*data)[i + 1] << 8 |
                            (*data)[i + 2]);
   return image;
-}
-
-// The program with the built home directory first in PATH, so it finds its data.
-inline int RunPlyme(const std::vector<std::string>& arguments) {
-  std::string home = PLYME_HOME_DIR;
-  home.pop_back();
-  std::vector<std::string> command = {"env", "PATH=" + home + ":/usr/bin:/bin", PLYME_BINARY};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunProgram(command, 60);
 }

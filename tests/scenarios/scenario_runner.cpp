@@ -1,53 +1,11 @@
 #include "scenarios/scenario_runner.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 
 #include "files/track_file.h"
+#include "run_plyme.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr int TIME_LIMIT_SECONDS = 60;
-
-}  // namespace
-
-PlymeRun RunPlyme(const std::string& directory, const std::vector<std::string>& arguments) {
-  PlymeRun run;
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return run;
-  std::vector<char*> argv{const_cast<char*>(PLYME_BINARY)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipe_ends[1], STDOUT_FILENO);
-    dup2(pipe_ends[1], STDERR_FILENO);
-    close(pipe_ends[0]);
-    close(pipe_ends[1]);
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    setenv("PATH", "/usr/bin:/bin", 1);
-    alarm(TIME_LIMIT_SECONDS);
-    execv(PLYME_BINARY, argv.data());
-    _exit(127);
-  }
-  close(pipe_ends[1]);
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
-    if (n > 0) run.output.append(buffer, static_cast<std::size_t>(n));
-    else if (errno != EINTR) break;
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-  return run;
-}
 
 void EditorScenario::SetUp() {
   ASSERT_FALSE(home.empty());
@@ -67,9 +25,7 @@ int EditorScenario::RunAsWritten(const std::string& script, const std::string& t
   if (!WriteFileAtomic(home + "script.txt", script)) return -1;
   std::vector<std::string> arguments{"--headless", "--script", "script.txt"};
   if (!track.empty()) arguments.push_back(track);
-  const PlymeRun run = RunPlyme(home, arguments);
-  std::fputs(run.output.c_str(), stdout);
-  return run.exit_code;
+  return RunPlyme(arguments, home).exit_code;
 }
 
 TrackGrid EditorScenario::SavedTrack(const std::string& name) {

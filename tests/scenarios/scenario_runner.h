@@ -5,21 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "model/track_grid.h"
 #include "test_support.h"
-
-struct PlymeRun {
-  int exit_code = -1;  // -1: it did not end by itself
-  std::string output;  // standard output and error together
-};
-
-// Runs the built plyme in `directory` with the arguments, PATH limited to the
-// system's programs (so it finds no home directory but `directory`), and kills
-// it after a minute: a script that leaves the editor waiting must not hang the
-// tests.
-PlymeRun RunPlyme(const std::string& directory, const std::vector<std::string>& arguments);
 
 class EditorScenario : public ::testing::Test {
  protected:

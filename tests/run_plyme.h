@@ -1,0 +1,19 @@
+// Runs the built plyme as a user would from a shell, but without one: an
+// argument vector, a time limit, and what it prints captured.
+#pragma once
+#include <string>
+#include <vector>
+
+struct PlymeRun {
+  int exit_code = -1;  // -1: it did not end by itself
+  std::string output;  // standard output and error together
+};
+
+// Runs in `directory` ("": where the test runs) with PATH holding the
+// system's programs and, with `built_home_on_path`, the built home directory
+// first, so it finds its data from anywhere; without it, a directory lacking
+// plyme.cfg gives the program no home.  Killed after a minute: a script that
+// leaves the editor waiting must not hang the tests.  The output is also
+// echoed to the test's own, where a failing test shows it.
+PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory = "",
+                  bool built_home_on_path = false);
