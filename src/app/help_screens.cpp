@@ -184,9 +184,9 @@ int PollPage(int page, ManualView& view) {
   view.drawn_line = 0;
   for (;;) {
     if (page == USER_MANUAL && view.top_line != view.drawn_line) DrawManualText(view);
-    const int chosen = PollButtons();
-    if (chosen != 0) return chosen;
     const MouseState mouse = ReadMouse();
+    const int chosen = PollButtons(mouse);
+    if (chosen != 0) return chosen;
     std::string key = PollKey();
     if (DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause) WaitForInput(IDLE_PAUSE_MS);
     if (key == "\x1b") return CLOSE;

@@ -144,7 +144,7 @@ int RunDialog(const RowsArea& area, RowTexts& texts) {
     }
     int button = 0;
     if (row >= 0 && mouse.buttons == 1) button = EditRow(area, texts, row);
-    if (button == 0) button = PollButtons();
+    if (button == 0) button = PollButtons(mouse);
     if (button == UPDATE || button == CANCEL) return button;
     const std::string key = PollKey();
     if (key == "\r") {

@@ -30,12 +30,10 @@ class HelpScreens : public HeadlessDialog {
     steps.push_back(KeyStep(key));
     steps.push_back(WaitStep(0.01));
   }
-  // The viewer reads the mouse more than once a pass: the button is held for
-  // two reads, and the pause lets the click be handled before what follows.
-  static void ClickText(std::vector<ScriptStep>& steps, int x, int y) {
-    steps.push_back(MouseStep(x, y, 1));
-    steps.push_back(MouseStep(x, y, 1));
-    steps.push_back(MouseStep(x, y, 0));
+  // A click or a wheel turn, and a pause: the viewer asks for a key before it
+  // acts on the mouse, and a check must not run before that.
+  static void Click(std::vector<ScriptStep>& steps, int x, int y) {
+    AddClick(steps, x, y);
     steps.push_back(WaitStep(0.01));
   }
   static void Wheel(std::vector<ScriptStep>& steps, int count) {
@@ -133,13 +131,13 @@ TEST_F(HelpScreens, AContentsEntryShowsItsSectionAtTheTop) {
   manual[40] = "3. Third section";
   WriteManual(manual);
   std::vector<ScriptStep> steps{CheckRow(2, manual[2], HEADING)};
-  ClickText(steps, 650, 140 + 2 * 16 + 5);
+  Click(steps, 650, 140 + 2 * 16 + 5);
   steps.push_back(CheckRow(0, ".3.", TEXT));
   steps.push_back(CheckRow(1, "3. Third section", HEADING));
   steps.push_back(CheckRow(2, "text 42", TEXT));
   // Outside the column a click follows nothing.
   steps.push_back(KeyStep(ExtendedKey(Scan::HOME)));
-  ClickText(steps, 560, 140 + 2 * 16 + 5);
+  Click(steps, 560, 140 + 2 * 16 + 5);
   steps.push_back(CheckRow(0, "text 1", TEXT));
   // The wheel: down one line, then up again.
   Wheel(steps, -1);

@@ -110,8 +110,6 @@ TEST_F(TrackInformation, CancelKeepsTheMetadata) {
     const Button& cancel = program.button_table.buttons[1];
     ASSERT_EQ(cancel.caption, " Cancel ");
     std::vector<ScriptStep> click;
-    // Held for two reads: the dialog reads the mouse twice a pass.
-    click.push_back(MouseStep(cancel.x1 + 4, cancel.y1 + 4, 1));
     AddClick(click, cancel.x1 + 4, cancel.y1 + 4);
     click.push_back(WaitStep(0.01));
     click.push_back(KeyStep(END_KEY));
