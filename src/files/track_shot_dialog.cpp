@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-
 #include "app/program.h"
 #include "files/track_shot.h"
 #include "platform/screen.h"

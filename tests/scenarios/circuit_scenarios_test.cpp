@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int SCRIPT_ENDED = 3;
-
-std::string Cell(int x, int y, const char* button = "left") {
-  return "cell " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
-}
-
 // Menu item 16, "Generate Scenery": row 4, column 0 of the 44-pixel squares.
 const std::string GENERATE_SCENERY = "click 102 336\nwait 0.01\n";
 

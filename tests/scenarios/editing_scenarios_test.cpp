@@ -8,19 +8,9 @@
 
 namespace {
 
-constexpr int SCRIPT_ENDED = 3;
-
-std::string Cell(int x, int y, const char* button = "left") {
-  return "cell " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
-}
-
 // The grid lines between cells: line n lies at the left (top) edge of cell n + 1.
 int LineX(int n) { return 352 + 22 * n; }
 int LineY(int n) { return 86 + 22 * n; }
-
-std::string Click(int x, int y, const char* button = "left") {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
-}
 
 // The keyboard cursor, from (1, 1), to (x, y).
 std::string CursorTo(int x, int y) { return Keys("right", x - 1) + Keys("down", y - 1); }

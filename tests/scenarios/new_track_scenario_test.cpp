@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr int SCRIPT_ENDED = 3;
-
-std::string Click(int x, int y, const char* button = "left") {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
-}
-
 // The colour at (x, y) of a screenshot the script took; 0 when unreadable.
 std::uint32_t ShotPixel(const std::string& path, int x, int y) {
   png_image image{};

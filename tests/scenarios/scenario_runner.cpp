@@ -40,3 +40,11 @@ std::string Keys(const std::string& key, int count) {
   for (int i = 0; i < count; ++i) lines += "key " + key + "\n";
   return lines;
 }
+
+std::string Cell(int x, int y, const char* button) {
+  return "cell " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
+}
+
+std::string Click(int x, int y, const char* button) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + " " + button + "\n";
+}

@@ -9,11 +9,14 @@
 #include "model/track_grid.h"
 #include "test_support.h"
 
+// The exit code of a run whose script ended before the editor did.
+constexpr int SCRIPT_ENDED = 3;
+
 class EditorScenario : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  // Exit code of `plyme --headless --script` (3: the script ended first), the
+  // Exit code of `plyme --headless --script` (SCRIPT_ENDED: the script ended first), the
   // about box closed before the script begins.  A save-track step runs as soon
   // as the step before it has been taken in, which for a key is before the key
   // is handled: scripts wait a moment first.
@@ -29,3 +32,8 @@ class EditorScenario : public ::testing::Test {
 
 // Script lines that press a key `count` times.
 std::string Keys(const std::string& key, int count);
+// A script line that puts the pointer on the centre of grid cell (x, y) with
+// the button (left, right, middle or none) held.
+std::string Cell(int x, int y, const char* button = "left");
+// A script line that clicks with the button at screen pixel (x, y).
+std::string Click(int x, int y, const char* button = "left");
