@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 void EditorScenario::SetUp() {
   ASSERT_FALSE(home.empty());
-  for (const char* name : {"plyme.cfg", "xlation.dat", "biggfx.tga", "latin1p.fnt", "handicap.cfg", "terrains.dat"}) {
+  for (const char* name : {"plyme.cfg", "xlation.dat", "biggfx.tga", "latin1p.fnt", "handicap.cfg", "terrains.dat",
+                           "manual.txt"}) {
     const std::string source = BuiltHomeDirectory() + name;
     if (FileExists(source)) fs::copy_file(source, home + name);
   }
