@@ -47,7 +47,7 @@ void DrawRow(const BackgroundRows& d, int k) {
   FillBox(nullptr, d.cx - ROW_HALF_WIDTH, y, d.cx + ROW_HALF_WIDTH, y + ROW_HEIGHT - 2,
           k == d.highlighted ? HIGHLIGHT : PANEL_COLOUR);
   const std::string name = NAMES[k];
-  DrawDefaultText(nullptr, d.cx - 4 * static_cast<int>(name.size()), d.top + ROW_HEIGHT * k + 16, name, NAME_COLOUR);
+  DrawCentredDefaultText(nullptr, d.cx, d.top + ROW_HEIGHT * k + 16, name, NAME_COLOUR);
   if (k < NAMED_BACKGROUNDS) {
     for (int c = 0; c < STRIP_CELLS; ++c)
       DrawTile(c, FIRST_STRIP_ROW + k, d.cx + TILE_SIZE * (c - 5), d.top + ROW_HEIGHT * k + 32);

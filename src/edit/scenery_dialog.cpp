@@ -29,7 +29,7 @@ void DrawBar(int k, int percent) {
   FillBox(nullptr, x + 2, y + 2, x + 301, y + 16, PANEL_COLOUR);
   if (percent > 0) FillBox(nullptr, x + 2, y + 2, x + 1 + 3 * percent, y + 16, BAR_FILL);
   const std::string text = std::to_string(percent) + "%";
-  DrawDefaultText(nullptr, SCENERY_ROWS_X + PERCENT_TEXT_CENTRE - 4 * int(text.size()), y + 1, text, BAR_TEXT);
+  DrawCentredDefaultText(nullptr, SCENERY_ROWS_X + PERCENT_TEXT_CENTRE, y + 1, text, BAR_TEXT);
 }
 
 DropDownList Selector(int x1, int x2, int y, const char* first, const char* second, int selected) {

@@ -18,3 +18,7 @@ void DrawDefaultText(Image* target, int x, int y, const std::string& text, Colou
     }
   }
 }
+
+void DrawCentredDefaultText(Image* target, int centre_x, int y, const std::string& text, Colour colour) {
+  DrawDefaultText(target, centre_x - 4 * static_cast<int>(text.size()), y, text, colour);
+}

@@ -109,6 +109,8 @@ void GrabImage(const Image* source, Rect rect, Image& image);
 
 // 8 x 16 character cells of the built-in code page 437 font; only glyph pixels are set.
 void DrawDefaultText(Image* target, int x, int y, const std::string& text, Colour colour);
+// The same, centred on centre_x: the text starts four pixels left of it per character.
+void DrawCentredDefaultText(Image* target, int centre_x, int y, const std::string& text, Colour colour);
 
 // Writes a 24-bit BMP; false when the file could not be written.
 bool SaveBitmap(const Image& image, const std::string& path);

@@ -25,11 +25,6 @@ Image* const SCREEN = nullptr;  // the panel is always drawn on the screen
 constexpr int STATUS_LINE_1 = 494;
 constexpr int STATUS_LINE_2 = 510;
 
-// Texts centred on x start four pixels left per character.
-void CentredText(int centre_x, int y, const std::string& text, Colour ink) {
-  DrawDefaultText(SCREEN, centre_x - 4 * static_cast<int>(text.size()), y, text, ink);
-}
-
 // Two one-pixel outlines, the dark one a pixel right of and above the light one.
 void DoubleOutline(int x1, int y1, int x2, int y2) {
   DrawBox(SCREEN, x1, y1, x2, y2, FRAME_LIGHT);
@@ -58,11 +53,11 @@ void DrawOptionIcons(const PanelScene& scene) {
 
 void DrawBackground(const PanelScene& scene) {
   const std::uint8_t b = scene.grid->background;
-  CentredText(100, 704, BackgroundName(b), BACKGROUND_NAME_INK);
+  DrawCentredDefaultText(SCREEN, 100, 704, BackgroundName(b), BACKGROUND_NAME_INK);
   if (b <= 4) {
     for (int i = 0; i < 10; ++i) DrawIcon(*scene.sheet, 31 + i, 21 + b, 20 + 16 * i, 728, scene.editor->low_colour);
   } else {
-    CentredText(100, 728, "Chaotic", CHAOTIC_INK);
+    DrawCentredDefaultText(SCREEN, 100, 728, "Chaotic", CHAOTIC_INK);
   }
 }
 
@@ -116,7 +111,7 @@ void DrawPreview(const PanelScene& scene) {
         Tile(scene, tile.sprite_column + dx, tile.sprite_row + dy, left + 22 * dx, top + 22 * dy);
     name = Trimmed(tile.Name());
   }
-  CentredText(99, 630, name, WHITE);
+  DrawCentredDefaultText(SCREEN, 99, 630, name, WHITE);
 }
 
 void DrawPaletteLines() {
@@ -185,8 +180,8 @@ std::string CellDescription(const PanelScene& scene, int x, int y) {
 void WriteStatus(const PanelScene& scene, const std::string& line_1, int x, int y, int clear_right) {
   const int centre = StatusCentre(*scene.editor);
   FillBox(SCREEN, centre - 74, 496, centre + clear_right, 527, SCREEN_BACKGROUND);
-  CentredText(centre, STATUS_LINE_1, line_1, STATUS_INK);
-  if (InGrid(x, y)) CentredText(centre, STATUS_LINE_2, CellDescription(scene, x, y), STATUS_INK);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, line_1, STATUS_INK);
+  if (InGrid(x, y)) DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, CellDescription(scene, x, y), STATUS_INK);
 }
 
 bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }

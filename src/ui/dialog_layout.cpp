@@ -34,7 +34,7 @@ void OpenDialog(int half_width, int half_height, const std::string& title) {
   const int bottom = DIALOG_CENTRE_Y + 8 * half_height;
   DrawFrame(left, top, right, bottom);
   if (!title.empty()) {
-    DrawDefaultText(nullptr, DIALOG_CENTRE_X - TextWidth(title) / 2, top + 10, title, TITLE_COLOUR);
+    DrawCentredDefaultText(nullptr, DIALOG_CENTRE_X, top + 10, title, TITLE_COLOUR);
     DrawBox(nullptr, left + 48, top + 32, right - 48, top + 33, INK_COLOUR);
     layout.line_y = top + 44;
   } else {
@@ -49,7 +49,7 @@ void OpenDialog(int half_width, int half_height, const std::string& title) {
 void PrintCentredLine(int y, const std::string& text, Colour colour) {
   DialogLayout& layout = program.dialog_layout;
   if (y >= 0) layout.line_y = y;
-  if (!text.empty()) DrawDefaultText(nullptr, DIALOG_CENTRE_X - TextWidth(text) / 2, layout.line_y, text, colour);
+  if (!text.empty()) DrawCentredDefaultText(nullptr, DIALOG_CENTRE_X, layout.line_y, text, colour);
   AdvanceLine();
 }
 
