@@ -1,7 +1,6 @@
 #include "files/track_shot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "files/tga_image.h"
 #include "platform/child_process.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ std::string FileExtension(const std::string& path) {
   const std::size_t name_start = path.find_last_of(PATH_SEPARATOR);
   const std::size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (name_start != std::string::npos && dot < name_start)) return "";
-  std::string extension = path.substr(dot);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
+  return Lowered(path.substr(dot));
 }
 
 // The converter writes to a name of its own beside the target; only a
