@@ -13,10 +13,10 @@
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/question_box.h"
 
 namespace {
 
-constexpr int OK = 1;
 constexpr int CREATE = 1;
 constexpr int LISTED_PRESETS = 28;
 constexpr std::uint8_t COUNTRY_BACKGROUND = 4;
@@ -34,19 +34,9 @@ constexpr Colour HOVERED_SELECTED_TEXT = 0xFFFAFAFA;
 constexpr Colour GRASS = 0xFF006400;
 
 bool ConfirmClearing() {
-  program.button_table.button_count = 0;
-  OpenDialog(28, 10, "Start New Track");
-  program.dialog_layout.line_y += 8;
-  PrintCentredLine(-1, "Current track data will be lost!", MESSAGE_COLOUR);
-  PrintCentredLine(-1, "Are you sure you want to clear the map?", MESSAGE_COLOUR);
-  PrintCentredLine(-1, "", MESSAGE_COLOUR);
-  AddButton("   OK   ", OK, 0, 50);
-  AddButton(" Cancel ", 2, 0, 50);
-  DrawButtons();
-  WaitForMouseRelease();
-  const bool ok = WaitForButtonOrKey() == OK;
-  program.button_table.button_count = 0;
-  WaitForMouseRelease();
+  const bool ok = AskQuestion("Start New Track",
+                              {"Current track data will be lost!", "Are you sure you want to clear the map?"},
+                              "   OK   ", " Cancel ");
   RedrawGrid();
   RedrawPanel();
   return ok;
