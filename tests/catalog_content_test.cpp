@@ -162,8 +162,9 @@ TEST(CatalogContent, TokensAreConsistentEstimates) {
   for (int surface = 0; surface < 3; ++surface) {
     EXPECT_LT(Tile(pieces[surface][0]).tokens, Tile(pieces[surface][1]).tokens);
     EXPECT_LT(Tile(pieces[surface][1]).tokens, Tile(pieces[surface][2]).tokens);
-    if (surface > 0)
+    if (surface > 0) {
       for (int kind = 0; kind < 3; ++kind) EXPECT_LT(Tile(pieces[surface - 1][kind]).tokens, Tile(pieces[surface][kind]).tokens);
+    }
   }
   for (int code = 0; code < ELEMENT_CODES; ++code) {
     const TileInfo& t = Tile(code);

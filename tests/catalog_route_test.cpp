@@ -28,7 +28,7 @@ TEST(CatalogRoutes, RealTracksAndReplaysLeadBackToTheStartLine) {
     EXPECT_EQ(route.start_lines, 1);
     EXPECT_TRUE(route.found);
     // The cheapest route in tokens is the shortest one on these tracks.
-    if (tiles) EXPECT_EQ(route.tiles, tiles);
+    if (tiles) { EXPECT_EQ(route.tiles, tiles); }
   }
 }
 

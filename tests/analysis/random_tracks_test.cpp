@@ -50,7 +50,7 @@ TEST(RandomTracks, AnalysisEndsAndStaysInsideItsTables) {
       EXPECT_EQ(all[last - 1].tiles, MeasurePath(t, grid, catalog, last, false));
       EXPECT_EQ(all[last - 1].tokens, MeasurePath(t, grid, catalog, last, true));
       FollowPlan plan = PlanFollowPath(t, grid, catalog, last, 0);
-      if (plan.moves_cursor) EXPECT_TRUE(InGrid(plan.cursor.x, plan.cursor.y));
+      if (plan.moves_cursor) { EXPECT_TRUE(InGrid(plan.cursor.x, plan.cursor.y)); }
     }
     ComputePathStatistics(t, all);
     DecideTrackCheck(grid, t);

@@ -50,7 +50,7 @@ TEST_P(RealTracks, TraceAndVerdict) {
   EXPECT_EQ(tables.path_count, t.paths);
   PathStatistics stats = ComputePathStatistics(tables, MeasureAllPaths(tables, grid, catalog));
   EXPECT_EQ(stats.winning, t.complete);
-  if (t.shortest_tiles != 0) EXPECT_EQ(stats.shortest_winning_tiles, t.shortest_tiles);
+  if (t.shortest_tiles != 0) { EXPECT_EQ(stats.shortest_winning_tiles, t.shortest_tiles); }
   TrackCheckDecision decision = DecideTrackCheck(grid, tables);
   EXPECT_EQ(decision.message, t.message);
   if (decision.outcome == CheckOutcome::PATH_PROBLEM) {

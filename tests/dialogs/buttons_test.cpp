@@ -91,7 +91,7 @@ TEST_F(Buttons, CentredRowsStayCentredAndAreDrawn) {
       EXPECT_EQ(b.x2 - b.x1, 8 * static_cast<int>(b.caption.size()) + 16);
       EXPECT_EQ(b.y1, 300);
       EXPECT_EQ(b.y2, 331);
-      if (i > 1) EXPECT_EQ(b.x1, ButtonAt(i - 1).x2 + c.gap);
+      if (i > 1) { EXPECT_EQ(b.x1, ButtonAt(i - 1).x2 + c.gap); }
       EXPECT_EQ(GetPixel(nullptr, b.x1, b.y1), INK_COLOUR);
       EXPECT_EQ(GetPixel(nullptr, b.x1 + 1, b.y1 + 30), INK_COLOUR);
       EXPECT_EQ(GetPixel(nullptr, b.x1 + 2, b.y1 + 2), PANEL_COLOUR);

@@ -107,7 +107,7 @@ TEST_F(SceneryDialog, ShowsTheStartValuesAndCancelChangesNothing) {
   for (int k = 0; k < SCENERY_KINDS; ++k) {
     const int y = RowTop(k) + 6, fill_x = SCENERY_ROWS_X + SCENERY_BAR_FILL_X;
     auto at = [&](int x) { return shown[y * SCREEN_WIDTH + x]; };
-    if (percents[k] > 0) EXPECT_EQ(at(fill_x + 3 * percents[k] - 1), 0xFF00A0A0u) << k;
+    if (percents[k] > 0) { EXPECT_EQ(at(fill_x + 3 * percents[k] - 1), 0xFF00A0A0u) << k; }
     EXPECT_EQ(at(fill_x + 3 * percents[k]), PANEL_COLOUR) << k;
     EXPECT_EQ(at(SCENERY_ROWS_X + SCENERY_BAR_X), 0xFFA0A0A0u) << k;  // the frame
   }

@@ -89,8 +89,8 @@ void ExpectClosedRing(const TrackGrid& grid, const CellRect& r) {
       SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
       const bool border = x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2 &&
                           (x == r.x1 || x == r.x2 || y == r.y1 || y == r.y2);
-      if (border) EXPECT_TRUE(ring.covered.count({x, y}));
-      if (!ring.covered.count({x, y})) EXPECT_EQ(grid.At(x, y).track, 0);
+      if (border) { EXPECT_TRUE(ring.covered.count({x, y})); }
+      if (!ring.covered.count({x, y})) { EXPECT_EQ(grid.At(x, y).track, 0); }
     }
 }
 

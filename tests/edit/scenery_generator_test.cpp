@@ -149,7 +149,7 @@ TEST(SceneryGenerator, FourHundredFreeCellsAtTwentyPercentGetSeventyNinePines) {
     EXPECT_EQ(Count(g, 0x97, 0xB2), 79);
     for (int y = 1; y <= GRID_SIZE; ++y)
       for (int x = 1; x <= GRID_SIZE; ++x)
-        if (x > 20 || y > 20) EXPECT_EQ(g.At(x, y).track, 0);
+        if (x > 20 || y > 20) { EXPECT_EQ(g.At(x, y).track, 0); }
   }
 }
 
@@ -241,8 +241,9 @@ TEST(SceneryGenerator, OverfullGroupsStopWhenTheirCellsRunOut) {
   const CellClasses classes = ClassifyCells(before);
   for (int y = 1; y <= GRID_SIZE; ++y)
     for (int x = 1; x <= GRID_SIZE; ++x)
-      if (classes[y][x] == CLASS_FREE || (classes[y][x] >= CLASS_ROAD_SOUTH && classes[y][x] <= CLASS_ROAD_SOUTH + 3))
+      if (classes[y][x] == CLASS_FREE || (classes[y][x] >= CLASS_ROAD_SOUTH && classes[y][x] <= CLASS_ROAD_SOUTH + 3)) {
         EXPECT_TRUE(IsScenery(grid.At(x, y).track)) << x << "," << y;  // every such cell used up
+      }
 }
 
 TEST(SceneryGenerator, RemovingOldSceneryWithNothingToPlaceJustClears) {

@@ -37,7 +37,7 @@ TEST(TrackHash, RealTracks) {
     TrackGrid grid;
     ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + c.file, grid));
     EXPECT_EQ(ComputeTrackHash(grid), c.hash);
-    if (std::string(c.file) != "PALETTE.TRK" && std::string(c.file) != "NEWTRACK.TRK") EXPECT_EQ(grid.background, c.background);
+    if (std::string(c.file) != "PALETTE.TRK" && std::string(c.file) != "NEWTRACK.TRK") { EXPECT_EQ(grid.background, c.background); }
     EXPECT_EQ(grid.creator_marker, 0);
   }
 }

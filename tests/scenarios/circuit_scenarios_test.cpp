@@ -42,7 +42,7 @@ TEST_F(EditorScenario, EnterOnASelectionBuildsACircuitAndSceneryFollowsTheMenu) 
   EXPECT_EQ(Count(scenery, 0x97, 0xB2), Count(scenery, 0x98, 0x98) + Count(scenery, 0x9B, 0x9E));
   for (int y = 1; y <= GRID_SIZE; ++y)
     for (int x = 1; x <= GRID_SIZE; ++x)
-      if (circuit.At(x, y).track != 0) EXPECT_EQ(scenery.At(x, y).track, circuit.At(x, y).track) << x << "," << y;
+      if (circuit.At(x, y).track != 0) { EXPECT_EQ(scenery.At(x, y).track, circuit.At(x, y).track) << x << "," << y; }
   EXPECT_EQ(SavedTrack("before.trk"), circuit);
 }
 
