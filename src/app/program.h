@@ -50,7 +50,7 @@ struct Program {
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
-  RandomSource random_source;  // never seeded: every run draws the same sequence
+  RandomSource random_source;  // seeded afresh in a window, fixed when headless
   MenuPanelState menu_panel;
   DialogLayout dialog_layout;
   ButtonTable button_table;

@@ -11,6 +11,7 @@
 #include "app/script.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/grid_drawing.h"
@@ -65,6 +66,7 @@ int StartEditor(const LaunchOptions& options) {
   screen.depth = options.depth;
   ConfigureScreen(screen);
   if (options.headless && !PrepareHeadlessInput(options.script_path)) return NO_SCREEN_EXIT_CODE;
+  if (!options.headless) program.random_source = SeededRandomSource(FreshRandomSeed());
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) {
     if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 2) != 0) {
       std::fprintf(stderr, "plyme: cannot open a 1024 x 768 window\n");

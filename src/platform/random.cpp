@@ -1,6 +1,15 @@
 #include "platform/random.h"
 
+#include <chrono>
+#include <random>
+
 RandomSource SeededRandomSource(std::uint64_t seed) { return RandomSource{seed}; }
+
+std::uint64_t FreshRandomSeed() {
+  std::random_device device;
+  const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  return (static_cast<std::uint64_t>(device()) << 32 ^ device()) ^ now;
+}
 
 // SplitMix64: a full-period 64-bit generator whose outputs pass the usual
 // statistical batteries, which is more than scattering trees needs.

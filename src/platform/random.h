@@ -1,6 +1,7 @@
-// The uniform random numbers of the scenery generator.  The program never
-// seeds its source, so every run draws the same sequence from its start; tests
-// make their own sources with a seed of their choosing.
+// The uniform random numbers of the scenery generator.  The editor in a window
+// seeds its source afresh at every start, so generated scenery differs from one
+// session to the next; headless runs keep the default seed, so a script gives
+// the same track every time, and tests make sources with seeds of their own.
 #pragma once
 #include <cstdint>
 
@@ -11,5 +12,7 @@ struct RandomSource {
 };
 
 RandomSource SeededRandomSource(std::uint64_t seed);
+// A seed that differs from run to run (the system's entropy and the time).
+std::uint64_t FreshRandomSeed();
 // A number in [0, 1): 53 random bits, never 1.
 double UniformRandom(RandomSource& source);
