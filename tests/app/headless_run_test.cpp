@@ -1,10 +1,11 @@
 // The real program, run headless from a script in a home directory of its own.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "../render/screen_capture.h"
 #include "platform/fs.h"
+#include "platform/screen.h"
 #include "run_plyme.h"
 #include "test_support.h"
 
@@ -57,13 +58,10 @@ TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
 TEST_F(HeadlessRun, LowColourModeKeepsWhatSixteenBitsHold) {
   WriteFileAtomic(dir / "plyme.cfg", std::string());
   ASSERT_EQ(Run("shot low.png\n", {"--depth", "16"}).exit_code, 3);
-  FILE* pipe = popen(("convert '" + (dir / "low.png").string() + "' -format '%[pixel:p{1020,760}]' info:").c_str(), "r");
-  ASSERT_TRUE(pipe);
-  char pixel[64] = {};
-  ASSERT_TRUE(std::fgets(pixel, sizeof pixel, pipe));
-  pclose(pipe);
-  // 0x1E1E32 reduced to 5-6-5 and widened back.
-  EXPECT_STREQ(pixel, "srgb(24,28,49)");
+  const Image shot = ReadPictureByImageMagick(dir / "low.png");
+  ASSERT_EQ(shot.width, SCREEN_WIDTH);
+  // 0x1E1E32 reduced to 5-6-5 and widened back: (24, 28, 49).
+  EXPECT_EQ(shot.At(1020, 760), 0xFF181C31u);
 }
 
 TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
