@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "files/configuration.h"
 #include "model/tile_catalog.h"
 #include "platform/fs.h"
 #include "tile_table.h"
@@ -302,41 +303,7 @@ void BuildHandicap(const std::string& source, const std::string& output) {
 // The file the Settings dialog would write for the defaults.  The track path
 // is left empty, which means the program's own directory, so a copied home
 // directory keeps working.
-void BuildConfiguration(const std::string& output) {
-  const char* lines[] = {
-      "; Plyme configuration file",
-      "",
-      "; Starting track directory. Plyme home directory by default",
-      nullptr,
-      "",
-      "; Default author name",
-      "author=Anonymous",
-      "",
-      "; Racer speed calibration quotient",
-      "calibration= 7.2955",
-      "",
-      "; Default format for new tracks",
-      "format=plyme",
-      "",
-      "; Show grid at start time",
-      "grid=yes",
-      "",
-      "; Enable generating track conflicts (superpositions)",
-      "superpositions=no",
-      "",
-      "; Show terrain conflict warnings",
-      "warnings=yes",
-      "",
-      "; Image format when saving a track-shot",
-      "imageformat=tga",
-      "",
-      "; Use curl in order to support https",
-      "curl=yes",
-  };
-  std::string text;
-  for (const char* line : lines) text += (line ? std::string(line) : "tracks=") + "\r\n";
-  WriteText(output, text);
-}
+void BuildConfiguration(const std::string& output) { WriteText(output, ConfigurationText(Settings{}, "")); }
 
 }  // namespace
 
