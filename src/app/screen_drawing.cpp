@@ -16,12 +16,7 @@ GridScene ScreenGridScene() {
 }
 
 PanelScene ScreenPanelScene() {
-  PanelScene scene;
-  scene.grid = &program.grid;
-  scene.catalog = &program.catalog;
-  scene.editor = &program.editor;
-  scene.sheet = &program.sprite_sheet;
-  scene.selection = &program.selection;
+  PanelScene scene = PanelSceneFrom(ScreenGridScene());
   scene.clipboard_filled = !program.clipboard.region.empty();
   return scene;
 }

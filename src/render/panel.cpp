@@ -194,6 +194,16 @@ std::string BackgroundName(std::uint8_t background) {
   return "Background #" + std::to_string(background);
 }
 
+PanelScene PanelSceneFrom(const GridScene& grid_scene) {
+  PanelScene scene;
+  scene.grid = grid_scene.grid;
+  scene.catalog = grid_scene.catalog;
+  scene.editor = grid_scene.editor;
+  scene.sheet = grid_scene.sheet;
+  scene.selection = grid_scene.selection;
+  return scene;
+}
+
 void DrawPanel(const PanelScene& scene) {
   FillBox(SCREEN, 0, 64, 351, 767, SCREEN_BACKGROUND);
   DrawBox(SCREEN, 48, 106, 287, 421, FRAME_LIGHT);

@@ -7,6 +7,7 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 #include "platform/image.h"
+#include "render/grid_drawing.h"
 
 struct SpriteSheet;
 
@@ -19,6 +20,9 @@ struct PanelScene {
   const Selection* selection = nullptr;
   bool clipboard_filled = false;
 };
+
+// The panel over the records a drawing of the grid reads.
+PanelScene PanelSceneFrom(const GridScene& grid_scene);
 
 constexpr int PALETTE_X = 198;
 constexpr int PALETTE_Y = 548;

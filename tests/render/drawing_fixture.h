@@ -119,15 +119,7 @@ struct DrawingTest : testing::Test {
     }
     return scene;
   }
-  PanelScene PanelSceneOf() const {
-    PanelScene scene;
-    scene.grid = &grid;
-    scene.catalog = &catalog;
-    scene.editor = &editor;
-    scene.sheet = &sheet;
-    scene.selection = &selection;
-    return scene;
-  }
+  PanelScene PanelSceneOf() const { return PanelSceneFrom(GridSceneOf()); }
 };
 
 #include "platform/screen.h"
