@@ -51,7 +51,7 @@ TrackCheckDecision DecideTrackCheck(const TrackGrid& grid, const PathTables& tab
 }
 
 TrackCheckDecision DecideTrackCheck(const TerrainFinding& terrain, const PathTables& tables) {
-  if (terrain.code >= 40 && terrain.code <= 49) {
+  if (IsTerrainErrorCode(terrain.code)) {
     TrackCheckDecision decision = Coded(CheckOutcome::TERRAIN_ERROR, terrain.code);
     decision.cursor = CellPosition{static_cast<std::int8_t>(terrain.x), static_cast<std::int8_t>(terrain.y)};
     return decision;
