@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/editor_state.h"
 #include "app/main_loop.h"
+#include "model/editor_state.h"
 
 struct DispatchState {
   PointerCell pointer;                 // this pass

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "edit/placing.h"
 #include "platform/screen.h"

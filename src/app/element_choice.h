@@ -4,8 +4,8 @@
 #pragma once
 #include <optional>
 
-#include "app/editor_state.h"
 #include "edit/transforms.h"
+#include "model/editor_state.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 

@@ -2,6 +2,7 @@
 
 #include "analysis/path_walk.h"
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"

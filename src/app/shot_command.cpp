@@ -5,9 +5,9 @@
 
 #include "app/home_directory.h"
 #include "app/program.h"
+#include "app/save_track_shot.h"
 #include "app/startup.h"
 #include "app/track_files.h"
-#include "files/track_shot.h"
 #include "platform/fs.h"
 #include "render/sprite_sheet.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "edit/scenery_generator.h"
 #include "platform/screen.h"

@@ -8,6 +8,7 @@
 
 #include "analysis/calibration_base.h"
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
 #include "platform/text.h"

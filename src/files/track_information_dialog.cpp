@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "app/screen_drawing.h"
 #include "app/screen_updates.h"
 #include "files/track_information.h"
 #include "files/utf8_text.h"
-#include "platform/text.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"

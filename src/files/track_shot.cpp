@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/screen_drawing.h"
 #include "files/tga_image.h"
 #include "platform/child_process.h"
 #include "platform/screen.h"
@@ -87,5 +86,3 @@ bool WriteTrackShot(const std::string& path, const Image& picture) {
     return ConvertThroughBitmap(target, extension, picture);
   return false;
 }
-
-bool SaveTrackShot(const std::string& path) { return WriteTrackShot(path, RenderTrackShot(ScreenGridScene())); }

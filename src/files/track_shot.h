@@ -15,6 +15,3 @@ Image RenderTrackShot(const GridScene& scene);
 // a name without one).  True only when the new file was written; a file of the
 // same name is replaced whole or left as it was.
 bool WriteTrackShot(const std::string& path, const Image& picture);
-
-// Renders the program's track and writes it to `path`.
-bool SaveTrackShot(const std::string& path);

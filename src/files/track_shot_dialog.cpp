@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/program.h"
-#include "files/track_shot.h"
+#include "app/save_track_shot.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "ui/buttons.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/program.h"
 #include "platform/screen.h"
 
 namespace {
@@ -50,8 +49,4 @@ void DrawFontText(const BitmapFont& font, Image* target, int x, int y, const std
       for (int c = 0; c < GLYPH_WIDTH; ++c)
         if (font.glyph_image.At(c, top + r) == GLYPH_WHITE) SetPixel(target, left + c, y + r, colour);
   }
-}
-
-void DrawFontText(int x, int y, const std::string& text, Colour colour) {
-  DrawFontText(program.font, nullptr, x, y, text, colour);
 }

@@ -25,5 +25,3 @@ BitmapFont LoadBitmapFont(const std::string& home_directory, const std::string& 
 // Byte i of the text draws glyph text[i] at (x + 8 i, y); glyph pixels take the
 // colour, every other pixel stays as it was.
 void DrawFontText(const BitmapFont& font, Image* target, int x, int y, const std::string& text, Colour colour);
-// With the program's font, on the screen.
-void DrawFontText(int x, int y, const std::string& text, Colour colour);

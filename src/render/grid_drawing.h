@@ -3,7 +3,7 @@
 // region borders, selection and highlight).  The same drawing paints the
 // track-shot picture, with the grid's origin at (0, 0) of an off-screen image.
 #pragma once
-#include "app/editor_state.h"
+#include "model/editor_state.h"
 #include "model/selection.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"

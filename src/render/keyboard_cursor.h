@@ -1,6 +1,6 @@
 // The keyboard cursor frame on the grid.
 #pragma once
-#include "app/editor_state.h"
+#include "model/editor_state.h"
 #include "render/grid_drawing.h"
 #include "render/panel.h"
 

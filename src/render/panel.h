@@ -2,7 +2,7 @@
 // background, the info box with the status lines, the preview of the current
 // element or terrain, the palette page and the page tabs.
 #pragma once
-#include "app/editor_state.h"
+#include "model/editor_state.h"
 #include "model/selection.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"

@@ -1,6 +1,5 @@
 #include "render/sprite_sheet.h"
 
-#include "app/program.h"
 #include "platform/little_endian.h"
 #include "platform/screen.h"
 
@@ -72,12 +71,4 @@ void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int 
 
 void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour) {
   PutCell(sheet.image, ICON_SIZE, column, row, nullptr, x, y, low_colour);
-}
-
-void DrawTile(int column, int row, int x, int y) {
-  DrawTile(program.sprite_sheet, column, row, program.drawing_target, x, y, program.editor.low_colour);
-}
-
-void DrawIcon(int column, int row, int x, int y) {
-  DrawIcon(program.sprite_sheet, column, row, x, y, program.editor.low_colour);
 }

@@ -29,8 +29,3 @@ SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string
 void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour);
 // The same for a 16 x 16 cell, on the screen.
 void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour);
-
-// The program's own sheet and mode; the target is program.drawing_target (the
-// track-shot image while one is being drawn, else the screen).
-void DrawTile(int column, int row, int x, int y);
-void DrawIcon(int column, int row, int x, int y);

@@ -1,6 +1,7 @@
 #include "ui/dialog_layout.h"
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/text_encoding.h"

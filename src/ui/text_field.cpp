@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/program.h"
+#include "app/program_drawing.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/dialog_layout.h"

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
-#include "platform/screen.h"
 #include "../platform/screen_fixture.h"
+#include "app/program.h"
+#include "app/program_drawing.h"
+#include "platform/screen.h"
 
 namespace {
 

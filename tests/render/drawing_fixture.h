@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/editor_state.h"
+#include "model/editor_state.h"
 #include "model/selection.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"

@@ -1,4 +1,4 @@
-// The shell's view options and choices, read by everything that draws or edits.
+// The editor's view options and choices, read by everything that draws or edits.
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,6 @@
+// The track-shot of the program's own track, as the editor shows it.
+#pragma once
+#include <string>
+
+// Renders the program's track and writes it to `path` (see WriteTrackShot).
+bool SaveTrackShot(const std::string& path);
