@@ -90,15 +90,17 @@ TEST(Manual, TheShippedManualKeepsTheLineRules) {
   int entries = 0, previous_target = 0;
   for (std::size_t i = 0; i < manual.size(); ++i) {
     const int section = ContentsEntryNumber(manual[i]);
-    if (IsManualHeading(manual[i]))
+    if (IsManualHeading(manual[i])) {
       EXPECT_GT(section, 0) << "line " << i + 1 << ": a heading is also a contents entry";
+    }
     if (section == 0) continue;
     ++entries;
     const int target = SectionLine(manual, section);
     EXPECT_GT(target, 0) << "line " << i + 1 << " jumps to ." << section << ". which is missing";
     // A section's heading follows its target line.
-    if (target > 0 && static_cast<std::size_t>(target) < manual.size())
+    if (target > 0 && static_cast<std::size_t>(target) < manual.size()) {
       EXPECT_EQ(ContentsEntryNumber(manual[target]), section) << "after ." << section << ".";
+    }
   }
   EXPECT_GT(entries, 20);
   // Sections come in the order of their numbers.

@@ -278,15 +278,18 @@ TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
   RunAnalysis(steps);
 
   EXPECT_TRUE(ShowsLine(main_before, "Estimated winning time: ", before));
-  if (stats.safe > 0) EXPECT_TRUE(ShowsLine(main_before, "Estimated winning time on a safe path: ", safe_before));
+  if (stats.safe > 0) {
+    EXPECT_TRUE(ShowsLine(main_before, "Estimated winning time on a safe path: ", safe_before));
+  }
   EXPECT_EQ(program.selected_car, other_car);
   const std::string after = winning_line();
   ASSERT_NE(after, before);
   EXPECT_TRUE(ShowsLine(main_after, "Estimated winning time: ", after));
   EXPECT_FALSE(ShowsLine(main_after, "Estimated winning time: ", before));
-  if (stats.safe > 0)
+  if (stats.safe > 0) {
     EXPECT_TRUE(ShowsLine(main_after, "Estimated winning time on a safe path: ",
                           Time(stats.safe_tokens, program.settings.calibration)));
+  }
 
   // The racer page comes up with the chosen car.
   EXPECT_TRUE(Shows(racers, TextImage({{"Estimated VOZAV times for famous racers", INK_COLOUR}}, PANEL_COLOUR)));
