@@ -46,6 +46,8 @@ void SetColour(cairo_t* cr, std::uint32_t argb);
 void FillRect(cairo_t* cr, double x, double y, double w, double h, std::uint32_t argb);
 // A crisp 1-px rectangle outline on the pixel grid (x, y the top-left pixel).
 void OutlineRect(cairo_t* cr, int x, int y, int w, int h, std::uint32_t argb);
+// A straight stroke from (x1, y1) to (x2, y2) in one colour.
+void StrokeSegment(cairo_t* cr, double x1, double y1, double x2, double y2, double width, std::uint32_t argb);
 void Crisp(cairo_t* cr);   // no anti-aliasing (straight, axis-aligned work)
 void Smooth(cairo_t* cr);  // anti-aliasing for curves and diagonals
 

@@ -51,5 +51,13 @@ void OutlineRect(cairo_t* cr, int x, int y, int w, int h, std::uint32_t c) {
   cairo_stroke(cr);
 }
 
+void StrokeSegment(cairo_t* cr, double x1, double y1, double x2, double y2, double width, std::uint32_t c) {
+  SetColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+}
+
 void Crisp(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }
 void Smooth(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD); }

@@ -133,11 +133,7 @@ void Shadow(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes
 void Pillar(cairo_t* cr, Pt at, Pt travel) {
   Pt n = RightOf(travel);
   Smooth(cr);
-  SetColour(cr, PILLAR);
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, at.x - n.x * 9, at.y - n.y * 9);
-  cairo_line_to(cr, at.x + n.x * 9, at.y + n.y * 9);
-  cairo_stroke(cr);
+  StrokeSegment(cr, at.x - n.x * 9, at.y - n.y * 9, at.x + n.x * 9, at.y + n.y * 9, 3, PILLAR);
   SetColour(cr, RAIL);
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, at.x - n.x * 9 - 1.5, at.y - n.y * 9 - 1.5, 3, 3);
@@ -155,11 +151,7 @@ void Truss(cairo_t* cr, const ElementFacts& f, const Route& r) {
   Smooth(cr);
   for (double side : {-1.0, 1.0}) {
     Pt a = A + n * (7.5 * side), b = B + n * (7.5 * side);
-    SetColour(cr, RAIL);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, a.x, a.y, b.x, b.y, 4, RAIL);
     SetColour(cr, TRUSS);
     cairo_set_line_width(cr, 1);
     for (double u = 0; u <= length; u += 3) {
@@ -502,41 +494,17 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
     Pt t = Inward(g->side);
     Smooth(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    SetColour(cr, PAVED_EDGE);
-    cairo_set_line_width(cr, ROAD_WIDTH + 2);
-    cairo_move_to(cr, G.x, G.y);
-    cairo_line_to(cr, mid.x, mid.y);
-    cairo_stroke(cr);
-    SetColour(cr, PAVED);
-    cairo_set_line_width(cr, ROAD_WIDTH);
-    cairo_move_to(cr, G.x, G.y);
-    cairo_line_to(cr, mid.x, mid.y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, G.x, G.y, mid.x, mid.y, ROAD_WIDTH + 2, PAVED_EDGE);
+    StrokeSegment(cr, G.x, G.y, mid.x, mid.y, ROAD_WIDTH, PAVED);
     Pt mouth = mid - t * 1;
-    SetColour(cr, PIPE_EDGE);
-    cairo_set_line_width(cr, ROAD_WIDTH + 4);
-    cairo_move_to(cr, mouth.x, mouth.y);
-    cairo_line_to(cr, P.x, P.y);
-    cairo_stroke(cr);
-    SetColour(cr, PIPE);
-    cairo_set_line_width(cr, ROAD_WIDTH + 2);
-    cairo_move_to(cr, mouth.x, mouth.y);
-    cairo_line_to(cr, P.x, P.y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, mouth.x, mouth.y, P.x, P.y, ROAD_WIDTH + 4, PIPE_EDGE);
+    StrokeSegment(cr, mouth.x, mouth.y, P.x, P.y, ROAD_WIDTH + 2, PIPE);
     Pt n = RightOf(t);
     Pt hl = mouth - n * 3;
-    SetColour(cr, PIPE_LIGHT);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, hl.x, hl.y);
-    cairo_line_to(cr, hl.x + (P - mouth).x, hl.y + (P - mouth).y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, hl.x, hl.y, hl.x + (P - mouth).x, hl.y + (P - mouth).y, 1.2, PIPE_LIGHT);
     // The dark opening of the tube.
     Pt e1 = mouth + n * 6, e2 = mouth - n * 6;
-    SetColour(cr, 0xFF16181C);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, e1.x, e1.y);
-    cairo_line_to(cr, e2.x, e2.y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, e1.x, e1.y, e2.x, e2.y, 3, 0xFF16181C);
     return;
   }
   StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 4, PIPE_EDGE);
@@ -548,16 +516,8 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
     Pt n = RightOf(t);
     Pt a = mid + n * 6, b = mid - n * 6;
     Smooth(cr);
-    SetColour(cr, OUTLINE);
-    cairo_set_line_width(cr, 6);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_stroke(cr);
-    SetColour(cr, OBSTACLE);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, a.x - n.x, a.y - n.y);
-    cairo_line_to(cr, b.x + n.x, b.y + n.y);
-    cairo_stroke(cr);
+    StrokeSegment(cr, a.x, a.y, b.x, b.y, 6, OUTLINE);
+    StrokeSegment(cr, a.x - n.x, a.y - n.y, b.x + n.x, b.y + n.y, 4, OBSTACLE);
   }
 }
 
@@ -789,11 +749,7 @@ void DrawFiller(cairo_t* cr, const ElementFacts& f) {
   cairo_set_dash(cr, nullptr, 0, 0);
   Pt towards = f.kind == "fillerQ1" ? Pt{-1, 0} : f.kind == "fillerQ3" ? Pt{0, -1} : Pt{-0.7071, -0.7071};
   Smooth(cr);
-  SetColour(cr, MAGENTA);
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 11 - towards.x * 5, 11 - towards.y * 5);
-  cairo_line_to(cr, 11 + towards.x * 3, 11 + towards.y * 3);
-  cairo_stroke(cr);
+  StrokeSegment(cr, 11 - towards.x * 5, 11 - towards.y * 5, 11 + towards.x * 3, 11 + towards.y * 3, 2, MAGENTA);
   Arrow(cr, Pt{11, 11} + towards * 4, towards, 3, MAGENTA, 0xFF601060);
 }
 

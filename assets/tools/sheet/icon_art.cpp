@@ -23,6 +23,13 @@ struct Pen {
     cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
+  // A line in short dashes: the mirror axis of the flip pictograms.
+  void DashedLine(double x1, double y1, double x2, double y2) const {
+    const double dashes[] = {2, 2};
+    cairo_set_dash(cr, dashes, 2, 0);
+    Line(x1, y1, x2, y2);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
   void Box(double x, double y, double w, double h) const {
     cairo_rectangle(cr, x, y, w, h);
     cairo_set_line_width(cr, width + halo);
@@ -121,22 +128,12 @@ void MenuPictogram(cairo_t* cr, int item, std::uint32_t colour, double halo) {
     case 8:  // flip horizontally: two shapes mirrored about a vertical axis
       p.Poly({{19, 12}, {19, 32}, {7, 32}}, false);
       p.Poly({{25, 12}, {25, 32}, {37, 32}}, true);
-      {
-        double d[] = {2, 2};
-        cairo_set_dash(cr, d, 2, 0);
-        p.Line(22, 6, 22, 38);
-        cairo_set_dash(cr, nullptr, 0, 0);
-      }
+      p.DashedLine(22, 6, 22, 38);
       break;
     case 9:  // flip vertically
       p.Poly({{12, 19}, {32, 19}, {32, 7}}, false);
       p.Poly({{12, 25}, {32, 25}, {32, 37}}, true);
-      {
-        double d[] = {2, 2};
-        cairo_set_dash(cr, d, 2, 0);
-        p.Line(6, 22, 38, 22);
-        cairo_set_dash(cr, nullptr, 0, 0);
-      }
+      p.DashedLine(6, 22, 38, 22);
       break;
     case 10:  // rotate clockwise
       p.Arc(22, 23, 11, -M_PI * 0.9, M_PI * 0.55);

@@ -31,6 +31,20 @@ void FillOutlined(cairo_t* cr, const Ink& ink, std::uint32_t fill, double line =
 
 void Rect(cairo_t* cr, double x, double y, double w, double h) { cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1); }
 
+// A filled rectangle in one colour (or the shadow tone).
+void Box(cairo_t* cr, const Ink& ink, std::uint32_t colour, double x, double y, double w, double h) {
+  ink(colour);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+
+// The dark outline around a rectangle, at the current line width.
+void Frame(cairo_t* cr, const Ink& ink, double x, double y, double w, double h) {
+  ink(OUTLINE);
+  Rect(cr, x, y, w, h);
+  cairo_stroke(cr);
+}
+
 void Pine(cairo_t* cr, const Ink& ink) {
   Smooth(cr);
   // A star of needles seen from the top, two tiers.
@@ -85,19 +99,13 @@ void Cactus(cairo_t* cr, const Ink& ink) {
   cairo_rectangle(cr, 7, 12, 2, 2);
   cairo_rectangle(cr, 13, 10, 2, 2);
   cairo_fill(cr);
-  ink(0xFF8AD070);
-  cairo_rectangle(cr, 10, 4, 1, 14);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFF8AD070, 10, 4, 1, 14);
 }
 
 void TennisCourt(cairo_t* cr, const Ink& ink) {
   Crisp(cr);
-  ink(0xFFB4643C);
-  cairo_rectangle(cr, 1, 2, 20, 18);
-  cairo_fill(cr);
-  ink(0xFF3C78B4);
-  cairo_rectangle(cr, 4, 4, 14, 14);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFB4643C, 1, 2, 20, 18);
+  Box(cr, ink, 0xFF3C78B4, 4, 4, 14, 14);
   ink(0xFFFFFFFF);
   cairo_set_line_width(cr, 1);
   Rect(cr, 4, 4, 14, 14);
@@ -107,61 +115,35 @@ void TennisCourt(cairo_t* cr, const Ink& ink) {
   cairo_move_to(cr, 11, 7.5);
   cairo_line_to(cr, 11, 15.5);
   cairo_stroke(cr);
-  ink(OUTLINE);
-  Rect(cr, 1, 2, 20, 18);
-  cairo_stroke(cr);
-  ink(0xFF202020);
-  cairo_rectangle(cr, 3, 11, 16, 1);
-  cairo_fill(cr);
+  Frame(cr, ink, 1, 2, 20, 18);
+  Box(cr, ink, 0xFF202020, 3, 11, 16, 1);
 }
 
 void GasStation(cairo_t* cr, const Ink& ink) {
   Crisp(cr);
   // Shop at the back, canopy over the pumps at the front (south).
-  ink(0xFFE8E0D0);
-  cairo_rectangle(cr, 3, 2, 16, 6);
-  cairo_fill(cr);
-  ink(OUTLINE);
-  Rect(cr, 3, 2, 16, 6);
-  cairo_stroke(cr);
-  ink(0xFFF0F0F0);
-  cairo_rectangle(cr, 2, 10, 18, 8);
-  cairo_fill(cr);
-  ink(0xFFD83030);
-  cairo_rectangle(cr, 2, 16, 18, 2);
-  cairo_fill(cr);
-  ink(OUTLINE);
-  Rect(cr, 2, 10, 18, 8);
-  cairo_stroke(cr);
+  Box(cr, ink, 0xFFE8E0D0, 3, 2, 16, 6);
+  Frame(cr, ink, 3, 2, 16, 6);
+  Box(cr, ink, 0xFFF0F0F0, 2, 10, 18, 8);
+  Box(cr, ink, 0xFFD83030, 2, 16, 18, 2);
+  Frame(cr, ink, 2, 10, 18, 8);
   ink(0xFF303030);
   for (int x : {6, 10, 14}) {
     cairo_rectangle(cr, x, 12, 2, 2);
   }
   cairo_fill(cr);
-  ink(0xFFF0D000);
-  cairo_rectangle(cr, 9, 4, 4, 2);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFF0D000, 9, 4, 4, 2);
 }
 
 void Barn(cairo_t* cr, const Ink& ink) {
   Crisp(cr);
   // A gable roof, ridge north-south, the doors at the south end.
-  ink(0xFFB02A22);
-  cairo_rectangle(cr, 4, 2, 14, 17);
-  cairo_fill(cr);
-  ink(0xFF8A1E18);
-  cairo_rectangle(cr, 11, 2, 7, 17);
-  cairo_fill(cr);
-  ink(OUTLINE);
-  Rect(cr, 4, 2, 14, 17);
-  cairo_stroke(cr);
-  ink(0xFFE8D8C0);
-  cairo_rectangle(cr, 10, 2, 2, 17);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFB02A22, 4, 2, 14, 17);
+  Box(cr, ink, 0xFF8A1E18, 11, 2, 7, 17);
+  Frame(cr, ink, 4, 2, 14, 17);
+  Box(cr, ink, 0xFFE8D8C0, 10, 2, 2, 17);
   // Doors with the white cross.
-  ink(0xFFF0F0F0);
-  cairo_rectangle(cr, 7, 19, 8, 2);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFF0F0F0, 7, 19, 8, 2);
   ink(0xFF8A1E18);
   cairo_rectangle(cr, 8, 19, 2, 1);
   cairo_rectangle(cr, 12, 19, 2, 1);
@@ -170,22 +152,14 @@ void Barn(cairo_t* cr, const Ink& ink) {
 
 void Office(cairo_t* cr, const Ink& ink) {
   Crisp(cr);
-  ink(0xFF7C8CA8);
-  cairo_rectangle(cr, 3, 3, 16, 16);
-  cairo_fill(cr);
-  ink(OUTLINE);
-  Rect(cr, 3, 3, 16, 16);
-  cairo_stroke(cr);
+  Box(cr, ink, 0xFF7C8CA8, 3, 3, 16, 16);
+  Frame(cr, ink, 3, 3, 16, 16);
   // Roof plant and the lit entrance at the front.
-  ink(0xFF5C6A84);
-  cairo_rectangle(cr, 7, 6, 8, 6);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFF5C6A84, 7, 6, 8, 6);
   ink(0xFFA8B8D0);
   for (int x = 5; x < 18; x += 3) cairo_rectangle(cr, x, 14, 2, 2);
   cairo_fill(cr);
-  ink(0xFFF0D060);
-  cairo_rectangle(cr, 9, 19, 4, 2);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFF0D060, 9, 19, 4, 2);
 }
 
 void Windmill(cairo_t* cr, const Ink& ink) {
@@ -221,35 +195,19 @@ void Ship(cairo_t* cr, const Ink& ink) {
   cairo_close_path(cr);
   FillOutlined(cr, ink, 0xFF2E3440);
   Crisp(cr);
-  ink(0xFFF4F4F4);
-  cairo_rectangle(cr, 8, 5, 6, 6);
-  cairo_fill(cr);
-  ink(0xFFD03028);
-  cairo_rectangle(cr, 10, 6, 2, 2);
-  cairo_fill(cr);
-  ink(0xFFB0B8C0);
-  cairo_rectangle(cr, 9, 12, 4, 3);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFF4F4F4, 8, 5, 6, 6);
+  Box(cr, ink, 0xFFD03028, 10, 6, 2, 2);
+  Box(cr, ink, 0xFFB0B8C0, 9, 12, 4, 3);
 }
 
 void Diner(cairo_t* cr, const Ink& ink) {
   Crisp(cr);
-  ink(0xFFE0E0E8);
-  cairo_rectangle(cr, 2, 3, 18, 11);
-  cairo_fill(cr);
-  ink(0xFF38A8A0);
-  cairo_rectangle(cr, 2, 11, 18, 3);
-  cairo_fill(cr);
-  ink(OUTLINE);
-  Rect(cr, 2, 3, 18, 11);
-  cairo_stroke(cr);
+  Box(cr, ink, 0xFFE0E0E8, 2, 3, 18, 11);
+  Box(cr, ink, 0xFF38A8A0, 2, 11, 18, 3);
+  Frame(cr, ink, 2, 3, 18, 11);
   // The roof sign and the parking bays in front.
-  ink(0xFFE03C3C);
-  cairo_rectangle(cr, 7, 5, 8, 4);
-  cairo_fill(cr);
-  ink(0xFFFFF0A0);
-  cairo_rectangle(cr, 10, 6, 2, 2);
-  cairo_fill(cr);
+  Box(cr, ink, 0xFFE03C3C, 7, 5, 8, 4);
+  Box(cr, ink, 0xFFFFF0A0, 10, 6, 2, 2);
   ink(0xFFF0F0F0);
   for (int x = 3; x <= 19; x += 4) cairo_rectangle(cr, x, 16, 1, 5);
   cairo_fill(cr);
