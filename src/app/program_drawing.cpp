@@ -8,10 +8,6 @@ void DrawTile(int column, int row, int x, int y) {
   DrawTile(program.sprite_sheet, column, row, program.drawing_target, x, y, program.editor.low_colour);
 }
 
-void DrawIcon(int column, int row, int x, int y) {
-  DrawIcon(program.sprite_sheet, column, row, x, y, program.editor.low_colour);
-}
-
 void DrawFontText(int x, int y, const std::string& text, Colour colour) {
   DrawFontText(program.font, nullptr, x, y, text, colour);
 }

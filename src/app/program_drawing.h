@@ -8,7 +8,5 @@
 // The tile goes to program.drawing_target (the track-shot image while one is
 // being drawn, else the screen).
 void DrawTile(int column, int row, int x, int y);
-// On the screen.
-void DrawIcon(int column, int row, int x, int y);
 // With the program's font, on the screen.
 void DrawFontText(int x, int y, const std::string& text, Colour colour);
