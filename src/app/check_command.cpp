@@ -94,14 +94,11 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
   if (!t.prognosis.empty()) out << "  prognosis: " << Joined(t.prognosis) << "\n";
 }
 
-// As the loader reads a track file or a replay; a directory is no track.
+// As the loader reads a track file or a replay; a directory is no track.  The
+// name as typed is tried first, so a thousand files cost no extra look-ups.
 bool ReadTrack(const std::string& path, TrackGrid& grid) {
-  std::string name = path;
-  if (!FileExists(name)) {
-    name = ResolvePathCase(path);
-    if (!FileExists(name)) return false;
-  }
-  std::optional<Bytes> data = ReadWholeFile(name);
+  std::optional<Bytes> data = ReadWholeFile(path);
+  if (!data) data = ReadWholeFile(ResolvePathCase(path));
   if (!data) return false;
   ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
   return true;
@@ -123,13 +120,14 @@ int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCo
       continue;
     }
     FileResult result;
+    const std::uint32_t hash = ComputeTrackHash(grid);
     char hex[9];
-    std::snprintf(hex, sizeof hex, "%08X", ComputeTrackHash(grid));
+    std::snprintf(hex, sizeof hex, "%08X", hash);
     result.hash = hex;
     result.report = AnalyseTrack(grid, setup.catalog, setup.calibration, setup.car_factor);
     // Identification may colour the cells; the analysis is done and never looks at colours.
     TrackMetadata metadata;
-    IdentifyKnownTrack(grid, metadata, setup.registry_path, 0);
+    IdentifyKnownTrack(hash, grid, metadata, setup.registry_path, 0);
     if (!metadata.title.empty()) result.title = metadata.title;
     if (json)
       PrintJson(out, path, result);
@@ -167,7 +165,8 @@ int RunCheckCommand(const std::vector<std::string>& values) {
   setup.calibration = settings.calibration;
   int reference = cars.reference_car;
   if (reference >= 1 && reference <= static_cast<int>(cars.cars.size())) setup.car_factor = cars.cars[reference - 1].factor;
-  setup.registry_path = REGISTRY_FILE_NAME;
+  // Looked for once, not once a file.
+  setup.registry_path = FileExists(REGISTRY_FILE_NAME) ? REGISTRY_FILE_NAME : "";
   std::ios::sync_with_stdio(false);
   return CheckCommand(paths, json, setup, std::cout);
 }

@@ -56,7 +56,11 @@ std::optional<Bytes> FindRegistryEntry(const Bytes& registry, std::uint32_t hash
 }  // namespace
 
 bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path, double clock) {
-  std::uint32_t hash = ComputeTrackHash(grid);
+  return IdentifyKnownTrack(ComputeTrackHash(grid), grid, metadata, registry_path, clock);
+}
+
+bool IdentifyKnownTrack(std::uint32_t hash, TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path,
+                        double clock) {
   for (const GameTrack& track : GAME_TRACKS) {
     if (track.hash != hash) continue;
     metadata.title = track.title;
@@ -79,6 +83,7 @@ bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::str
     metadata.editing_time = track.editing_time;
     return false;
   }
+  if (registry_path.empty()) return false;
   std::optional<Bytes> registry = ReadWholeFile(registry_path);
   if (!registry) return false;
   if (std::optional<Bytes> entry = FindRegistryEntry(*registry, hash)) ReadTrackMetadata(*entry, clock, metadata, grid);

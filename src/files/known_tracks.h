@@ -1,6 +1,7 @@
 // Well-known tracks, recognised by their hash: the six that come with the
 // game, a few community tracks, and the registry file "plyme.reg".
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "files/metadata.h"
@@ -13,3 +14,7 @@ constexpr const char* REGISTRY_FILE_NAME = "plyme.reg";
 // that the creator is still guessed.  A registry entry in binary form may
 // colour the grid's cells.
 bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path, double clock);
+// The same for a caller that has the grid's hash already.  An empty registry
+// path means there is no registry to read.
+bool IdentifyKnownTrack(std::uint32_t hash, TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path,
+                        double clock);

@@ -56,19 +56,22 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  Bytes data;
-  data.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t buffer[65536];
+  // Read the size the file has, then on until the end in case it grew.
+  Bytes data(static_cast<std::size_t>(st.st_size));
+  std::size_t filled = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (filled == data.size()) data.resize(filled + 65536);
+    ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
     if (n < 0) {
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    data.insert(data.end(), buffer, buffer + n);
+    filled += static_cast<std::size_t>(n);
+    if (filled == static_cast<std::size_t>(st.st_size) && st.st_size > 0) break;
   }
   ::close(fd);
+  data.resize(filled);
   return data;
 }
 
