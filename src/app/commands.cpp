@@ -17,12 +17,12 @@
 #include "edit/transforms.h"
 #include "files/track_shot_dialog.h"
 #include "platform/screen.h"
+#include "render/grid_drawing.h"
 #include "ui/cannot_rotate_dialog.h"
 
 namespace {
 
 constexpr int LEFT = 1, RIGHT = 2, MIDDLE = 4;
-constexpr int GRID_LEFT_PIXEL = 352, GRID_TOP_PIXEL = 86, CELL_PIXELS = 22;
 
 char Ctrl(char letter) { return static_cast<char>(letter - 'A' + 1); }
 
@@ -40,7 +40,7 @@ void WaitForButtonsUp(int mask, bool or_left_of_grid) {
   for (;;) {
     const MouseState mouse = ReadMouse();
     if ((mouse.buttons & mask) == 0) return;
-    if (or_left_of_grid && mouse.x < GRID_LEFT_PIXEL) return;
+    if (or_left_of_grid && mouse.x < GRID_X) return;
   }
 }
 
@@ -287,8 +287,8 @@ void MoveCursor(int dx, int dy) {
     RedrawGrid();
   }
   if (program.clipboard.paste_mode) {
-    MoveMouse(GRID_LEFT_PIXEL + CELL_PIXELS * (cursor.x - 1) + CELL_PIXELS / 2,
-              GRID_TOP_PIXEL + CELL_PIXELS * cursor.y - CELL_PIXELS / 2);
+    MoveMouse(GRID_X + CELL_SIZE * (cursor.x - 1) + CELL_SIZE / 2,
+              GRID_Y + CELL_SIZE * cursor.y - CELL_SIZE / 2);
     RedrawGrid();
   }
 }

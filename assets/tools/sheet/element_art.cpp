@@ -625,21 +625,20 @@ void DrawLoop(cairo_t* cr, const ElementFacts& f) {
   Pt t = Inward(r.a.side);
   // The ring seen from above: a tall oval over the road, drawn as a shadowed band.
   Smooth(cr);
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y);
-  if (std::fabs(t.x) > 0.5) cairo_rotate(cr, M_PI / 2);
-  cairo_scale(cr, 0.62, 1.0);
-  cairo_arc(cr, 1.5, 1.5, 14, 0, 2 * M_PI);
-  cairo_restore(cr);
+  // The oval path across the road, its centre moved by (offset, offset).
+  auto ring_path = [&](double offset) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    if (std::fabs(t.x) > 0.5) cairo_rotate(cr, M_PI / 2);
+    cairo_scale(cr, 0.62, 1.0);
+    cairo_arc(cr, offset, offset, 14, 0, 2 * M_PI);
+    cairo_restore(cr);
+  };
+  ring_path(1.5);
   SetColour(cr, SHADOW);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y);
-  if (std::fabs(t.x) > 0.5) cairo_rotate(cr, M_PI / 2);
-  cairo_scale(cr, 0.62, 1.0);
-  cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ring_path(0);
   cairo_path_t* ring = cairo_copy_path(cr);
   SetColour(cr, OUTLINE);
   cairo_set_line_width(cr, 5);
