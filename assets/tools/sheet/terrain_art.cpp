@@ -20,14 +20,6 @@ constexpr Corners CORNERS[19] = {
     {0, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1},
 };
 
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double u) {
-  auto ch = [&](int s) {
-    double x = (a >> s & 0xFF) + ((b >> s & 0xFF) - double(a >> s & 0xFF)) * u;
-    return static_cast<std::uint32_t>(std::lround(x)) << s;
-  };
-  return 0xFF000000 | ch(16) | ch(8) | ch(0);
-}
-
 // A fixed speckle so grass is not a flat fill (the same in every cell, so
 // neighbouring cells tile without seams).
 bool Speck(int x, int y) { return ((x * 7 + y * 13) % 17 == 0) || ((x * 11 + y * 5) % 23 == 0); }
