@@ -76,7 +76,9 @@ constexpr std::uint32_t WALL = 0xFF8A8680, WALL_EDGE = 0xFF4E4B47, TRUSS = 0xFFC
 constexpr std::uint32_t BANK_HIGH = 0xFF7A7A82, BANK_LOW = 0xFF4A4A50, KERB_RED = 0xFFD83030;
 constexpr std::uint32_t PIPE = 0xFFAEB6C0, PIPE_LIGHT = 0xFFE0E6EC, PIPE_EDGE = 0xFF525A66,
                         OBSTACLE = 0xFFE08A2C;
-constexpr std::uint32_t ROOF = 0xFF4A3A2C, PORTAL = 0xFF2A2018;
+constexpr std::uint32_t TUNNEL_GRASS = 0xFF5C9A44, TUNNEL_GRASS_LIGHT = 0xFF76B45A, TUNNEL_GRASS_DARK = 0xFF43763A,
+                        TUNNEL_EARTH = 0xFF7A5C3A, TUNNEL_EDGE = 0xFF2A2218, PORTAL_STONE = 0xFFA49C8C,
+                        PORTAL = 0xFF0E0C0A;
 constexpr std::uint32_t MEDIAN = 0xFF3E7E36;
 constexpr std::uint32_t CHEVRON = 0xFFF0D000, RIBBON = 0xFFD8D8DE;
 constexpr std::uint32_t SLALOM_RED = 0xFFE03C3C;

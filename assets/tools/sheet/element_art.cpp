@@ -345,6 +345,14 @@ void DrawSpanOverRoad(cairo_t* cr, const ElementFacts& f) {
   Deck(cr, f, deck);
 }
 
+// Turns the drawing so that `travel` points up the picture, about the cell's
+// centre: quarter turns keep every pixel on the pixel grid.
+void TurnUpright(cairo_t* cr, Pt travel) {
+  cairo_translate(cr, CELL / 2.0, CELL / 2.0);
+  cairo_rotate(cr, std::atan2(travel.x, -travel.y));
+  cairo_translate(cr, -CELL / 2.0, -CELL / 2.0);
+}
+
 // Ramps rise towards f.dir, from plain road at the low end to the raised
 // road they join at the high end: the same rails, deck, sides and shadow as
 // that road there, growing from nothing at the low end.  Drawn in a frame
@@ -355,9 +363,7 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
   const Pt t = Inward(r.a.side);  // low -> high
   const double shadow_side = ShadowSide(t).x * RightOf(t).x + ShadowSide(t).y * RightOf(t).y;
   cairo_save(cr);
-  cairo_translate(cr, CELL / 2.0, CELL / 2.0);
-  cairo_rotate(cr, std::atan2(t.x, -t.y));
-  cairo_translate(cr, -CELL / 2.0, -CELL / 2.0);
+  TurnUpright(cr, t);
   Crisp(cr);
   // Columns counted from the shadowed side's mirror, so the shadow always
   // lands on the south or east side of the world.
@@ -516,36 +522,43 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
   }
 }
 
-// Tunnel pieces: the road under a roof; `portal_a` / `portal_b` mark the
-// openings that are tunnel mouths (a chain of tunnels has none inside).
+// Tunnel pieces: the road under a grassy mound running from edge to edge of
+// the cell; `portal_a` / `portal_b` open the first or second opening as a
+// dark arched mouth in a stone face, with the road running in.  A run of
+// tunnels has mouths only at its ends, so its roof is one.
 void DrawTunnelShape(cairo_t* cr, const ElementFacts& f, bool portal_a, bool portal_b) {
   Route r = TwoWay(f)[0];
   GroundRoad(cr, f, {r}, "paved");
-  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-  Pt t = Inward(r.a.side), n = RightOf(t);
-  double length = std::hypot((B - A).x, (B - A).y);
-  // The roof covers the road between the mouths; a run of tunnels joins roofs.
-  double from = portal_a ? 5 : 0, to = portal_b ? length - 5 : length;
+  cairo_save(cr);
+  TurnUpright(cr, Inward(r.a.side));  // opening a at the bottom, b at the top
   Crisp(cr);
-  auto band = [&](double u1, double u2, double half, std::uint32_t colour) {
-    Pt p = A + t * u1 - n * half, q = A + t * u2 + n * half;
-    double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
-    FillRect(cr, std::round(x), std::round(y), std::round(std::fabs(q.x - p.x)), std::round(std::fabs(q.y - p.y)), colour);
+  const int top = portal_b ? 3 : 0, bottom = portal_a ? CELL - 4 : CELL - 1;
+  // The mound: lit in the north-west, so the shade falls on the east side in
+  // the upright frame too when the tunnel runs north-south; a rim of earth.
+  auto rows = [&](int x1, int x2, std::uint32_t colour) { FillRect(cr, x1, top, x2 - x1 + 1, bottom - top + 1, colour); };
+  rows(1, 20, TUNNEL_EDGE);
+  rows(2, 19, TUNNEL_EARTH);
+  rows(3, 18, TUNNEL_GRASS_DARK);
+  rows(4, 16, TUNNEL_GRASS);
+  rows(7, 12, TUNNEL_GRASS_LIGHT);
+  for (int y = top + 1; y <= bottom; y += 4) FillRect(cr, 9 + (y / 4) % 3, y, 1, 1, TUNNEL_GRASS);
+  // A mouth: a stone face across the mound's end with the arch of the
+  // opening over the road, dark inside, rounded into the mound.
+  auto mouth = [&](int face, int inward) {
+    FillRect(cr, 1, face, 20, 1, TUNNEL_EDGE);
+    FillRect(cr, 2, face + inward, 18, 1, PORTAL_STONE);
+    const int depth[] = {1, 2, 3, 3, 3, 3, 3, 3, 2, 1};  // rows of darkness per road column
+    for (int k = 0; k < 10; ++k) {
+      for (int d = 0; d <= depth[k]; ++d)
+        FillRect(cr, 6 + k, face + inward * d, 1, 1, d == depth[k] ? PORTAL_STONE : PORTAL);
+    }
+    const int jamb = inward > 0 ? face : face - 2;  // the stone either side of the arch
+    FillRect(cr, 5, jamb, 1, 3, PORTAL_STONE);
+    FillRect(cr, 16, jamb, 1, 3, PORTAL_STONE);
   };
-  band(from, to, 8, OUTLINE);
-  band(from, to, 7, ROOF);
-  band(from, to, 1, 0xFF6A5440);      // ridge
-  band(from, to, 4, 0xFF56432F);      // the lit slope beside the ridge
-  band(from, to, 1, 0xFF6A5440);
-  // Mouths: a dark arch of portal stone where the road goes in.
-  if (portal_a) {
-    band(from, from + 2, 8, PORTAL);
-    band(from, from + 2, 5, 0xFF141010);
-  }
-  if (portal_b) {
-    band(to - 2, to, 8, PORTAL);
-    band(to - 2, to, 5, 0xFF141010);
-  }
+  if (portal_b) mouth(top, 1);
+  if (portal_a) mouth(bottom, -1);
+  cairo_restore(cr);
 }
 
 void DrawHighway(cairo_t* cr, const ElementFacts& f) {
