@@ -119,17 +119,31 @@ bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) == 0) return path;
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  std::string directory = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  if (!directory.empty() && ::stat(directory.c_str(), &st) != 0 && directory.size() > 1) {
-    std::string resolved = ResolvePathCase(directory.substr(0, directory.size() - 1));
-    directory = resolved + PATH_SEPARATOR;
+  // Component by component from the start, so that a path of any depth costs
+  // no stack and the walk ends at the first component nothing matches.
+  std::string resolved;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(PATH_SEPARATOR, start);
+    const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!name.empty()) {
+      std::string candidate = resolved + name;
+      if (::stat(candidate.c_str(), &st) != 0) {
+        candidate.clear();
+        for (const DirectoryEntry& entry : ListDirectory(resolved)) {
+          if (SameIgnoringCase(entry.name, name)) {
+            candidate = resolved + entry.name;
+            break;
+          }
+        }
+        if (candidate.empty()) return path;
+      }
+      resolved = std::move(candidate);
+    }
+    if (end == std::string::npos) return resolved;
+    resolved += PATH_SEPARATOR;
+    start = end + 1;
   }
-  for (const DirectoryEntry& entry : ListDirectory(directory)) {
-    if (SameIgnoringCase(entry.name, name)) return directory + entry.name;
-  }
-  return path;
 }
 
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory) {

@@ -66,6 +66,21 @@ TEST(WriteFileAtomic, AWriteBeyondTheFileSizeLimitFailsInsteadOfKilling) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "t.trk");
 }
 
+TEST(ResolvePathCase, FindsNamesInAnyLetterCaseAndStopsAtTheFirstMissingOne) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  std::filesystem::create_directories(dir + "Tracks/ZCT");
+  ASSERT_TRUE(WriteFileAtomic(dir + "Tracks/ZCT/ZCT044.TRK", std::string("x")));
+  EXPECT_EQ(ResolvePathCase(dir + "tracks/zct/zct044.trk"), dir + "Tracks/ZCT/ZCT044.TRK");
+  EXPECT_EQ(ResolvePathCase(dir + "TRACKS//zct/"), dir + "Tracks//ZCT/");
+  EXPECT_EQ(ResolvePathCase(dir + "tracks/none/zct044.trk"), dir + "tracks/none/zct044.trk");
+  // Tens of thousands of missing components: no deeper on the stack than one.
+  std::string deep = dir;
+  for (int i = 0; i < 50000; ++i) deep += "d/";
+  deep += "x.trk";
+  EXPECT_EQ(ResolvePathCase(deep), deep);
+}
+
 TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFile) {
   ScratchDirectory scratch;
   const std::string dir = scratch.path;
