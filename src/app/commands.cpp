@@ -16,6 +16,7 @@
 #include "edit/terrain_tools.h"
 #include "edit/transforms.h"
 #include "files/track_shot_dialog.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 #include "ui/cannot_rotate_dialog.h"
@@ -37,10 +38,9 @@ bool TerrainWaterTool() { return program.editor.current_terrain >= 1 && program.
 // twice: wait until the buttons in `mask` are up (or, where the table says so,
 // until the pointer is left of the grid).
 void WaitForButtonsUp(int mask, bool or_left_of_grid) {
-  for (;;) {
-    const MouseState mouse = ReadMouse();
-    if ((mouse.buttons & mask) == 0) return;
-    if (or_left_of_grid && mouse.x < GRID_X) return;
+  for (const InputFrame* input = &CurrentInput();; input = &NextInputFrame()) {
+    if ((input->held & mask) == 0) return;
+    if (or_left_of_grid && input->x < GRID_X) return;
   }
 }
 
@@ -215,11 +215,11 @@ void NoButton() {
 
 // ---- keys ------------------------------------------------------------------
 
-bool ShiftHeld() { return IsKeyHeld(Held::LEFT_SHIFT) || IsKeyHeld(Held::RIGHT_SHIFT); }
+bool ShiftHeld() { return CurrentInput().ShiftHeld(); }
 
 std::string FunctionKeysFromHeld(std::string key) {
   DispatchState& d = program.dispatch;
-  const bool f11 = IsKeyHeld(Held::F11), f12 = IsKeyHeld(Held::F12);
+  const bool f11 = CurrentInput().KeyHeld(Held::F11), f12 = CurrentInput().KeyHeld(Held::F12);
   if (!d.function_key_latch) {
     if (f11) {
       d.function_key_latch = true;
@@ -520,7 +520,7 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
   EditorState& editor = program.editor;
   DispatchState& d = program.dispatch;
   d.mouse_buttons = buttons;
-  if (IsKeyHeld(Held::CTRL)) {
+  if (CurrentInput().KeyHeld(Held::CTRL)) {
     if (editor.selection_mode == SelectionMode::None) {
       editor.selection_mode = SelectionMode::Armed;
       d.ctrl_armed = true;

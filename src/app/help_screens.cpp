@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/bitmap_font.h"
@@ -14,6 +15,7 @@
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ struct ManualView {
 
 template <std::size_t N>
 void PrintKeyRows(const KeyRow (&rows)[N]) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   PrintFontLine(-1, "", DESCRIPTION_COLOUR);
   for (const KeyRow& row : rows) {
     DrawFontText(KEY_X, layout.line_y, row.key, KEY_COLOUR);
@@ -130,19 +132,19 @@ void PrintKeyRows(const KeyRow (&rows)[N]) {
 
 void DrawPage(int page) {
   const PageLook& look = PAGES[page - 1];
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(look.half_width, look.half_height, look.title);
   if (page == OPTION_KEYS) PrintKeyRows(OPTION_KEY_ROWS);
   if (page == TILE_SHORTCUTS) PrintKeyRows(TILE_SHORTCUT_ROWS);
-  if (page == USER_MANUAL) program.dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
+  if (page == USER_MANUAL) Ui().dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
   for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
   DrawButtons();
 }
 
 void DrawManualText(ManualView& view) {
   FillBox(nullptr, TEXT_AREA_X1, TEXT_AREA_Y1, TEXT_AREA_X2, TEXT_AREA_Y2, PANEL_COLOUR);
-  program.dialog_layout.left_x = TEXT_X;
-  program.dialog_layout.line_y = TEXT_Y;
+  Ui().dialog_layout.left_x = TEXT_X;
+  Ui().dialog_layout.line_y = TEXT_Y;
   for (int i = 0; i < MANUAL_PAGE_LINES; ++i) {
     const int number = view.top_line + i;
     const std::string line =
@@ -181,15 +183,16 @@ void FollowContentsEntry(ManualView& view, const MouseState& mouse) {
 // to go: a page, or CLOSE.
 int PollPage(int page, ManualView& view) {
   double last_activity = ReadClock();
-  int previous_wheel = ReadMouse().wheel;
+  int previous_wheel = CurrentInput().wheel;
   view.drawn_line = 0;
+  int wait = INPUT_TICK;
   for (;;) {
     if (page == USER_MANUAL && view.top_line != view.drawn_line) DrawManualText(view);
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame(wait).Mouse();
     const int chosen = PollButtons(mouse);
     if (chosen != 0) return chosen;
-    std::string key = PollKey();
-    if (DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause) WaitForInput(IDLE_PAUSE_MS);
+    std::string key = TakeKey();
+    wait = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause ? IDLE_PAUSE_MS : INPUT_TICK;
     if (key == "\x1b") return CLOSE;
     if (key == "\r") return PAGES[page - 1].enter_target;
     if (page != USER_MANUAL) continue;
@@ -214,5 +217,5 @@ void ShowHelp() {
     DrainKeys();
     RedrawGrid();
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
 }

@@ -24,6 +24,7 @@
 #include "ui/about_box.h"
 #include "ui/cannot_rotate_dialog.h"
 #include "ui/modal.h"
+#include "platform/input_frame.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void RedrawGridAndPanel() {
 }
 
 void WaitForButtonUp(int bit) {
-  while (ReadMouse().buttons & bit) {
+  while (CurrentInput().held & bit) {
+    NextInputFrame();
   }
 }
 

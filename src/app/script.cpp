@@ -157,7 +157,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
       y = GRID_Y + CELL_SIZE * (y - 1) + CELL_SIZE / 2;
     }
     steps.push_back(MouseStep(x, y, buttons));
-    if (command == "click") steps.push_back(MouseStep(x, y, 0));
+    if (command == "click") steps.back().kind = ScriptStep::Kind::Click;
   } else if (command == "wheel" && words.size() == 2 && ParseInt(words[1], x)) {
     step.kind = ScriptStep::Kind::Wheel;
     step.wheel = x;

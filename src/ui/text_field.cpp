@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "ui/ui_context.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/dialog_layout.h"
@@ -124,7 +124,7 @@ bool ApplyKey(TextField& field, const std::string& key) {
 
 void Redraw(TextField& field) {
   FillBox(nullptr, field.x, field.y, field.x + 8 * field.max_length + 7, field.y + 15, field.background_colour);
-  DrawFontText(field.x, field.y, field.display_text, LABEL_COLOUR);
+  DrawUiFontText(field.x, field.y, field.display_text, LABEL_COLOUR);
   if (field.cursor_visible) FillBox(nullptr, field.x + 8 * field.cursor, field.y, field.x + 8 * field.cursor + 7, field.y + 15, INK_COLOUR);
   field.dirty = false;
 }
@@ -132,13 +132,13 @@ void Redraw(TextField& field) {
 }  // namespace
 
 std::string PollTextField(std::string& text) {
-  TextField& field = program.text_field;
+  TextField& field = Ui().text_field;
   const double now = ReadClock();
   if (field.reset || text != EncodeUtf8(field.code_points)) Reload(field, text, now);
   // A dialog may have placed the cursor itself; keep it on the text.
   field.cursor = std::clamp(field.cursor, 0, static_cast<int>(field.code_points.size()));
 
-  const std::string key = PollKey();
+  const std::string key = TakeKey();
   if (!key.empty() && !ApplyKey(field, key)) return key;
 
   if (now - field.blink_time > BLINK_INTERVAL) {
