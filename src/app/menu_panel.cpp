@@ -21,10 +21,10 @@
 #include "model/clipboard.h"
 #include "model/region.h"
 #include "model/undo_history.h"
+#include "platform/input_frame.h"
 #include "ui/about_box.h"
 #include "ui/cannot_rotate_dialog.h"
 #include "ui/modal.h"
-#include "platform/input_frame.h"
 
 namespace {
 

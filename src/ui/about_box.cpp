@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ui/ui_context.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "ui/ui_context.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/dialog_layout.h"
+#include "ui/ui_context.h"
 
 namespace {
 

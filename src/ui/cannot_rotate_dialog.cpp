@@ -1,10 +1,10 @@
 #include "ui/cannot_rotate_dialog.h"
 
-#include "ui/ui_context.h"
 #include "edit/transforms.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 constexpr int ADJUST_WIDTH = 1;

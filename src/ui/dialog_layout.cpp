@@ -1,9 +1,9 @@
 #include "ui/dialog_layout.h"
 
-#include "ui/ui_context.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ui/message_box.h"
 
-#include "ui/ui_context.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 void MessageBox(const std::string& message, const std::string& title) {
   OpenDialog(28, 10, title);

@@ -1,9 +1,9 @@
 #include "ui/question_box.h"
 
-#include "ui/ui_context.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 constexpr int YES = 1;

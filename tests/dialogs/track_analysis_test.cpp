@@ -3,10 +3,10 @@
 // refusals, and that an idle page draws nothing.
 #include "app/track_analysis.h"
 
+#include "analysis/analysis_fixtures.h"
 #include "analysis/lap_time.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_report.h"
-#include "analysis/analysis_fixtures.h"
 #include "app/analysis_pages.h"
 #include "app/menu_panel.h"
 #include "dialogs/headless_dialog.h"
