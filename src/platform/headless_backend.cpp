@@ -80,6 +80,7 @@ void HeadlessScreen::Deliver(const ScriptStep& step, InputRecorder& input) {
       }
       break;
     case ScriptStep::Kind::Wheel: input.WheelMoved(step.wheel); break;
+    case ScriptStep::Kind::Drop: input.FileDropped(step.file); break;
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::Run: break;
   }

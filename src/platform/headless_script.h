@@ -25,6 +25,7 @@ struct ScriptStep {
     Mouse,      // pointer at (x, y), buttons `buttons`
     Click,      // pointer at (x, y); `buttons` go down and up within one frame
     Wheel,      // the wheel moves by `wheel` notches
+    Drop,       // `file` is dropped on the screen, as on a window
     Wait,       // nothing for `seconds` of the clock
     Run,        // `run` is called (screenshots, writing the track)
   };
@@ -34,6 +35,7 @@ struct ScriptStep {
   int x = -1, y = -1, buttons = 0;
   int wheel = 0;
   double seconds = 0;
+  std::string file;
   std::function<void()> run;
 };
 
