@@ -176,6 +176,11 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
     std::string path = words[1];
     step.run = [path] { SaveScreenPng(path); };
     steps.push_back(step);
+  } else if (command == "drop" && words.size() == 2) {
+    step.kind = ScriptStep::Kind::Run;
+    std::string path = words[1];
+    step.run = [path] { HeadlessDropFile(path); };
+    steps.push_back(step);
   } else if (command == "save-track" && words.size() == 2) {
     step.kind = ScriptStep::Kind::Run;
     std::string path = words[1];
