@@ -55,9 +55,9 @@ void LeftButton(const PointerCell& p) {
     } else if (editor.palette_page == 10) {
       SetTerrain(p.cx, p.cy, editor.current_terrain);
     } else if (TerrainWaterTool()) {
-      AddWater(program.grid, p.hx, p.hy, RedrawCell);
+      AddWater(program.grid, p.hx, p.hy, RedrawTerrainCell);
     } else {
-      RaiseMountain(program.grid, p.hx, p.hy, RedrawCell);
+      RaiseMountain(program.grid, p.hx, p.hy, RedrawTerrainCell);
     }
     editor.track_modified = true;
   } else if (p.cx >= -5 && p.cx <= -1 && (p.cy == 29 || p.cy == 30)) {
@@ -102,9 +102,9 @@ void RightButton(const PointerCell& p) {
     } else if (editor.palette_page == 10) {
       SetTerrain(p.cx, p.cy, 0);
     } else if (TerrainWaterTool()) {
-      RemoveWater(program.grid, p.hx, p.hy, RedrawCell);
+      RemoveWater(program.grid, p.hx, p.hy, RedrawTerrainCell);
     } else {
-      LowerMountain(program.grid, p.hx, p.hy, RedrawCell);
+      LowerMountain(program.grid, p.hx, p.hy, RedrawTerrainCell);
     }
     editor.track_modified = true;
   }

@@ -67,7 +67,7 @@ void UncolourCell(int x, int y) {
 
 void SetTerrain(int x, int y, std::uint8_t terrain) {
   program.grid.At(x, y).terrain = terrain;
-  RedrawCell(x, y);
+  RedrawTerrainCell(x, y);
 }
 
 void ChoosePaletteSlot(int column, int row) {
