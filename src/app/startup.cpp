@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "render/grid_drawing.h"
 #include "ui/about_box.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ int StartEditor(const LaunchOptions& options) {
   }
   program.catalog = LoadTileCatalog(program.home_directory);
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
+  Ui().font = &program.font;
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
@@ -113,7 +115,7 @@ int StartEditor(const LaunchOptions& options) {
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
-  ShowAbout();
+  ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
   RedrawGrid();
   RedrawPanel();
   MainLoop();
