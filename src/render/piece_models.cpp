@@ -50,6 +50,11 @@ std::vector<std::pair<int, int>> JoinedSides(const TileInfo& tile) {
   return pairs;
 }
 
+std::vector<RoadSample> Lifted(std::vector<RoadSample> samples, float height) {
+  for (RoadSample& s : samples) s.position.y += height;
+  return samples;
+}
+
 struct PieceBuilder {
   const TileInfo& tile;
   const PieceShape& shape;
@@ -62,8 +67,8 @@ struct PieceBuilder {
     const Port a = PortAt(from), b = PortAt(to);
     const int ta = tile.side_type[from], tb = tile.side_type[to];
     switch (shape.kind) {
-      case PieceKind::Looping: return LoopPath(a, b);
-      case PieceKind::Corkscrew: return CorkscrewPath(a, b);
+      case PieceKind::Looping: return Lifted(LoopPath(a, b), OpeningHeight(ta));
+      case PieceKind::Corkscrew: return Lifted(CorkscrewPath(a, b), OpeningHeight(ta));
       case PieceKind::CorkUpDown: {
         // The helix turns into the half of the piece its two ends leave free.
         const Vec3 centre{width / 2.0f, 0, height / 2.0f};
