@@ -97,8 +97,8 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
 // As the loader reads a track file or a replay; a directory is no track.  The
 // name as typed is tried first, so a thousand files cost no extra look-ups.
 bool ReadTrack(const std::string& path, TrackGrid& grid) {
-  std::optional<Bytes> data = ReadWholeFile(path);
-  if (!data) data = ReadWholeFile(ResolvePathCase(path));
+  std::optional<Bytes> data = ReadWholeFile(path, MAX_TRACK_FILE_SIZE);
+  if (!data) data = ReadWholeFile(ResolvePathCase(path), MAX_TRACK_FILE_SIZE);
   if (!data) return false;
   ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
   return true;

@@ -23,10 +23,10 @@ int CellOf(int pixel, int origin) {
 
 // A track file dropped on the window is loaded as the Load dialog loads one.
 void LoadDroppedTrack(const std::string& path) {
-  if (!LoadProgramTrack(path)) return;
-  program.current_file_name = path.substr(DirectoryOf(path).size());
-  program.track_directory = DirectoryOf(path);
-  RecordSnapshot(program.undo, program.grid);
+  if (ConfirmLoadOverChanges() && LoadProgramTrack(path)) {
+    program.current_file_name = path.substr(DirectoryOf(path).size());
+    program.track_directory = DirectoryOf(path);
+  }
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();

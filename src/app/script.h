@@ -15,6 +15,7 @@
 //   shot FILE.png       writes the screen as PNG
 //   save-track FILE     writes the track block (1802 bytes) of the grid as it
 //                       is, leaving the editor's own state alone
+//   drop FILE           FILE is dropped on the window
 #pragma once
 #include <optional>
 #include <string>

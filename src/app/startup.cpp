@@ -84,10 +84,7 @@ int StartEditor(const LaunchOptions& options) {
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
-  if (!track.empty() && LoadProgramTrack(track)) {
-    RecordSnapshot(program.undo, program.grid);
-    program.track_directory = DirectoryOf(track);
-  }
+  if (!track.empty() && LoadProgramTrack(track)) program.track_directory = DirectoryOf(track);
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();

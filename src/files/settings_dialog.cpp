@@ -52,6 +52,7 @@ struct SettingsForm {
   int hovered = -1;
   std::array<DropDownList, LIST_COUNT> lists;
   CalibrationBase base;
+  std::string first_time;  // the calibration time as the dialog opened with it
 };
 
 void DrawRow(const SettingsForm& form, int i, bool dark) {
@@ -59,7 +60,9 @@ void DrawRow(const SettingsForm& form, int i, bool dark) {
   FillBox(nullptr, form.x1, row.y - 4, form.x2, row.y - 4 + ROW_HEIGHT - 1, dark ? ROW_HOVER_COLOUR : PANEL_COLOUR);
   const int x = program.dialog_layout.left_x;
   DrawDefaultText(nullptr, x, row.y, row.label, INK_COLOUR);
-  DrawFontText(x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)), LABEL_COLOUR);
+  // A long path stops at the row's edge instead of running out of the dialog.
+  const std::size_t fits = static_cast<std::size_t>((form.x2 - x) / 8);
+  DrawFontText(x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)).substr(0, fits), LABEL_COLOUR);
 }
 
 int RowAt(const SettingsForm& form, const MouseState& mouse) {
@@ -198,7 +201,11 @@ void Save(const SettingsForm& form) {
   SetShortcut(edited, "tracks", track_path);
   SetShortcut(edited, "stunts", form.rows[STUNTS_ROW].value);
   edited.default_author = Trimmed(form.rows[AUTHOR_ROW].value, WHITE_SPACE);
-  edited.calibration = static_cast<double>(ParseLapTime(form.rows[TIME_ROW].value)) / form.base.tokens;
+  // The shown time is rounded to hundredths: taken back untouched it would
+  // change the quotient the user never edited.
+  if (form.rows[TIME_ROW].value != form.first_time) {
+    edited.calibration = static_cast<double>(ParseLapTime(form.rows[TIME_ROW].value)) / form.base.tokens;
+  }
   edited.default_format = FORMAT_ITEMS[form.lists[FORMAT_LIST].selected - 1];
   edited.show_grid = form.lists[GRID_LIST].selected == 1;
   edited.show_conflicts = form.lists[CONFLICT_LIST].selected == 1;
@@ -225,6 +232,7 @@ void SettingsDialog() {
   form.rows[TIME_ROW] = {form.base.usable ? "Racer calibration time with THIS track (VOZAV, Porsche March Indy)"
                                           : "Racer calibration time (race 4am.trk in VOZAV, Porsche March Indy):",
                          FormatLapTime(CalibrationTime(form.base, settings.calibration))};
+  form.first_time = form.rows[TIME_ROW].value;
 
   DialogLayout& layout = program.dialog_layout;
   program.button_table.button_count = 0;

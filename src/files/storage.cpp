@@ -74,7 +74,7 @@ void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetad
 
 bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
   std::string name = ResolvePathCase(WithTrackExtension(path));
-  std::optional<Bytes> data = ReadWholeFile(name);
+  std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return false;
   bool replay = IsReplayName(name);
   if (replay) {
@@ -92,7 +92,7 @@ bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContex
     Bytes block(data->begin() + TRACK_BLOCK_SIZE, data->end());
     ReadTrackMetadata(block, context.clock, track.metadata, track.grid);
     track.storage_format = StorageFormat::OneFile;
-  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion))) {
+  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion, MAX_COMPANION_FILE_SIZE))) {
     track.storage_format = ReadTrackMetadata(*companion_data, context.clock, track.metadata, track.grid)
                                .value_or(StorageFormat::BinarySplit);
   } else if (!IdentifyKnownTrack(track.grid, track.metadata, context.registry_path, context.clock)) {

@@ -23,6 +23,7 @@ constexpr Colour NAME_COLOUR = 0xFFA0A0F0;
 constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
 constexpr int NAME_MAX_LENGTH = 40;
 constexpr int ACCEPT = 1, CANCEL = 2;
+constexpr const char* NO_NAME_MESSAGE = "No file name given";
 
 // The list of the Save Track dialog, in its order.
 constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
@@ -138,7 +139,6 @@ void Save(const std::string& full_name, const std::string& name, StorageFormat f
 bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
   if (!LoadProgramTrack(path)) return false;
   program.current_file_name = shown_name;
-  RecordSnapshot(program.undo, program.grid);
   return true;
 }
 
@@ -151,10 +151,14 @@ void LoadTrackDialog() {
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   std::string name;
-  if (RunNameLoop(frame, name, nullptr) == ACCEPT && !name.empty()) {
+  const bool accepted = RunNameLoop(frame, name, nullptr) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
     name = WithExtension(name);
     std::string full_name = ResolvePathCase(program.track_directory + name);
-    if (!FileExists(full_name) || !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+    if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
   }
   RedrawScreen();
 }
@@ -173,7 +177,10 @@ void SaveTrackDialog() {
   AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
   AddButtonAt(-1, -1, " Cancel ", CANCEL);
   std::string name = program.current_file_name;
-  if (RunNameLoop(frame, name, &formats) == ACCEPT && !name.empty()) {
+  const bool accepted = RunNameLoop(frame, name, &formats) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
     name = WithExtension(name);
     std::string full_name = program.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];

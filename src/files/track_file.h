@@ -10,6 +10,8 @@
 constexpr std::size_t TRACK_BLOCK_SIZE = 1802;
 // The block without its trailing creator byte: the track's content proper.
 constexpr std::size_t TRACK_BYTE_COUNT = 1801;
+// Above the longest replay (65535 frames) and a track with its metadata block.
+constexpr std::size_t MAX_TRACK_FILE_SIZE = 1 << 20;
 
 // Reads the block that starts at `offset` of `data` into the grid, the
 // background byte and `creator_marker`.  A byte past the end of the data is not

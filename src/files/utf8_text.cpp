@@ -52,6 +52,24 @@ std::string KeepValidUtf8(std::string_view text) {
   return kept;
 }
 
+std::string Utf8OrLatin1(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    if (length == 0) {
+      const auto byte = static_cast<std::uint8_t>(text[at]);
+      utf8 += static_cast<char>(0xC0 | byte >> 6);
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+      ++at;
+      continue;
+    }
+    utf8.append(text.substr(at, length));
+    at += length;
+  }
+  return utf8;
+}
+
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t at = 0;
   for (; at < text.size() && count > 0; --count) at += CharacterLength(text, at);

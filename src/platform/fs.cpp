@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,20 +48,25 @@ long long FileLength(const std::string& path) {
   return static_cast<long long>(st.st_size);
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
-  // Plain descriptors: a stream over a directory throws while reading.
-  int fd = ::open(path.c_str(), O_RDONLY);
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size) {
+  // Plain descriptors: a stream over a directory throws while reading.  Opened
+  // without blocking, so that a FIFO is turned away instead of waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > max_size) {
     ::close(fd);
     return std::nullopt;
   }
-  // Read the size the file has, then on until the end in case it grew.
+  // Read the size the file has, then on until the end in case it grew, but
+  // never past the limit.
   Bytes data(static_cast<std::size_t>(st.st_size));
   std::size_t filled = 0;
   for (;;) {
-    if (filled == data.size()) data.resize(filled + 65536);
+    if (filled == data.size()) {
+      if (filled > max_size) break;
+      data.resize(std::min(filled + 65536, max_size + 1));
+    }
     ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
     if (n < 0) {
       ::close(fd);
@@ -71,11 +77,15 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     if (filled == static_cast<std::size_t>(st.st_size) && st.st_size > 0) break;
   }
   ::close(fd);
+  if (filled > max_size) return std::nullopt;
   data.resize(filled);
   return data;
 }
 
 bool WriteFileAtomic(const std::string& path, const Bytes& data) {
+  // A write past the process's file-size limit would kill the program with
+  // SIGXFSZ; ignored, it fails like a full disk and is reported as such.
+  ::signal(SIGXFSZ, SIG_IGN);
   // A unique temporary name, so two running editors writing the same file
   // (the shared clipboard) never write into each other's temporary.
   std::string temporary = path + ".plyme-tmp-XXXXXX";
@@ -109,17 +119,31 @@ bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) == 0) return path;
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  std::string directory = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  if (!directory.empty() && ::stat(directory.c_str(), &st) != 0 && directory.size() > 1) {
-    std::string resolved = ResolvePathCase(directory.substr(0, directory.size() - 1));
-    directory = resolved + PATH_SEPARATOR;
+  // Component by component from the start, so that a path of any depth costs
+  // no stack and the walk ends at the first component nothing matches.
+  std::string resolved;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(PATH_SEPARATOR, start);
+    const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!name.empty()) {
+      std::string candidate = resolved + name;
+      if (::stat(candidate.c_str(), &st) != 0) {
+        candidate.clear();
+        for (const DirectoryEntry& entry : ListDirectory(resolved)) {
+          if (SameIgnoringCase(entry.name, name)) {
+            candidate = resolved + entry.name;
+            break;
+          }
+        }
+        if (candidate.empty()) return path;
+      }
+      resolved = std::move(candidate);
+    }
+    if (end == std::string::npos) return resolved;
+    resolved += PATH_SEPARATOR;
+    start = end + 1;
   }
-  for (const DirectoryEntry& entry : ListDirectory(directory)) {
-    if (SameIgnoringCase(entry.name, name)) return directory + entry.name;
-  }
-  return path;
 }
 
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory) {

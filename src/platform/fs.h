@@ -1,6 +1,7 @@
 // File services: existence, length, whole-file reads, atomic writes, directory
 // listing, the working directory and the program's own directory.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +16,13 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // -1 when the file does not exist.
 long long FileLength(const std::string& path);
-// The whole file, or nothing when it cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// Every reader names the most it takes of its kind of file; this one serves
+// the program's own data files (the sprite sheet is the largest of them).
+constexpr std::size_t MAX_DATA_FILE_SIZE = std::size_t{64} << 20;
+
+// The whole file, or nothing when it cannot be read, is no regular file (a
+// FIFO or a device would block or never end) or is longer than `max_size`.
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size = MAX_DATA_FILE_SIZE);
 // Writes a temporary file beside `path`, flushes it and renames it over `path`,
 // so a failing write leaves the old file whole.  False on any failure.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <deque>
 #include <set>
+#include <utility>
 
 #include "platform/headless_script.h"
 #include "platform/screen_state.h"
@@ -20,6 +21,7 @@ struct Headless {
   std::deque<std::string> keys;
   MouseState mouse;
   std::set<int> held;
+  std::string dropped;
 };
 
 Headless& State() {
@@ -164,3 +166,11 @@ bool HeadlessIsKeyHeld(int scan) {
 void HeadlessSleep(int milliseconds) { State().clock += milliseconds / 1000.0; }
 
 double HeadlessReadClock() { return State().clock; }
+
+void HeadlessDropFile(const std::string& path) { State().dropped = path; }
+
+std::string HeadlessTakeDroppedFile() {
+  std::string file;
+  std::swap(file, State().dropped);
+  return file;
+}

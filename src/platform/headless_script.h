@@ -36,3 +36,5 @@ struct ScriptStep {
 
 // Replaces the steps still to come.
 void SetHeadlessScript(std::vector<ScriptStep> steps);
+// A file dropped on the screen, as a window reports one; TakeDroppedFile hands it on.
+void HeadlessDropFile(const std::string& path);

@@ -86,4 +86,4 @@ void WaitForInput(int milliseconds) {
   Windowed() ? WindowWaitForInput(milliseconds) : HeadlessSleep(milliseconds);
 }
 
-std::string TakeDroppedFile() { return Windowed() ? WindowTakeDroppedFile() : ""; }
+std::string TakeDroppedFile() { return Windowed() ? WindowTakeDroppedFile() : HeadlessTakeDroppedFile(); }

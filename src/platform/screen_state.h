@@ -42,3 +42,4 @@ void HeadlessMoveMouse(int x, int y);
 bool HeadlessIsKeyHeld(int scan);
 void HeadlessSleep(int milliseconds);
 double HeadlessReadClock();
+std::string HeadlessTakeDroppedFile();

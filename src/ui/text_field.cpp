@@ -122,10 +122,20 @@ bool ApplyKey(TextField& field, const std::string& key) {
   return true;
 }
 
+// The field is max_length + 1 cells wide (the last for the cursor after a full
+// text).  A longer text handed in by the dialog (a file name picked from the
+// folder) is kept whole, and the field shows the stretch that holds the
+// cursor, so nothing is ever drawn beyond the field.
 void Redraw(TextField& field) {
-  FillBox(nullptr, field.x, field.y, field.x + 8 * field.max_length + 7, field.y + 15, field.background_colour);
-  DrawFontText(field.x, field.y, field.display_text, LABEL_COLOUR);
-  if (field.cursor_visible) FillBox(nullptr, field.x + 8 * field.cursor, field.y, field.x + 8 * field.cursor + 7, field.y + 15, INK_COLOUR);
+  const int cells = field.max_length + 1;
+  const int first = std::max(0, field.cursor - field.max_length);
+  FillBox(nullptr, field.x, field.y, field.x + 8 * cells - 1, field.y + 15, field.background_colour);
+  DrawFontText(field.x, field.y, field.display_text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(cells)),
+               LABEL_COLOUR);
+  if (field.cursor_visible) {
+    const int left = field.x + 8 * (field.cursor - first);
+    FillBox(nullptr, left, field.y, left + 7, field.y + 15, INK_COLOUR);
+  }
   field.dirty = false;
 }
 

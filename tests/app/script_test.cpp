@@ -57,6 +57,15 @@ TEST(Script, MouseTextAndHeldKeys) {
   EXPECT_EQ(steps[12].y, -1);
 }
 
+TEST(Script, CellsFarOffTheGridAreAPointerOutsideTheWindow) {
+  const std::vector<ScriptStep> steps = Parse("cell 939004010 12\ncell -2147483648 2147483647 left\n");
+  ASSERT_EQ(steps.size(), 2u);
+  for (const ScriptStep& step : steps) {
+    EXPECT_EQ(step.x, -1);
+    EXPECT_EQ(step.y, -1);
+  }
+}
+
 TEST(Script, FaultyLinesAreRefused) {
   for (const char* line : {"key", "key nothing", "mouse 1", "mouse a b", "click 1 2 sideways", "wait soon",
                            "wait -1", "hold q", "shot", "dance"}) {

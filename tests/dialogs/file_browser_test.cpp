@@ -48,8 +48,8 @@ class Browser : public HeadlessDialog {
 
 TEST_F(Browser, ListsAndDrawsTheDirectory) {
   ASSERT_EQ(browser.entries.size(), 33u);  // the shortcut, "..", DIR1 and 30 tracks
-  EXPECT_EQ(browser.entries[0], "* - Other - ");
-  EXPECT_EQ(browser.entries[3], "f00.trk");
+  EXPECT_EQ(browser.entries[0], ShortcutEntry("Other"));
+  EXPECT_EQ(browser.entries[3], FileEntry("f00.trk"));
   EXPECT_EQ(browser.top, 1);
   EXPECT_TRUE(RowHasColour(0, 0xFFA0F0A0));
   EXPECT_TRUE(RowHasColour(3, 0xFFA0A0F0));
@@ -104,7 +104,7 @@ TEST_F(Browser, HoverHighlightsOneRowAndClicksPickOrMove) {
   // A directory: the list is refilled there.
   EXPECT_EQ(PollWith({MouseStep(X1 + 40, RowY(2), 1), MouseStep(X1 + 40, RowY(2), 0)}), "");
   EXPECT_EQ(directory, scratch.path + "DIR1/");
-  EXPECT_EQ(browser.entries, (std::vector<std::string>{"* - Other - ", "*.."}));
+  EXPECT_EQ(browser.entries, (std::vector<BrowserEntry>{ShortcutEntry("Other"), SubdirectoryEntry("..")}));
   Poll();
   EXPECT_EQ(browser.top, 1);
   // "..": back where it was.
@@ -114,7 +114,7 @@ TEST_F(Browser, HoverHighlightsOneRowAndClicksPickOrMove) {
   // A shortcut leads to its path, and the shortcut is no longer listed there.
   PollWith({MouseStep(X1 + 40, RowY(0), 1), MouseStep(X1 + 40, RowY(0), 0)});
   EXPECT_EQ(directory, "/");
-  EXPECT_NE(browser.entries.at(0), "* - Other - ");
+  EXPECT_NE(browser.entries.at(0), ShortcutEntry("Other"));
 }
 
 }  // namespace

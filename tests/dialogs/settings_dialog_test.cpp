@@ -105,9 +105,11 @@ TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
 
   Run({KeyStep("\r")});
   // The empty grid cannot be timed: the reference track's 1895 tokens, and the
-  // default quotient shown as 2:18.25.
+  // default quotient shown as 2:18.25, but kept as it was, not as the shown
+  // time would give it.
   const Settings& s = program.settings;
-  EXPECT_DOUBLE_EQ(s.calibration, 13825.0 / 1895);
+  EXPECT_EQ(s.calibration, 7.2955);
+  EXPECT_TRUE(WrittenHas("calibration= 7.2955"));
   ASSERT_EQ(s.shortcuts.size(), 1u);
   EXPECT_EQ(s.shortcuts[0], (DirectoryLink{"Tracks", home.path + "tracks/"}));
   EXPECT_EQ(program.track_directory, home.path + "tracks/");
@@ -176,6 +178,23 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
     EXPECT_TRUE(WrittenHas(c.line)) << Written();
     EXPECT_TRUE(WrittenHas("tracks=" + tracks));
   }
+}
+
+TEST_F(SettingsDialogTest, CalibrationRowOpenedButNotChangedKeepsTheQuotient) {
+  std::vector<ScriptStep> steps;
+  AddRowEdit(steps, TIME_ROW, 0, "");
+  AddRowEdit(steps, AUTHOR_ROW, 9, "Ann; Bob");
+  steps.push_back(KeyStep("\r"));
+  Run(steps);
+  EXPECT_EQ(program.settings.calibration, 7.2955);
+  EXPECT_TRUE(WrittenHas("calibration= 7.2955"));
+  // What the dialog wrote reads back as it was saved.
+  Settings read;
+  std::string track_directory;
+  CarList cars;
+  ReadConfiguration(home.path, read, track_directory, cars);
+  EXPECT_EQ(read.default_author, "Ann; Bob");
+  EXPECT_EQ(read.calibration, 7.2955);
 }
 
 TEST_F(SettingsDialogTest, ClampedLapTimeGivesTheQuotientOfTheShownTime) {

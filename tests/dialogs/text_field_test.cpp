@@ -123,6 +123,23 @@ TEST_F(TextFieldTest, ResetLoadsANewTextWithTheCursorAtItsEnd) {
   EXPECT_FALSE(program.text_field.reset);
 }
 
+TEST_F(TextFieldTest, TextLongerThanTheFieldIsKeptWholeAndDrawnWithinTheField) {
+  // A 67-character file name from the folder, in a field near the right edge.
+  TextField& field = program.text_field;
+  field.x = 600;
+  const int right = 600 + 8 * 41 - 1;  // 40 characters and the cursor cell
+  const std::string name = std::string(63, 'n') + ".trk";
+  std::string text = name;
+  Idle(text, 1);
+  EXPECT_EQ(text, name);
+  EXPECT_EQ(field.cursor, 67);
+  EXPECT_EQ(GetPixel(nullptr, right, FIELD_Y), INK_COLOUR);  // the cursor, in the last cell
+  for (int x = right + 1; x < SCREEN_WIDTH; ++x) ASSERT_EQ(GetPixel(nullptr, x, FIELD_Y + 8), PANEL_COLOUR) << x;
+  Type(text, {"x", ExtendedKey(Scan::HOME), "\b"});  // full: nothing more goes in
+  EXPECT_EQ(text, name);
+  EXPECT_EQ(GetPixel(nullptr, 600, FIELD_Y), INK_COLOUR);  // the start shown again
+}
+
 TEST_F(TextFieldTest, MalformedUtf8IsRepairedAndWrittenBack) {
   std::string text = "\xA9" "abc";
   Idle(text, 1);

@@ -93,6 +93,16 @@ TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
   EXPECT_EQ(program.current_file_name, "");
 }
 
+TEST_F(TrackDialogs, AnEmptyNameIsReportedByBothDialogs) {
+  // The message box takes the Space that follows; without it the key would be left over.
+  program.current_file_name = "";
+  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+    SetScriptWithEnd(TypedNameAndMessage(""));
+    dialog();
+    EXPECT_EQ(NextKey(), END_KEY);
+  }
+}
+
 TEST_F(TrackDialogs, EscapeCancels) {
   SetScriptWithEnd({KeyStep("\x1b")});
   program.current_file_name = "KEEP.TRK";

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "files/file_test_support.h"
+#include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "files/track_hash.h"
+#include "model/clipboard.h"
 #include "test_support.h"
 
 namespace {
@@ -400,6 +406,44 @@ TEST(Storage, FailedWritesReportAndKeepTheOldFiles) {
   Session untouched;
   EXPECT_FALSE(untouched.Load(scratch.path + "missing.trk"));
   EXPECT_EQ(untouched.current_file_name, "");
+}
+
+// A FIFO nobody writes into, or a file of 200 GB with nothing of it on disk.
+void MakeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+void MakeHuge(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, 200LL << 30), 0);
+  ::close(fd);
+}
+
+TEST(Storage, EveryReaderTurnsAwayFifosAndHugeFiles) {
+  for (void (*make)(const std::string&) : {MakeFifo, MakeHuge}) {
+    ScratchDirectory scratch;
+    const std::string dir = scratch.path;
+    Session s;
+    make(dir + "BAD.TRK");
+    EXPECT_FALSE(s.Load(dir + "BAD.TRK"));
+    // A companion or registry that cannot be read is as if there were none.
+    ASSERT_TRUE(WriteFileAtomic(dir + "GOOD.TRK", Bytes(TRACK_BLOCK_SIZE, 0)));
+    make(dir + "GOOD.smd");
+    make(dir + REGISTRY_FILE_NAME);
+    s.context.registry_path = dir + REGISTRY_FILE_NAME;
+    ASSERT_TRUE(s.Load(dir + "GOOD.TRK"));
+    EXPECT_EQ(s.metadata.tool, "Stunts");
+    make(dir + HANDICAP_FILE_NAME);
+    ASSERT_TRUE(WriteFileAtomic(dir + CONFIGURATION_FILE_NAME, std::string("author=Ann\r\n")));
+    Settings settings;
+    std::string track_directory;
+    CarList cars;
+    ReadConfiguration(dir, settings, track_directory, cars);
+    EXPECT_EQ(settings.default_author, "Ann");
+    EXPECT_EQ(cars.cars.size(), 1u);
+    make(dir + CLIPBOARD_FILE_NAME);
+    Clipboard clipboard;
+    EXPECT_FALSE(SyncClipboardFile(clipboard, dir));
+    EXPECT_TRUE(clipboard.region.empty());
+  }
 }
 
 }  // namespace
