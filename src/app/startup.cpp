@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "render/grid_drawing.h"
 #include "ui/about_box.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ int StartEditor(const LaunchOptions& options) {
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   program.catalog = LoadTileCatalog(program.home_directory);
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
+  Ui().font = &program.font;
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
@@ -88,7 +90,7 @@ int StartEditor(const LaunchOptions& options) {
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
-  ShowAbout();
+  ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
   RedrawGrid();
   RedrawPanel();
   MainLoop();
