@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/program.h"
 #include "app/save_track_shot.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-constexpr int BAD_SHOT_LINE_EXIT_CODE = 2;
-
-// The editor's home directory; a program started by its full path finds its
-// data beside itself when neither the current directory nor PATH has it.
-std::string ShotHomeDirectory() {
-  const char* path = std::getenv("PATH");
-  if (std::optional<std::string> home = FindHomeDirectory(path ? path : "")) return *home;
-  return ProgramDirectory();
-}
+// The editor's home directory, or the program's own folder when it holds the
+// data files without a plyme.cfg.
+std::string ShotHomeDirectory() { return FindOwnHomeDirectory().value_or(ProgramDirectory()); }
 
 // The program's data and the track, as the editor would have them: 0, or
 // the exit code with the message printed.
@@ -61,13 +56,13 @@ int RunShot3dCommand(const std::vector<std::string>& values) {
   ShotView which = ShotView::Overview;
   if (values.size() != 2 && values.size() != 4) {
     std::fputs("plyme: --shot3d needs TRACK OUT.png [--view overview|start]\n", stderr);
-    return BAD_SHOT_LINE_EXIT_CODE;
+    return BAD_COMMAND_LINE_EXIT_CODE;
   }
   if (values.size() == 4) {
     if (values[2] != "--view" || (values[3] != "overview" && values[3] != "start")) {
       std::fprintf(stderr, "plyme: --shot3d takes --view overview or --view start, not %s %s\n", values[2].c_str(),
                    values[3].c_str());
-      return BAD_SHOT_LINE_EXIT_CODE;
+      return BAD_COMMAND_LINE_EXIT_CODE;
     }
     if (values[3] == "start") which = ShotView::Start;
   }
