@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "app/check_command.h"
+#include "app/exit_codes.h"
 #include "app/file_commands.h"
 #include "app/program.h"
 #include "app/shot_command.h"
 #include "platform/fs.h"
 
 namespace {
-
-constexpr int BAD_COMMAND_LINE_EXIT_CODE = 2;
 
 int VersionCommand(const std::vector<std::string>&) {
   std::printf("%s %s\n", PROGRAM_NAME, PROGRAM_VERSION);

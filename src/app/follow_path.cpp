@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
@@ -39,7 +40,8 @@ void FollowPath(const PathTables& tables, int p, int stop_code) {
     HighlightElement(cell.x, cell.y, tile);
     Sleep(FOLLOW_STEP_MS);
     RedrawElement(cell.x, cell.y, tile);
-    if (!PollKey().empty()) fast = true;
+    NextInputFrame(0);
+    if (!TakeKey().empty()) fast = true;
   }
   program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
   RedrawGrid();

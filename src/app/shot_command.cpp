@@ -13,13 +13,9 @@
 
 namespace {
 
-// The editor's home directory; a program started by its full path finds its
-// data beside itself when neither the current directory nor PATH has it.
-std::string ShotHomeDirectory() {
-  const char* path = std::getenv("PATH");
-  if (std::optional<std::string> home = FindHomeDirectory(path ? path : "")) return *home;
-  return ProgramDirectory();
-}
+// The editor's home directory, or the program's own folder when it holds the
+// data files without a plyme.cfg.
+std::string ShotHomeDirectory() { return FindOwnHomeDirectory().value_or(ProgramDirectory()); }
 
 }  // namespace
 

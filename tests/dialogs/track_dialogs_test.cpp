@@ -6,6 +6,7 @@
 #include "files/file_test_support.h"
 #include "files/track_file.h"
 #include "test_support.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ class TrackDialogs : public HeadlessDialog {
   // Clicks the button with `id` of the dialog open at that moment.
   static ScriptStep ClickButton(int id) {
     return RunStep([id] {
-      for (int i = 1; i <= program.button_table.button_count; ++i) {
-        const Button& b = program.button_table.buttons[i];
+      for (int i = 1; i <= Ui().button_table.button_count; ++i) {
+        const Button& b = Ui().button_table.buttons[i];
         if (b.id != id) continue;
         int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
         SetHeadlessScript({MouseStep(x, y, 1), MouseStep(x, y, 1), MouseStep(x, y, 1), MouseStep(x, y, 0),
