@@ -249,6 +249,22 @@ void DrawStartFinish(cairo_t* cr, const ElementFacts& f) {
   Arrow(cr, c + t * 6, t, 2.6, CHEVRON);
 }
 
+// Points along a route's centre line, evenly spaced by cairo's flattening.
+std::vector<Pt> RoutePoints(cairo_t* cr, const ElementFacts& f, const Route& r) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  AddRoute(cr, f, r);
+  cairo_path_t* path = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  std::vector<Pt> pts;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    if (path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+      pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+  cairo_path_destroy(path);
+  cairo_restore(cr);
+  return pts;
+}
+
 void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   std::vector<Route> routes;
   if (f.kind == "crossroad") {
@@ -265,33 +281,35 @@ void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   routes.insert(routes.begin(), Route{*entry, *exit});
   std::string surface = f.surface == "-" ? "paved" : f.surface;
   GroundRoad(cr, f, routes, surface, false);
-  // Centre markings on the through road and, fainter, on the branch, so the
-  // fork reads even where the branch hugs the straight.
+  const Route& through = routes[0];
+  const Route& branch = routes[1];
+  // The branch's outer edge carried on across the through road, so the
+  // branch reads as a whole curved road leaving it, left or right.
+  Pt ta = Inward(branch.a.side), tb = Inward(branch.b.side) * -1;
+  const bool left_turn = ta.x * tb.y - ta.y * tb.x < 0;
+  const double outer = (left_turn ? 1 : -1) * (ROAD_WIDTH / 2 + 0.5);
+  cairo_push_group(cr);
+  StrokeRoutes(cr, f, {branch}, 1, SurfaceOf(surface).edge, outer);
+  cairo_pattern_t* edge = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  StrokeRoutes(cr, f, {through}, ROAD_WIDTH, 0xFF000000);
+  cairo_pattern_t* inside_through = cairo_pop_group(cr);
+  cairo_set_source(cr, edge);
+  cairo_mask(cr, inside_through);
+  cairo_pattern_destroy(edge);
+  cairo_pattern_destroy(inside_through);
+  // Centre markings on both, fainter on the branch.
   if (surface == "paved") {
-    DashRoutes(cr, f, {routes[0]}, 1, DASH, 2, 2, 0, 0.5);
-    DashRoutes(cr, f, {routes.begin() + 1, routes.end()}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
+    DashRoutes(cr, f, {through}, 1, DASH, 2, 2, 0, 0.5);
+    DashRoutes(cr, f, {branch}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
   }
   if (surface == "dirt") DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 5, 0, 0);
   if (surface == "icy") DashRoutes(cr, f, routes, 1, GLINT, 2, 6, 0, 0);
-  const Opening& branch = routes[1].b;
-  Pt b = OpeningPoint(branch, f.w, f.h) + Inward(branch.side) * (f.w == 2 ? 9 : 5);
-  Arrow(cr, b, Inward(branch.side) * -1, 2.2, 0xFFFFFFFF, 0xFF202020);
-}
-
-// Points along a route's centre line, evenly spaced by cairo's flattening.
-std::vector<Pt> RoutePoints(cairo_t* cr, const ElementFacts& f, const Route& r) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  AddRoute(cr, f, r);
-  cairo_path_t* path = cairo_copy_path_flat(cr);
-  cairo_new_path(cr);
-  std::vector<Pt> pts;
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
-    if (path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
-      pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
-  cairo_path_destroy(path);
-  cairo_restore(cr);
-  return pts;
+  // The arrow rides the curve where the branch has left the through road.
+  std::vector<Pt> pts = RoutePoints(cr, f, branch);
+  std::size_t k = static_cast<std::size_t>(0.7 * (pts.size() - 1));
+  Pt d = pts[std::min(k + 1, pts.size() - 1)] - pts[k > 0 ? k - 1 : 0];
+  Arrow(cr, pts[k], d * (1 / std::hypot(d.x, d.y)), 2.2, 0xFFFFFFFF, 0xFF202020);
 }
 
 // The sides of the raised roads, outside the rails: a solid road stands on
