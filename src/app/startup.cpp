@@ -79,6 +79,7 @@ int StartEditor(const LaunchOptions& options) {
   ApplyConfiguration();
 
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
+  SetWindowIcon(ProgramIcon(program.sprite_sheet));
   program.catalog = LoadTileCatalog(program.home_directory);
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
   PrepareEmptyTrackMetadata();

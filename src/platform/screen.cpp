@@ -66,6 +66,10 @@ namespace {
 bool Windowed() { return TheScreen().options.backend == Backend::Window; }
 }  // namespace
 
+void SetWindowIcon(const Image& icon) {
+  if (TheScreen().open && Windowed() && !icon.Empty()) WindowSetIcon(icon);
+}
+
 MouseState ReadMouse() { return Windowed() ? WindowReadMouse() : HeadlessReadMouse(); }
 
 void MoveMouse(int x, int y) { Windowed() ? WindowMoveMouse(x, y) : HeadlessMoveMouse(x, y); }

@@ -26,6 +26,7 @@ Colour StoredColour(Colour colour);
 // Backend entry points: the window (SDL2) and the headless (scripted) screen.
 bool WindowOpen(int width, int height);
 void WindowClose();
+void WindowSetIcon(const Image& icon);
 std::string WindowPollKey();
 MouseState WindowReadMouse();
 void WindowMoveMouse(int x, int y);

@@ -267,6 +267,20 @@ void IdleWait(WindowState& w) {
 
 }  // namespace
 
+void WindowSetIcon(const Image& icon) {
+  WindowState& w = W();
+  if (!w.window) return;
+  // Pixels are 0xAARRGGBB words; the low-colour key stands for clear.
+  std::vector<Colour> pixels(icon.pixels);
+  for (Colour& p : pixels)
+    if (p == TRANSPARENT_KEY) p = 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(w.window, surface);
+  SDL_FreeSurface(surface);
+}
+
 bool WindowOpen(int width, int height) {
   WindowState& w = W();
   if (!w.window) {

@@ -514,3 +514,49 @@ void DrawMarker(cairo_t* cr, Marker marker) {
   }
   cairo_restore(cr);
 }
+
+void DrawPlymeIcon(cairo_t* cr, int size) {
+  cairo_save(cr);
+  cairo_scale(cr, size / 22.0, size / 22.0);
+  Smooth(cr);
+  // A grass tile with rounded corners...
+  auto rounded = [&](double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+  };
+  rounded(0.5, 0.5, 21, 21, 4);
+  SetColour(cr, 0xFF3E9A48);
+  cairo_fill_preserve(cr);
+  SetColour(cr, 0xFF0E2A14);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  rounded(1.5, 1.5, 19, 19, 3);
+  SetColour(cr, 0x5090E070);
+  cairo_stroke(cr);
+  // ...and on it a road in the shape of a P, with the start line on its stem.
+  auto road = [&]() {
+    cairo_move_to(cr, 7.5, 21);
+    cairo_line_to(cr, 7.5, 5);
+    cairo_line_to(cr, 12, 5);
+    cairo_arc(cr, 12, 9.25, 4.25, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, 7.5, 13.5);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  road();
+  SetColour(cr, 0xFF141418);
+  cairo_set_line_width(cr, 5.5);
+  cairo_stroke(cr);
+  road();
+  SetColour(cr, 0xFF74747C);
+  cairo_set_line_width(cr, 3.8);
+  cairo_stroke(cr);
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 2; ++k)
+      FillRect(cr, 5.6 + 1.9 * k, 16 + 1.9 * row, 1.9, 1.9, (k + row) % 2 ? 0xFF141414 : 0xFFFFFFFF);
+  cairo_restore(cr);
+}
