@@ -9,6 +9,7 @@
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "model/paste_preview.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 
@@ -131,7 +132,7 @@ void NoButton() {
 
 std::string FunctionKeysFromHeld(std::string key) {
   DispatchState& d = program.dispatch;
-  const bool f11 = IsKeyHeld(Held::F11), f12 = IsKeyHeld(Held::F12);
+  const bool f11 = CurrentInput().KeyHeld(Held::F11), f12 = CurrentInput().KeyHeld(Held::F12);
   if (!d.function_key_latch) {
     if (f11) {
       d.function_key_latch = true;
@@ -153,8 +154,8 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
   EditorState& editor = program.editor;
   DispatchState& d = program.dispatch;
   d.mouse_buttons = buttons;
-  d.shift_held = IsKeyHeld(Held::LEFT_SHIFT) || IsKeyHeld(Held::RIGHT_SHIFT);
-  if (IsKeyHeld(Held::CTRL)) {
+  d.shift_held = CurrentInput().ShiftHeld();
+  if (CurrentInput().KeyHeld(Held::CTRL)) {
     if (editor.selection_mode == SelectionMode::None) {
       editor.selection_mode = SelectionMode::Armed;
       d.ctrl_armed = true;

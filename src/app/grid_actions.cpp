@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "model/paste_preview.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 
@@ -17,10 +18,9 @@ bool TerrainWaterTool() { return program.editor.current_terrain >= 1 && program.
 void Snapshot() { RecordSnapshot(program.undo, program.grid); }
 
 void WaitForButtonsUp(int mask, bool or_left_of_grid) {
-  for (;;) {
-    const MouseState mouse = ReadMouse();
-    if ((mouse.buttons & mask) == 0) return;
-    if (or_left_of_grid && mouse.x < GRID_X) return;
+  for (const InputFrame* input = &CurrentInput();; input = &NextInputFrame()) {
+    if ((input->held & mask) == 0) return;
+    if (or_left_of_grid && input->x < GRID_X) return;
   }
 }
 

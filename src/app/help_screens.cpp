@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/bitmap_font.h"
@@ -15,6 +16,7 @@
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ struct ManualView {
 
 // The key pages list what the command table says each command's keys do.
 void PrintKeyLines(int page) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   PrintFontLine(-1, "", DESCRIPTION_COLOUR);
   for (const HelpLine& line : HelpLinesOf(page)) {
     DrawFontText(KEY_X, layout.line_y, line.key, KEY_COLOUR);
@@ -71,19 +73,19 @@ void PrintKeyLines(int page) {
 
 void DrawPage(int page) {
   const PageLook& look = PAGES[page - 1];
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(look.half_width, look.half_height, look.title);
   if (page == OPTION_KEYS) PrintKeyLines(HELP_OPTION_KEYS);
   if (page == TILE_SHORTCUTS) PrintKeyLines(HELP_TILE_SHORTCUTS);
-  if (page == USER_MANUAL) program.dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
+  if (page == USER_MANUAL) Ui().dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
   for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
   DrawButtons();
 }
 
 void DrawManualText(ManualView& view) {
   FillBox(nullptr, TEXT_AREA_X1, TEXT_AREA_Y1, TEXT_AREA_X2, TEXT_AREA_Y2, PANEL_COLOUR);
-  program.dialog_layout.left_x = TEXT_X;
-  program.dialog_layout.line_y = TEXT_Y;
+  Ui().dialog_layout.left_x = TEXT_X;
+  Ui().dialog_layout.line_y = TEXT_Y;
   for (int i = 0; i < MANUAL_PAGE_LINES; ++i) {
     const int number = view.top_line + i;
     const std::string line =
@@ -122,15 +124,16 @@ void FollowContentsEntry(ManualView& view, const MouseState& mouse) {
 // to go: a page, or CLOSE.
 int PollPage(int page, ManualView& view) {
   double last_activity = ReadClock();
-  int previous_wheel = ReadMouse().wheel;
+  int previous_wheel = CurrentInput().wheel;
   view.drawn_line = 0;
+  int wait = INPUT_TICK;
   for (;;) {
     if (page == USER_MANUAL && view.top_line != view.drawn_line) DrawManualText(view);
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame(wait).Mouse();
     const int chosen = PollButtons(mouse);
     if (chosen != 0) return chosen;
-    std::string key = PollKey();
-    if (DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause) WaitForInput(IDLE_PAUSE_MS);
+    std::string key = TakeKey();
+    wait = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause ? IDLE_PAUSE_MS : INPUT_TICK;
     if (key == "\x1b") return CLOSE;
     if (key == "\r") return PAGES[page - 1].enter_target;
     if (page != USER_MANUAL) continue;
@@ -155,5 +158,5 @@ void ShowHelp() {
     DrainKeys();
     RedrawGrid();
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
 }

@@ -8,6 +8,7 @@
 #include "app/screen_updates.h"
 #include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
+#include "platform/input_frame.h"
 #include "ui/modal.h"
 
 namespace {
@@ -28,8 +29,7 @@ void RedrawGridAndPanel() {
 }
 
 void WaitForButtonUp(int bit) {
-  while (ReadMouse().buttons & bit) {
-  }
+  while (CurrentInput().held & bit) NextInputFrame();
 }
 
 // One press runs the item once: the panel waits for the button to come up

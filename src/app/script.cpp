@@ -159,7 +159,7 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
       py = GRID_Y + CELL_SIZE * (py - 1) + CELL_SIZE / 2;
     }
     steps.push_back(MouseStep(px, py, buttons));
-    if (command == "click") steps.push_back(MouseStep(px, py, 0));
+    if (command == "click") steps.back().kind = ScriptStep::Kind::Click;
   } else if (command == "wheel" && words.size() == 2 && ParseInt(words[1], x)) {
     step.kind = ScriptStep::Kind::Wheel;
     step.wheel = x;
@@ -177,9 +177,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
     step.run = [path] { SaveScreenPng(path); };
     steps.push_back(step);
   } else if (command == "drop" && words.size() == 2) {
-    step.kind = ScriptStep::Kind::Run;
-    std::string path = words[1];
-    step.run = [path] { HeadlessDropFile(path); };
+    step.kind = ScriptStep::Kind::Drop;
+    step.file = words[1];
     steps.push_back(step);
   } else if (command == "save-track" && words.size() == 2) {
     step.kind = ScriptStep::Kind::Run;

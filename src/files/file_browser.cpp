@@ -5,6 +5,7 @@
 #include "files/browser_entries.h"
 #include "files/browser_view.h"
 #include "platform/fs.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -83,9 +84,9 @@ std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std
     browser.hover_row = browser.shown_hover_row = -1;
     browser.restart = false;
     WaitForMouseRelease();
-    browser.wheel_reference = ReadMouse().wheel;
+    browser.wheel_reference = CurrentInput().wheel;
   }
-  MouseState mouse = ReadMouse();
+  MouseState mouse = CurrentInput().Mouse();
   int button = PollButtons();
   int count = EntryCount(browser);
   if (button == BROWSER_UP_BUTTON || mouse.wheel > browser.wheel_reference) {

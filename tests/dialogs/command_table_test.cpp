@@ -78,7 +78,7 @@ class Commands : public HeadlessDialog {
   }
   void ClickAt(int x, int y) {
     SetScriptWithEnd({MouseStep(x, y, 1), MouseStep(x, y, 0)});
-    PollMenuPanel(ReadMouse());
+    PollMenuPanel(NextInputFrame().Mouse());
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void PressButtonOf(const EditorCommand& command) {

@@ -3,6 +3,7 @@
 #include "dialogs/headless_dialog.h"
 #include "edit/menu_colours.h"
 #include "model/undo_history.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ int ItemY(int n) { return MENU_Y + MENU_BUTTON_SIZE * (n / 4) + 22; }
 class MenuPanel : public HeadlessDialog {
  protected:
   void Passes(int n) {
-    for (int i = 0; i < n; ++i) PollMenuPanel(ReadMouse());
+    for (int i = 0; i < n; ++i) PollMenuPanel(NextInputFrame().Mouse());
   }
 };
 
@@ -108,7 +109,7 @@ TEST_F(MenuPanel, RotatingANonSquareSelectionOffersToSquareIt) {
   bool dialog_open = false;
   std::vector<ScriptStep> steps{MouseStep(ItemX(10), ItemY(10), 1), MouseStep(ItemX(10), ItemY(10), 0),
                                 WaitStep(0.005),
-                                RunStep([&] { dialog_open = program.button_table.button_count == 3; }), KeyStep(" ")};
+                                RunStep([&] { dialog_open = Ui().button_table.button_count == 3; }), KeyStep(" ")};
   SetScriptWithEnd(steps);
   Passes(2);
   EXPECT_TRUE(dialog_open);
@@ -128,11 +129,11 @@ TEST_F(MenuPanel, SelectArmsASelectionAndTournamentsShowsItsNotice) {
 
   bool notice_open = false;
   steps = {MouseStep(ItemX(18), ItemY(18), 1), MouseStep(ItemX(18), ItemY(18), 0), WaitStep(0.005),
-           RunStep([&] { notice_open = program.button_table.button_count == 1; }), KeyStep("x")};
+           RunStep([&] { notice_open = Ui().button_table.button_count == 1; }), KeyStep("x")};
   SetScriptWithEnd(steps);
   Passes(1);
   EXPECT_TRUE(notice_open);
-  EXPECT_EQ(program.button_table.button_count, 0);
+  EXPECT_EQ(Ui().button_table.button_count, 0);
   EXPECT_EQ(NextKey(), END_KEY);
 }
 

@@ -11,6 +11,7 @@
 #include "files/track_file.h"
 #include "test_support.h"
 #include "ui/buttons.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class SettingsDialogTest : public HeadlessDialog {
     SetScriptWithEnd(std::move(steps));
     SettingsDialog();
     EXPECT_EQ(NextKey(), END_KEY);
-    EXPECT_EQ(program.button_table.button_count, 0);
+    EXPECT_EQ(Ui().button_table.button_count, 0);
   }
 
   std::string Written() const {
@@ -85,7 +86,7 @@ class SettingsDialogTest : public HeadlessDialog {
 TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
   std::vector<Button> buttons;
   Run({RunStep([&] {
-         const ButtonTable& t = program.button_table;
+         const ButtonTable& t = Ui().button_table;
          buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
        }),
        KeyStep("\x1B")});
@@ -215,7 +216,7 @@ TEST_F(SettingsDialogTest, SaveButtonEndsEditingAndSavesTheTypedText) {
   EXPECT_TRUE(WrittenHas("author=Anonymous!"));
 }
 
-TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsReplaced) {
+TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheStartingDirectoryAndTheOldPathIsReplaced) {
   program.settings.shortcuts = {{"Stunts", "/games/"}, {"tracks", "/old/"}};
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, TRACK_ROW, 5, "");
@@ -223,8 +224,8 @@ TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsR
   steps.push_back(KeyStep("\r"));
   Run(steps);
   ASSERT_EQ(program.settings.shortcuts.size(), 1u);
-  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", ProgramDirectory()}));
-  EXPECT_TRUE(WrittenHas("tracks=" + ProgramDirectory()));
+  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", CurrentDirectory()}));
+  EXPECT_TRUE(WrittenHas("tracks=" + CurrentDirectory()));
   EXPECT_EQ(Written().find("stunts="), std::string::npos);
   EXPECT_EQ(Written().find("; Other directories"), std::string::npos);
 }
@@ -237,8 +238,8 @@ TEST_F(SettingsDialogTest, ChoosingRawWarnsOnlyWhenTheDefaultWasNotRaw) {
   steps.push_back(KeyStep("\r"));
   steps.push_back(WaitStep(0.01));
   steps.push_back(RunStep([&] {
-    warning_buttons = program.button_table.button_count;
-    warning_caption = program.button_table.buttons[1].caption;
+    warning_buttons = Ui().button_table.button_count;
+    warning_caption = Ui().button_table.buttons[1].caption;
   }));
   steps.push_back(KeyStep(" "));  // any key closes the warning
   Run(steps);
@@ -294,7 +295,7 @@ TEST_F(SettingsDialogTest, FailedWriteIsReportedAndChangesNothing) {
   AddRowEdit(steps, AUTHOR_ROW, 9, "Nobody");
   steps.push_back(KeyStep("\r"));
   steps.push_back(WaitStep(0.01));
-  steps.push_back(RunStep([&] { message_buttons = program.button_table.button_count; }));
+  steps.push_back(RunStep([&] { message_buttons = Ui().button_table.button_count; }));
   steps.push_back(KeyStep(" "));
   Run(steps);
   EXPECT_EQ(message_buttons, 1);  // the message box waited for its key
