@@ -150,8 +150,7 @@ int RunCheckCommand(const std::vector<std::string>& values) {
     std::cerr << "plyme: --check needs at least one track or replay file\n";
     return 1;
   }
-  const char* path_list = std::getenv("PATH");
-  std::string home = FindHomeDirectory(path_list ? path_list : "").value_or(ProgramDirectory());
+  std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
   if (!FileExists(home + "xlation.dat")) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
     return 1;

@@ -74,9 +74,11 @@ std::string ImageFormat(const std::string& value) {
 
 void ApplySetting(const std::string& key, const std::string& value, Settings& settings, std::string& track_directory) {
   if (key == "tracks" || key == "track") {
-    // An empty value is the program's own directory, as the Settings dialog
-    // takes an emptied track path; appending a separator would give the root.
-    track_directory = value.empty() ? ProgramDirectory() : DirectoryText(value);
+    // An empty value is the directory the user started the program in, as
+    // the Settings dialog takes an emptied track path; appending a separator
+    // would give the root, and the program's own folder may be deleted with
+    // the build.
+    track_directory = value.empty() ? CurrentDirectory() : DirectoryText(value);
     AddShortcut(settings, "Tracks", track_directory);
   } else if (key == "stunts") {
     AddShortcut(settings, "Stunts", value);

@@ -107,7 +107,7 @@ std::int64_t CalibrationTime(const CalibrationBase& base, double calibration) {
 // The value as the row keeps it once editing ends.
 std::string SettledValue(int row, const std::string& typed) {
   std::string value = Trimmed(typed, WHITE_SPACE);
-  if (row == TRACK_ROW && value.empty()) return ProgramDirectory();
+  if (row == TRACK_ROW && value.empty()) return CurrentDirectory();
   if (row == TIME_ROW) return FormatLapTime(std::clamp(ParseLapTime(value), SHORTEST_TIME, LONGEST_TIME));
   return value;
 }

@@ -115,7 +115,7 @@ const char* TrackWriteMessage(TrackWriteResult result) {
   switch (result) {
     case TrackWriteResult::Written: return "";
     case TrackWriteResult::WriteFailed: return "The file could not be written";
-    case TrackWriteResult::CompanionWriteFailed: return "The metadata file could not be written";
+    case TrackWriteResult::WriteProtected: return "The file is read-only: track not saved";
     case TrackWriteResult::ReplayMissing: return "Can't write to replay if it doesn't exist";
     case TrackWriteResult::ReplayLayoutUnknown: return "Not a replay the game wrote: track not saved";
   }

@@ -42,7 +42,7 @@ bool ReadTrackFromFile(const std::string& path, TrackGrid& grid);
 
 // How writing a track to disk ended; everything but Written left the files
 // that were there before as they were.
-enum class TrackWriteResult { Written, WriteFailed, CompanionWriteFailed, ReplayMissing, ReplayLayoutUnknown };
+enum class TrackWriteResult { Written, WriteFailed, WriteProtected, ReplayMissing, ReplayLayoutUnknown };
 
 // A ".rpl" name gets the block written into the existing replay; any other
 // name becomes a new 1802-byte track file.  Both are written atomically, so a

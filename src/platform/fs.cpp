@@ -1,7 +1,6 @@
 #include "platform/fs.h"
 
 #include <dirent.h>
-#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,16 +17,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -80,38 +69,6 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
   if (filled > max_size) return std::nullopt;
   data.resize(filled);
   return data;
-}
-
-bool WriteFileAtomic(const std::string& path, const Bytes& data) {
-  // A write past the process's file-size limit would kill the program with
-  // SIGXFSZ; ignored, it fails like a full disk and is reported as such.
-  ::signal(SIGXFSZ, SIG_IGN);
-  // A unique temporary name, so two running editors writing the same file
-  // (the shared clipboard) never write into each other's temporary.
-  std::string temporary = path + ".plyme-tmp-XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual ones.
-  struct stat old;
-  mode_t mode = 0666;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-  bool ok = ::fchmod(fd, mode) == 0;
-  ok = ok && WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
-}
-
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
-  return WriteFileAtomic(path, Bytes(data.begin(), data.end()));
 }
 
 bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -209,7 +209,7 @@ TEST_F(SettingsDialogTest, SaveButtonEndsEditingAndSavesTheTypedText) {
   EXPECT_TRUE(WrittenHas("author=Anonymous!"));
 }
 
-TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsReplaced) {
+TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheStartingDirectoryAndTheOldPathIsReplaced) {
   program.settings.shortcuts = {{"Stunts", "/games/"}, {"tracks", "/old/"}};
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, TRACK_ROW, 5, "");
@@ -217,8 +217,8 @@ TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsR
   steps.push_back(KeyStep("\r"));
   Run(steps);
   ASSERT_EQ(program.settings.shortcuts.size(), 1u);
-  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", ProgramDirectory()}));
-  EXPECT_TRUE(WrittenHas("tracks=" + ProgramDirectory()));
+  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", CurrentDirectory()}));
+  EXPECT_TRUE(WrittenHas("tracks=" + CurrentDirectory()));
   EXPECT_EQ(Written().find("stunts="), std::string::npos);
   EXPECT_EQ(Written().find("; Other directories"), std::string::npos);
 }
