@@ -3,7 +3,7 @@ RELEASE := build/release
 TEST    := build/test
 JOBS    ?= $(shell nproc)
 
-.PHONY: all setup release run test bench e2e sheet clean
+.PHONY: all setup release run test bench e2e sheet web web-test clean
 
 all: release
 
@@ -34,6 +34,20 @@ bench: release
 
 e2e: release
 	scripts/e2e $(RELEASE)/home
+
+# The browser build: the page, its script, the program's wasm and the data
+# files (drawn by the desktop build's tools) in build/web/.
+WEB := build/web
+export NODE_PATH := /usr/share/nodejs
+
+web: release
+	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF \
+	  -DPLYME_DESKTOP_BUILD=$(abspath $(RELEASE)) -DPLYME_WEB_OUTPUT=$(abspath $(WEB)) >/dev/null
+	@cmake --build build/web-build -j $(JOBS)
+	@echo "the page is in $(WEB)/; serve it with: python3 -m http.server -d $(WEB)"
+
+web-test: web
+	/usr/bin/python3 scripts/web-test $(WEB) $(RELEASE)/home
 
 clean:
 	rm -rf build

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/stored_files.h"
+
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -97,6 +99,7 @@ bool WriteFileAtomic(const std::string& path, const Bytes& data) {
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
+  if (ok) FileWritten(path);
   return ok;
 }
 
@@ -104,7 +107,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
   return WriteFileAtomic(path, Bytes(data.begin(), data.end()));
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return false;
+  FileDeleted(path);
+  return true;
+}
 
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;
