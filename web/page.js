@@ -13,13 +13,19 @@ function showStatus(text) {
 }
 
 // Whole factors where they fit, so every pixel stays sharp; below 1x the
-// picture shrinks smoothly.  Counted in device pixels.
+// picture shrinks smoothly.  Counted in device pixels, and placed on whole
+// device pixels, so that one pixel of the picture covers whole pixels of the
+// screen.
 function layOut() {
   var ratio = window.devicePixelRatio || 1;
-  var fit = Math.min(area.clientWidth * ratio / canvas.width, area.clientHeight * ratio / canvas.height);
+  var room = area.getBoundingClientRect();
+  var fit = Math.min(room.width * ratio / canvas.width, room.height * ratio / canvas.height);
   var scale = fit >= 1 ? Math.floor(fit) : fit;
-  canvas.style.width = canvas.width * scale / ratio + 'px';
-  canvas.style.height = canvas.height * scale / ratio + 'px';
+  var width = Math.round(canvas.width * scale), height = Math.round(canvas.height * scale);
+  canvas.style.width = width / ratio + 'px';
+  canvas.style.height = height / ratio + 'px';
+  canvas.style.left = Math.round(room.left * ratio + (room.width * ratio - width) / 2) / ratio + 'px';
+  canvas.style.top = Math.round(room.top * ratio + (room.height * ratio - height) / 2) / ratio + 'px';
   canvas.style.imageRendering = scale >= 1 ? 'pixelated' : 'auto';
 }
 window.addEventListener('resize', layOut);
@@ -89,7 +95,24 @@ var Module = {
   print: function (text) { console.log(text); },
   printErr: function (text) { console.warn(text); },
   onPlymeEnded: function () { showStatus('Plyme has ended. Reload the page to start it again.'); },
+  onPlymeSaved: showSavedFile,
 };
+
+// The files saved lately, each a link that downloads it (again).
+var savedLine = document.getElementById('saved');
+var savedLinks = {};
+function showSavedFile(name, url) {
+  var link = savedLinks[name];
+  if (link) {
+    URL.revokeObjectURL(link.href);
+  } else {
+    link = savedLinks[name] = document.createElement('a');
+    link.download = link.textContent = name;
+    savedLine.appendChild(link);
+  }
+  link.href = url;
+  savedLine.hidden = false;
+}
 
 trackFromAddress().then(function (track) {
   if (track) {

@@ -64,18 +64,22 @@ function plymeBaseName(path) {
   return path.substring(path.lastIndexOf('/') + 1);
 }
 
+// Offers the file as a download at once, and to the page (Module.onPlymeSaved)
+// for a link: a browser lets a page start only one download by itself, and
+// asks the user before a second (a track's companion file).
 function plymeOfferDownload(path) {
   var data = plymeFileOrNull(path);
   if (!data) return;  // a temporary, gone again
   var name = plymeBaseName(path);
   var type = /\.png$/i.test(name) ? 'image/png' : 'application/octet-stream';
+  var url = URL.createObjectURL(new Blob([data], {type: type}));
   var link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([data], {type: type}));
+  link.href = url;
   link.download = name;
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  if (Module.onPlymeSaved) Module.onPlymeSaved(name, url);
 }
 
 // Called by the program for every file it wrote or deleted.  Downloads wait

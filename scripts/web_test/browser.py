@@ -33,7 +33,7 @@ class Chromium:
         target = self.call('Target.createTarget', url='about:blank')['targetId']
         self.session = self.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
         self.call('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads, eventsEnabled=True)
-        for domain in ('Page', 'Runtime'):
+        for domain in ('Page', 'Runtime', 'Performance'):
             self.send(domain + '.enable')
 
     def call(self, method, **params):
@@ -108,8 +108,10 @@ class Chromium:
         url = self.evaluate(expression)
         return base64.b64decode(url[url.index(',') + 1:])
 
-    def process_ids(self):
-        return [info['id'] for info in self.call('SystemInfo.getProcessInfo')['processInfo']]
+    def page_busy_seconds(self):
+        """Time the page's main thread has spent on tasks so far."""
+        metrics = self.send('Performance.getMetrics')['metrics']
+        return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
 
     def process_cpu_seconds(self):
         return sum(info['cpuTime'] for info in self.call('SystemInfo.getProcessInfo')['processInfo'])

@@ -76,7 +76,7 @@ void NoteInput(CanvasState& c) {
 // polling loops stay quick; after 50 ms without input or drawing the wait
 // grows to QUIET_WAIT_MS, which keeps a page left alone near no CPU at all.
 // Input ends either wait at once.
-constexpr int QUIET_WAIT_MS = 16;
+constexpr int QUIET_WAIT_MS = 50;
 
 void IdleWait(CanvasState& c) {
   PresentIfDue(c, true);
