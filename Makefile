@@ -14,8 +14,11 @@ release: setup
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
+# Tracks are kept outside the build, which `make clean` deletes: the editor
+# starts in TRACKS, where its file dialogs open.
+TRACKS ?= $(HOME)/plyme-tracks
 run: release
-	cd $(RELEASE)/home && ./plyme $(abspath $(TRACK))
+	mkdir -p "$(TRACKS)" && cd "$(TRACKS)" && "$(abspath $(RELEASE))/home/plyme" $(abspath $(TRACK))
 
 test: setup
 	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON >/dev/null

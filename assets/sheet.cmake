@@ -27,9 +27,11 @@ add_custom_target(sheet_review
 add_dependencies(sheet_review plyme_data)
 
 # The real editor, headless, on every palette page with a real track loaded.
+# It starts on page 1, where F1 would open the help, so page 1 comes last.
 set(EDITOR_SHOTS ${SHEET_REVIEW}/editor)
+set(EDITOR_PAGES f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12 f1)
 set(EDITOR_SHOT_SCRIPT "wait 1\nkey enter\n")
-foreach(page f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12)
+foreach(page ${EDITOR_PAGES})
   string(APPEND EDITOR_SHOT_SCRIPT "key ${page}\nwait 0.2\nshot ${EDITOR_SHOTS}/page_${page}.png\n")
 endforeach()
 string(APPEND EDITOR_SHOT_SCRIPT "key alt-f4\n")
@@ -41,7 +43,7 @@ endif()
 find_program(IMAGEMAGICK_CONVERT convert)
 set(EDITOR_DOUBLE_COMMAND "")
 if(IMAGEMAGICK_CONVERT)
-  foreach(page f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12)
+  foreach(page ${EDITOR_PAGES})
     list(APPEND EDITOR_DOUBLE_COMMAND
       COMMAND ${IMAGEMAGICK_CONVERT} ${EDITOR_SHOTS}/page_${page}.png -scale 200% ${EDITOR_SHOTS}/page_${page}_2x.png)
   endforeach()

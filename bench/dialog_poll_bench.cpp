@@ -1,14 +1,16 @@
 // One idle pass of a dialog's polling loop (buttons, a drop-down list, the text
 // field and the key) on the headless screen: what the loop costs when nothing
-// happens, apart from the platform's wait for events.
+// happens, the making of its input frame included but not the wait itself.
 #include <benchmark/benchmark.h>
 
 #include "app/program.h"
 #include "platform/headless_script.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/drop_down_list.h"
 #include "ui/text_field.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -26,9 +28,9 @@ void BM_IdleDialogPass(benchmark::State& state) {
   list.count = 3;
   list.items[1] = "One";
   list.x1 = 500, list.y1 = 400, list.x2 = 700, list.y2 = 423;
-  program.text_field.x = 480;
-  program.text_field.y = 370;
-  program.text_field.max_length = 40;
+  Ui().text_field.x = 480;
+  Ui().text_field.y = 370;
+  Ui().text_field.max_length = 40;
   std::string text = "track.trk";
   ScriptStep pointer;
   pointer.kind = ScriptStep::Kind::Mouse;
@@ -39,11 +41,12 @@ void BM_IdleDialogPass(benchmark::State& state) {
   wait.seconds = 1e9;
   SetHeadlessScript({pointer, wait});
   for (auto _ : state) {
+    NextInputFrame(0);
     benchmark::DoNotOptimize(PollButtons());
     benchmark::DoNotOptimize(PollDropDownList(list));
     // Blinking is a redraw the dialog needs; keep the field between blinks so
     // the pass measured is a pass with nothing to draw.
-    program.text_field.blink_time = ReadClock();
+    Ui().text_field.blink_time = ReadClock();
     benchmark::DoNotOptimize(PollTextField(text));
   }
   SetHeadlessScript({});

@@ -7,6 +7,8 @@
 #include "app/commands.h"
 #include "app/program.h"
 #include "files/track_file.h"
+#include "platform/headless_script.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"
 
@@ -17,6 +19,10 @@ bool PrepareEditor() {
   if (ready) return true;
   ConfigureScreen(ScreenOptions{Backend::Headless, 32});
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
+  ScriptStep forever;  // input frames without a script that runs out
+  forever.kind = ScriptStep::Kind::Wait;
+  forever.seconds = 1e9;
+  SetHeadlessScript({forever});
   program.home_directory = PLYME_HOME_DIR;
   program.catalog = LoadTileCatalog(program.home_directory);
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
@@ -38,7 +44,7 @@ void BM_PastePreviewFollowsPointer(benchmark::State& state) {
     const int column = 1 + (step % 58 < 29 ? step % 58 : 57 - step % 58);
     ++step;
     MoveMouse(352 + 22 * column + 11, 86 + 22 * 14 + 11);
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame(0).Mouse();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     const PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
     PrepareCommands(cell, mouse.buttons);

@@ -173,11 +173,10 @@ TEST(DataFiles, ProgramReadsTheDefaultsAndTheCarsBack) {
   std::string track_directory = "elsewhere/";
   CarList cars;
   ReadConfiguration(BuiltHomeDirectory(), settings, track_directory, cars);
-  // The empty track path is the program's directory (the home directory
-  // when the editor runs; the test binary's own directory here).
-  EXPECT_EQ(track_directory, ProgramDirectory());
+  // The shipped track path is empty: the directory the program started in.
+  EXPECT_EQ(track_directory, CurrentDirectory());
   ASSERT_EQ(settings.shortcuts.size(), 1u);
-  EXPECT_EQ(settings.shortcuts[0].path, ProgramDirectory());
+  EXPECT_EQ(settings.shortcuts[0].path, CurrentDirectory());
   EXPECT_EQ(settings.default_author, "Anonymous");
   EXPECT_EQ(settings.calibration, 7.2955);
   EXPECT_EQ(settings.default_format, StorageFormat::OneFile);

@@ -13,7 +13,8 @@ constexpr int TIME_LIMIT_SECONDS = 60;
 
 }  // namespace
 
-PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory, bool built_home_on_path) {
+PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory, bool built_home_on_path,
+                  const std::string& binary) {
   PlymeRun run;
   std::string path = "/usr/bin:/bin";
   if (built_home_on_path) {
@@ -21,7 +22,7 @@ PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& 
     home.pop_back();  // PATH entries name directories without the final separator
     path = home + ":" + path;
   }
-  std::vector<char*> argv{const_cast<char*>(PLYME_BINARY)};
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   int pipe_ends[2];
@@ -35,7 +36,7 @@ PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& 
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
     setenv("PATH", path.c_str(), 1);
     alarm(TIME_LIMIT_SECONDS);
-    execv(PLYME_BINARY, argv.data());
+    execv(binary.c_str(), argv.data());
     _exit(127);
   }
   close(pipe_ends[1]);

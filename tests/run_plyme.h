@@ -14,6 +14,7 @@ struct PlymeRun {
 // first, so it finds its data from anywhere; without it, a directory lacking
 // plyme.cfg gives the program no home.  Killed after a minute: a script that
 // leaves the editor waiting must not hang the tests.  The output is also
-// echoed to the test's own, where a failing test shows it.
+// echoed to the test's own, where a failing test shows it.  `binary` is the
+// built program unless a test runs a copy of it from elsewhere.
 PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory = "",
-                  bool built_home_on_path = false);
+                  bool built_home_on_path = false, const std::string& binary = PLYME_BINARY);

@@ -5,11 +5,13 @@
 #include "analysis/lap_time.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/format_lap_time.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -17,12 +19,12 @@ constexpr const char* TITLE = "Track Analysis";
 constexpr const char* OK_CAPTION = "  OK  ";
 
 void PrintLabel(const std::string& text) {
-  program.dialog_layout.text_colour = LABEL_COLOUR;
+  Ui().dialog_layout.text_colour = LABEL_COLOUR;
   PrintText(text, false);
 }
 
 void PrintLine(const std::string& text, Colour colour) {
-  program.dialog_layout.text_colour = colour;
+  Ui().dialog_layout.text_colour = colour;
   PrintText(text, true);
 }
 
@@ -34,7 +36,7 @@ struct PenPosition {
 };
 
 PenPosition PrintRememberedValue(const std::string& text) {
-  const PenPosition at{program.dialog_layout.pen_x, program.dialog_layout.pen_y};
+  const PenPosition at{Ui().dialog_layout.pen_x, Ui().dialog_layout.pen_y};
   PrintValue(text);
   return at;
 }
@@ -42,7 +44,7 @@ PenPosition PrintRememberedValue(const std::string& text) {
 // Erases a value of `width` pixels and prints its new text in the same place.
 void ReplaceValue(PenPosition at, int width, const std::string& text) {
   FillBox(nullptr, at.x, at.y, at.x + width - 1, at.y + LINE_HEIGHT - 1, PANEL_COLOUR);
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   layout.pen_x = at.x;
   layout.pen_y = at.y;
   PrintValue(text);
@@ -79,15 +81,16 @@ template <typename OnCarChange>
 int PollPage(DropDownList* selector, OnCarChange on_car_change) {
   WaitForMouseRelease();
   for (;;) {
+    NextInputFrame();
     if (selector && PollCarSelector(*selector)) on_car_change();
     if (const int id = PollButtons(); id != 0) return id;
-    if (!PollKey().empty()) return 0;
+    if (!TakeKey().empty()) return 0;
   }
 }
 
 // The value column alone, from line `y` down; the car selector reprints it.
 void PrintRacerTimes(std::span<const RacerQuotient> racers, int tokens, int value_x, int y) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   layout.pen_y = y;
   for (const RacerQuotient& racer : racers) {
     layout.pen_x = value_x;
@@ -97,7 +100,7 @@ void PrintRacerTimes(std::span<const RacerQuotient> racers, int tokens, int valu
 
 // Names and times from the current line; returns the line the rows start on.
 int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_x) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   const int y = layout.line_y;
   for (const RacerQuotient& racer : racers) {
     layout.pen_x = layout.left_x;
@@ -111,7 +114,7 @@ int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_
 }  // namespace
 
 void EndAnalysisPage() {
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   RedrawGrid();
   RedrawPanel();
 }
@@ -128,8 +131,8 @@ std::string EstimatedTimeText(int tokens, double quotient) {
 
 AnalysisPage ShowMainPage(AnalysisSession& session) {
   const PathStatistics& stats = session.stats;
-  DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
   OpenDialog(30, 23, TITLE);
   layout.left_x += 8;
   PrintCentredLine(-1, "", INK_COLOUR);
@@ -185,8 +188,8 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
 
 AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
   const int tokens = session.stats.winning_tokens;
-  DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
   OpenDialog(30, 31, TITLE);
   layout.left_x += 112;
   const int value_x = layout.left_x + 160;

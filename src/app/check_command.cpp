@@ -13,13 +13,31 @@
 #include "files/track_file.h"
 #include "files/track_hash.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "ui/format_lap_time.h"
 
 namespace {
 
+// Bytes that are no UTF-8 (a file name may hold any) are written as the
+// escape of the lone surrogate U+DC00 + byte, the form in which Python's
+// file-name decoding hands them back: the output stays valid JSON, and the
+// exact name can still be recovered from it.
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text, at);
+      if (length == 0) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", 0xDC00 + c);
+        out += escape;
+      } else {
+        out.append(text, at, length);
+        at += length - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -97,8 +115,8 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
 // As the loader reads a track file or a replay; a directory is no track.  The
 // name as typed is tried first, so a thousand files cost no extra look-ups.
 bool ReadTrack(const std::string& path, TrackGrid& grid) {
-  std::optional<Bytes> data = ReadWholeFile(path);
-  if (!data) data = ReadWholeFile(ResolvePathCase(path));
+  std::optional<Bytes> data = ReadWholeFile(path, MAX_TRACK_FILE_SIZE);
+  if (!data) data = ReadWholeFile(ResolvePathCase(path), MAX_TRACK_FILE_SIZE);
   if (!data) return false;
   ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
   return true;
@@ -150,8 +168,7 @@ int RunCheckCommand(const std::vector<std::string>& values) {
     std::cerr << "plyme: --check needs at least one track or replay file\n";
     return 1;
   }
-  const char* path_list = std::getenv("PATH");
-  std::string home = FindHomeDirectory(path_list ? path_list : "").value_or(ProgramDirectory());
+  std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
   if (!FileExists(home + "xlation.dat")) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
     return 1;

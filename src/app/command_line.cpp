@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "app/check_command.h"
+#include "app/exit_codes.h"
 #include "app/file_commands.h"
 #include "app/program.h"
 #include "app/shot_command.h"
 #include "platform/fs.h"
 
 namespace {
-
-constexpr int BAD_COMMAND_LINE_EXIT_CODE = 2;
 
 int VersionCommand(const std::vector<std::string>&) {
   std::printf("%s %s\n", PROGRAM_NAME, PROGRAM_VERSION);
@@ -46,6 +45,7 @@ const CommandLineOption OPTIONS[] = {
     {"--check", "[--json] FILE...", 1, -1, RunCheckCommand, nullptr},
     {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
     {"--shot", "TRACK OUT.{tga,bmp,png,jpg,pcx,gif}", 2, 2, RunShotCommand, nullptr},
+    {"--shot3d", "TRACK OUT.png [--view overview|start]", 2, -1, RunShot3dCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},
     {"--script", "FILE", 1, 1, nullptr, ScriptSetting},
     {"--depth", "16|32", 1, 1, nullptr, DepthSetting},

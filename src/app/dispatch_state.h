@@ -10,6 +10,7 @@ struct DispatchState {
   PointerCell pointer;                 // this pass
   Cell previous_pointer_cell{0, 0};    // the cell of the previous pass
   int mouse_buttons = 0;               // buttons held this pass
+  bool shift_held = false;             // either Shift key, this pass
   bool ctrl_armed = false;             // Ctrl made the Armed state
   bool edit_in_progress = false;       // a mouse edit happened since the button went down
   Cell last_coloured_cell{0, 0};       // during this press; (-1, -1) after release

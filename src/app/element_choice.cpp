@@ -8,6 +8,7 @@
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "edit/placing.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"
 #include "ui/modal.h"
@@ -38,11 +39,12 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 }  // namespace
 
 void FindElementByName() {
-  const MouseState start = ReadMouse();
+  const MouseState start = CurrentInput().Mouse();
   const double started = ReadClock();
   std::string text;
   for (;;) {
-    const std::string key = PollKey();
+    NextInputFrame();
+    const std::string key = TakeKey();
     if (!key.empty()) {
       if (key == "\x1B") break;
       if (key == "\b") {
@@ -64,7 +66,7 @@ void FindElementByName() {
         DrawDefaultText(nullptr, 91 + 8 * match.position - 4 * match.name_length, 630, part, MATCH_COLOUR);
       }
     }
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = CurrentInput().Mouse();
     if (mouse.buttons != 0) break;
     if ((mouse.x == -1) != (start.x == -1)) break;
     if (mouse.x != -1 && std::hypot(mouse.x - start.x, mouse.y - start.y) > POINTER_SLACK_PIXELS) break;
@@ -88,7 +90,8 @@ void TypeElementCode() {
   std::string text;
   double started = ReadClock();
   while (ReadClock() - started <= TYPING_SECONDS && text.size() < 2) {
-    const std::string key = PollKey();
+    NextInputFrame();
+    const std::string key = TakeKey();
     if (key.empty()) continue;
     if (key.size() == 1 && IsHexDigit(key[0])) {
       text += key;

@@ -12,10 +12,9 @@
 // The next code of the element's three-step material cycle; other codes stay.
 std::uint8_t CycleMaterial(std::uint8_t code);
 
-// Whether `key` is a letter ChooseByLetter takes: a-o and q-w step forward,
-// A-O and Q-W backward (the letters bound to other commands never get here).
-bool IsShortcutLetter(char key);
-// The element the shortcut letter `key` chooses after `current`: the next one
+// The element the shortcut letter `key` chooses after `current` (a-o and q-w
+// step forward, A-O and Q-W backward; the letters bound to other commands
+// never get here): the next one
 // with that letter that fits an open side of the element at `last_placed` and
 // is of its family; failing that, one that fits; failing that, any.
 std::uint8_t ChooseByLetter(const TrackGrid& grid, const TileCatalog& catalog, Cell last_placed,

@@ -24,11 +24,6 @@ std::uint8_t CycleMaterial(std::uint8_t code) {
   return code;
 }
 
-bool IsShortcutLetter(char key) {
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-  return ((lower >= 'a' && lower <= 'o') || (lower >= 'q' && lower <= 'w')) && std::isalpha(static_cast<unsigned char>(key));
-}
-
 namespace {
 
 // What the sides of the last placed element ask of the next one: for each side

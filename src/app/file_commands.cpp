@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "analysis/nonstandard_content.h"
+#include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "files/known_tracks.h"
 #include "files/storage.h"
@@ -63,14 +64,14 @@ int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& erro
     StorageFormat format;
     if (i + 1 >= arguments.size() || !FormatByName(arguments[i + 1], format)) {
       errors << "plyme: --format takes raw, onefile, binary or text\n";
-      return 1;
+      return BAD_COMMAND_LINE_EXIT_CODE;
     }
     chosen = format;
     ++i;
   }
   if (files.size() != 2) {
     errors << "plyme: usage: plyme --convert IN OUT [--format raw|onefile|binary|text]\n";
-    return 1;
+    return BAD_COMMAND_LINE_EXIT_CODE;
   }
   TrackGrid grid;
   TrackMetadata metadata;
@@ -97,8 +98,7 @@ int RunHashCommand(const std::vector<std::string>& values) { return HashCommand(
 int RunConvertCommand(const std::vector<std::string>& values) {
   // The creator of a track without metadata is guessed from its content,
   // which needs the tile catalog of the home directory.
-  const char* path_list = std::getenv("PATH");
-  std::string home = FindHomeDirectory(path_list ? path_list : "").value_or(ProgramDirectory());
+  std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
   TileCatalog catalog = LoadTileCatalog(home);
   return ConvertCommand(values, std::cerr, [&catalog](const TrackGrid& grid) {
     return FindNonStandardContent(grid, catalog).kind != STANDARD_CONTENT;

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
@@ -33,13 +34,14 @@ void FollowPath(const PathTables& tables, int p, int stop_code) {
   const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, p, stop_code);
   if (!plan.moves_cursor) return;
   bool fast = false;
-  for (const CellPosition& cell : plan.highlights) {
+  for (const PathCursor& cell : plan.steps) {
     if (fast) break;
     const TileInfo& tile = program.catalog.tiles[program.grid.At(cell.x, cell.y).track];
     HighlightElement(cell.x, cell.y, tile);
     Sleep(FOLLOW_STEP_MS);
     RedrawElement(cell.x, cell.y, tile);
-    if (!PollKey().empty()) fast = true;
+    NextInputFrame(0);
+    if (!TakeKey().empty()) fast = true;
   }
   program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
   RedrawGrid();

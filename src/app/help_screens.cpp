@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/command_table.h"
 #include "app/main_loop.h"
 #include "app/manual.h"
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/bitmap_font.h"
@@ -14,6 +16,7 @@
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -30,66 +33,6 @@ constexpr int KEY_X = 466, DESCRIPTION_X = 546;
 constexpr int TEXT_X = 394, TEXT_Y = 140;
 constexpr int TEXT_AREA_X1 = 392, TEXT_AREA_Y1 = 140, TEXT_AREA_X2 = 976, TEXT_AREA_Y2 = 668;
 constexpr int JUMP_X1 = 602, JUMP_X2 = 732;  // exclusive
-
-struct KeyRow {
-  const char* key;
-  const char* description;
-};
-
-const KeyRow OPTION_KEY_ROWS[] = {
-    {"F1 - F12", "Select palette page (2xF1 for help)"},
-    {"  Ctrl-Q", "Toggle debug mode"},
-    {"  Ctrl-E", "Allow/disallow conflict generation"},
-    {"  Ctrl-D", "Toggle conflict-warning display"},
-    {"  Ctrl-G", "Display/hide grid"},
-    {"  Ctrl-R", "Redraw track"},
-    {"  Ctrl-S", "Take a track-shot"},
-    {"  Ctrl-T", "Toggle terrain affected by paste"},
-    {"  Ctrk-K", "Toggle track affected by paste"},
-    {"  Ctrl-O", "Toggle colouring mode"},
-    {"    Ctrl", "Select by dragging with left mouse button"},
-    {"  Ctrl-W", "Select/Deselect the whole grid"},
-    {"  Ctrl-C", "Copy selection"},
-    {"  Ctrl-X", "Cut selection"},
-    {"  Ctrl-V", "Paste clipboard"},
-    {"       F", "Flip horizontally"},
-    {" Shift-F", "Flip vertically"},
-    {"       R", "Rotate clockwise"},
-    {" Shift-R", "Rotate counter-clockwise"},
-    {"  Ctrl-Z", "Undo"},
-    {"  Ctrl-Y", "Redo"},
-    {"       U", "Link tiles at pointer/keyboard cursor"},
-    {"       C", "Check track for errors"},
-    {"  Arrows", "Move keyboard cursor"},
-    {"     Tab", "Switch between the grid and the palette"},
-    {"   Enter", "Paste current element/Create closed-circuit"},
-    {"     Del", "Delete at keyboard cursor or selection"},
-    {"       P", "Pick element at keyboard cursor position"},
-    {"       \\", "In manual mode, select element by hex typing"},
-};
-
-const KeyRow TILE_SHORTCUT_ROWS[] = {
-    {"   Space", "Find element by name"},
-    {"       A", "Banked road"},
-    {"       B", "Boulevard (highway)"},
-    {"       D", "Split (detour)"},
-    {"       E", "Elevated road"},
-    {"       G", "Spin (cork up/down)"},
-    {"       H", "Chicane"},
-    {"       I", "Pipe"},
-    {"       J", "Ramp (jump)"},
-    {"       K", "Crossroad"},
-    {"       L", "Loop"},
-    {"       M", "Change material"},
-    {"       N", "Scenery"},
-    {"       O", "Start/Finish line"},
-    {"       Q", "Corner"},
-    {"       S", "Straightway"},
-    {"       T", "Tunnel and slalom"},
-    {"       V", "Transitions"},
-    {"       W", "Corkscrew"},
-    {" X, Y, Z", "Side, bottom and corner fillers"},
-};
 
 struct PageLook {
   int half_width, half_height;
@@ -116,33 +59,33 @@ struct ManualView {
   int drawn_line = 0;  // the top line on the screen, 0 when the text is not drawn
 };
 
-template <std::size_t N>
-void PrintKeyRows(const KeyRow (&rows)[N]) {
-  DialogLayout& layout = program.dialog_layout;
+// The key pages list what the command table says each command's keys do.
+void PrintKeyLines(int page) {
+  DialogLayout& layout = Ui().dialog_layout;
   PrintFontLine(-1, "", DESCRIPTION_COLOUR);
-  for (const KeyRow& row : rows) {
-    DrawFontText(KEY_X, layout.line_y, row.key, KEY_COLOUR);
+  for (const HelpLine& line : HelpLinesOf(page)) {
+    DrawFontText(KEY_X, layout.line_y, line.key, KEY_COLOUR);
     layout.left_x = DESCRIPTION_X;
-    PrintFontLine(-1, row.description, DESCRIPTION_COLOUR);
+    PrintFontLine(-1, line.description, DESCRIPTION_COLOUR);
   }
   layout.line_y += LINE_HEIGHT;
 }
 
 void DrawPage(int page) {
   const PageLook& look = PAGES[page - 1];
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(look.half_width, look.half_height, look.title);
-  if (page == OPTION_KEYS) PrintKeyRows(OPTION_KEY_ROWS);
-  if (page == TILE_SHORTCUTS) PrintKeyRows(TILE_SHORTCUT_ROWS);
-  if (page == USER_MANUAL) program.dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
+  if (page == OPTION_KEYS) PrintKeyLines(HELP_OPTION_KEYS);
+  if (page == TILE_SHORTCUTS) PrintKeyLines(HELP_TILE_SHORTCUTS);
+  if (page == USER_MANUAL) Ui().dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
   for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
   DrawButtons();
 }
 
 void DrawManualText(ManualView& view) {
   FillBox(nullptr, TEXT_AREA_X1, TEXT_AREA_Y1, TEXT_AREA_X2, TEXT_AREA_Y2, PANEL_COLOUR);
-  program.dialog_layout.left_x = TEXT_X;
-  program.dialog_layout.line_y = TEXT_Y;
+  Ui().dialog_layout.left_x = TEXT_X;
+  Ui().dialog_layout.line_y = TEXT_Y;
   for (int i = 0; i < MANUAL_PAGE_LINES; ++i) {
     const int number = view.top_line + i;
     const std::string line =
@@ -181,15 +124,16 @@ void FollowContentsEntry(ManualView& view, const MouseState& mouse) {
 // to go: a page, or CLOSE.
 int PollPage(int page, ManualView& view) {
   double last_activity = ReadClock();
-  int previous_wheel = ReadMouse().wheel;
+  int previous_wheel = CurrentInput().wheel;
   view.drawn_line = 0;
+  int wait = INPUT_TICK;
   for (;;) {
     if (page == USER_MANUAL && view.top_line != view.drawn_line) DrawManualText(view);
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame(wait).Mouse();
     const int chosen = PollButtons(mouse);
     if (chosen != 0) return chosen;
-    std::string key = PollKey();
-    if (DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause) WaitForInput(IDLE_PAUSE_MS);
+    std::string key = TakeKey();
+    wait = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause ? IDLE_PAUSE_MS : INPUT_TICK;
     if (key == "\x1b") return CLOSE;
     if (key == "\r") return PAGES[page - 1].enter_target;
     if (page != USER_MANUAL) continue;
@@ -214,5 +158,5 @@ void ShowHelp() {
     DrainKeys();
     RedrawGrid();
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
 }

@@ -1,12 +1,14 @@
 #include "app/home_directory.h"
 
+#include <cstdlib>
+
 #include "platform/fs.h"
 #include "platform/text.h"
 
 const char* const NO_CONFIGURATION_MESSAGE =
     "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n";
 
-std::optional<std::string> FindHomeDirectory(const std::string& path_list) {
+std::optional<std::string> FindHomeDirectory(const std::string& path_list, const std::string& program_directory) {
   if (FileExists("plyme.cfg")) return "";
   std::size_t start = 0;
   while (start <= path_list.size()) {
@@ -20,5 +22,11 @@ std::optional<std::string> FindHomeDirectory(const std::string& path_list) {
     }
     start = end + 1;
   }
+  if (!program_directory.empty() && FileExists(program_directory + "plyme.cfg")) return program_directory;
   return std::nullopt;
+}
+
+std::optional<std::string> FindOwnHomeDirectory() {
+  const char* path_list = std::getenv("PATH");
+  return FindHomeDirectory(path_list ? path_list : "", ProgramDirectory());
 }

@@ -9,6 +9,7 @@
 #include "app/screen_updates.h"
 #include "app/startup.h"
 #include "app/track_files.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"
 
@@ -23,10 +24,10 @@ int CellOf(int pixel, int origin) {
 
 // A track file dropped on the window is loaded as the Load dialog loads one.
 void LoadDroppedTrack(const std::string& path) {
-  if (!LoadProgramTrack(path)) return;
-  program.current_file_name = path.substr(DirectoryOf(path).size());
-  program.track_directory = DirectoryOf(path);
-  RecordSnapshot(program.undo, program.grid);
+  if (ConfirmLoadOverChanges() && LoadProgramTrack(path)) {
+    program.current_file_name = path.substr(DirectoryOf(path).size());
+    program.track_directory = DirectoryOf(path);
+  }
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
@@ -55,12 +56,16 @@ IdleDecision DecideIdle(double now, double& last_activity, bool pointer_present,
 
 void MainLoop() {
   double last_activity = ReadClock();
+  int wait = INPUT_TICK;
   for (;;) {
-    std::string key = PollKey();
-    MouseState mouse = ReadMouse();
-    IdleDecision idle = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty());
-    if (idle.pause) WaitForInput(IDLE_PAUSE_MS);
-    if (std::string dropped = TakeDroppedFile(); !dropped.empty()) LoadDroppedTrack(dropped);
+    const InputFrame& input = NextInputFrame(wait);
+    const std::string dropped = input.dropped_file;
+    const MouseState mouse = input.Mouse();
+    std::string key = TakeKey();
+    IdleDecision idle = DecideIdle(input.clock, last_activity, mouse.x != -1, !key.empty());
+    // The pause is the next pass's wait, so input ends it at once.
+    wait = idle.pause ? IDLE_PAUSE_MS : INPUT_TICK;
+    if (!dropped.empty()) LoadDroppedTrack(dropped);
     if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);

@@ -2,27 +2,13 @@
 
 #include <string>
 
-#include "app/commands.h"
-#include "app/confirm_quit.h"
-#include "app/help_screens.h"
+#include "app/command_table.h"
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
-#include "app/track_analysis.h"
 #include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
-#include "edit/new_track_dialog.h"
-#include "edit/scenery_dialog.h"
-#include "edit/transforms.h"
-#include "files/settings_dialog.h"
-#include "files/track_dialogs.h"
-#include "files/track_information_dialog.h"
-#include "files/track_shot_dialog.h"
-#include "model/clipboard.h"
-#include "model/region.h"
-#include "model/undo_history.h"
-#include "ui/about_box.h"
-#include "ui/cannot_rotate_dialog.h"
+#include "platform/input_frame.h"
 #include "ui/modal.h"
 
 namespace {
@@ -43,84 +29,13 @@ void RedrawGridAndPanel() {
 }
 
 void WaitForButtonUp(int bit) {
-  while (ReadMouse().buttons & bit) {
-  }
+  while (CurrentInput().held & bit) NextInputFrame();
 }
 
-// Items 8 to 11.  In paste mode the clipboard turns; with a selection the
-// rectangle turns in place (rotations only when it is square); otherwise the
-// whole grid does.
-void TransformItem(RegionTransform transform) {
-  if (program.clipboard.paste_mode) {
-    program.clipboard.region = TransformRegion(transform, program.clipboard.region, program.catalog);
-    program.dispatch.preview_refresh = true;  // the preview is rebuilt at the pointer
-    return;
-  }
-  CellRect rect{1, 1, GRID_SIZE, GRID_SIZE};
-  if (program.selection.Exists()) {
-    rect = SelectedRect(program.selection);
-    if (IsRotation(transform) && rect.Width() != rect.Height()) {
-      CannotRotateDialog(program.selection);
-      RedrawGridAndPanel();
-      return;
-    }
-  }
-  const Bytes region = SerializeRegion(program.grid, rect.x1, rect.y1, rect.x2, rect.y2);
-  ApplyRegion(program.grid, rect.x1, rect.y1, TransformRegion(transform, region, program.catalog), true, RegionLayers{});
-  RedrawGrid();
-  RecordSnapshot(program.undo, program.grid);
-  program.editor.track_modified = true;
-}
-
+// One press runs the item once: the panel waits for the button to come up
+// (a dialog has waited for itself already, and then this returns at once).
 void RunItem(int item) {
-  EditorState& editor = program.editor;
-  switch (item) {
-    case 0: NewTrackDialog(); return;
-    case 3: ConfirmQuit(); return;
-    case 4:
-      // Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
-      editor.selection_mode = SelectionMode::Armed;
-      program.dispatch.ctrl_armed = false;
-      program.selection = Selection{};
-      RedrawGrid();
-      break;
-    case 5:
-      CopySelection(program.selection, program.grid, program.clipboard, program.home_directory);
-      RedrawGridAndPanel();
-      break;
-    case 6:
-      if (CutSelection(program.selection, program.grid, program.clipboard, program.home_directory, PasteLayers(editor))) {
-        RecordSnapshot(program.undo, program.grid);
-        editor.track_modified = true;
-      }
-      RedrawGridAndPanel();
-      break;
-    case 7:
-      StartPaste(program.clipboard);
-      editor.track_modified = true;
-      break;
-    case 8: TransformItem(RegionTransform::FlipHorizontal); break;
-    case 9: TransformItem(RegionTransform::FlipVertical); break;
-    case 10: TransformItem(RegionTransform::RotateClockwise); break;
-    case 11: TransformItem(RegionTransform::RotateCounterClockwise); break;
-    case 13:
-    case 14:
-      if (!program.clipboard.paste_mode) {
-        if (item == 13 ? Undo(program.undo, program.grid) : Redo(program.undo, program.grid))
-          editor.track_modified = true;
-        RedrawGrid();
-      }
-      break;
-    case 1: SaveTrackDialog(); return;
-    case 2: LoadTrackDialog(); return;
-    case 12: TrackInformationDialog(); return;
-    case 15: ShowHelp(); return;
-    case 16: SceneryGeneratorDialog(); RedrawPanel(); return;
-    case 17: ShowTrackAnalysis(); return;
-    case 18: ShowTournamentsNotice(); RedrawGridAndPanel(); return;
-    case 19: SettingsDialog(); RedrawGridAndPanel(); return;
-    default: return;  // the dialogs of the other items are not part of this version yet
-  }
+  if (const EditorCommand* command = CommandForMenuItem(item)) RunFromButton(*command, program);
   WaitForButtonUp(1);
 }
 
@@ -150,20 +65,8 @@ void UpdateHover(int item) {
 }
 
 void PressOptionIcon(int icon) {
-  EditorState& editor = program.editor;
   DrawTile(21 + icon, 13, ICONS_X + 22 * icon, ICONS_Y);
-  switch (icon) {
-    case 0: program.clipboard.region.clear(); break;
-    case 1: editor.show_conflicts = !editor.show_conflicts; break;
-    case 2: editor.allow_conflicts = !editor.allow_conflicts; break;
-    case 3: editor.debug_view = !editor.debug_view; break;
-    case 4: editor.show_grid = !editor.show_grid; break;
-    case 5: editor.paste_track = !editor.paste_track; break;
-    case 6: editor.paste_terrain = !editor.paste_terrain; break;
-    case 7: editor.colouring_mode = !editor.colouring_mode; break;
-    case 8: TrackShotDialog(); break;
-    default: break;
-  }
+  if (const EditorCommand* command = CommandForOptionIcon(icon)) RunFromButton(*command, program);
   WaitForButtonUp(1);
   RedrawGridAndPanel();
 }
@@ -212,15 +115,8 @@ int MenuItemAt(int x, int y) {
 }
 
 const char* MenuItemLabel(int item) {
-  // Row by row, as the buttons stand in the panel.
-  static const char* const LABELS[MENU_ITEMS] = {
-      "New Track",         "Save Track",       "Load Track",       "Exit Plyme",
-      "Select",            "Copy",             "Cut",              "Paste",
-      "Flip Horizontally", "Flip Vertically",  "Rotate Clockwise", "Rotate Ctr-clockwise",
-      "Track Information", "Undo",             "Redo",             "Help",
-      "Generate Scenery",  "Track Analysis",   "Tournaments",      "Settings",
-  };
-  return item >= 0 && item < MENU_ITEMS ? LABELS[item] : "";
+  const EditorCommand* command = CommandForMenuItem(item);
+  return command != nullptr ? command->name : "";
 }
 
 void ForgetMenuHover() { program.menu_panel.hovered_item = -1; }

@@ -7,10 +7,12 @@
 #include "app/analysis_pages.h"
 #include "app/follow_path.h"
 #include "app/program.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ void ScrollToCurrent(ListView& view) {
 }
 
 void DrawList(const ListView& view, const std::vector<PathListEntry>& entries, int list_top) {
-  const int left = program.dialog_layout.left_x;
+  const int left = Ui().dialog_layout.left_x;
   FillBox(nullptr, left + BAR_OFFSET, list_top, left + BAR_OFFSET + BAR_WIDTH - 1, list_top + BAR_HEIGHT - 1,
           PANEL_COLOUR);
   FillBox(nullptr, left + 423, list_top, left + 424, list_top + BAR_HEIGHT - 1, INK_COLOUR);
@@ -55,8 +57,8 @@ void DrawList(const ListView& view, const std::vector<PathListEntry>& entries, i
 
 // One pass of the pointer over the list and the scroll bar, and of the wheel.
 void PollPointer(ListView& view, int list_top, int& previous_wheel) {
-  const MouseState mouse = ReadMouse();
-  const int left = program.dialog_layout.left_x;
+  const MouseState mouse = CurrentInput().Mouse();
+  const int left = Ui().dialog_layout.left_x;
   if (mouse.buttons == 1 && mouse.x >= left - 4 && mouse.x <= left + 375 && mouse.y >= list_top &&
       mouse.y <= list_top + 379) {
     view.current_row = std::min({view.first_row + (mouse.y - list_top + 4) / ROW_HEIGHT, view.path_count,
@@ -79,7 +81,7 @@ void PollPointer(ListView& view, int list_top, int& previous_wheel) {
 
 // Up and Down move the choice; Escape is "  OK  " and Enter "Follow path".
 int PollListKey(ListView& view) {
-  const std::string key = PollKey();
+  const std::string key = TakeKey();
   if (key == "\x1B") return OK;
   if (key == "\r") return FOLLOW;
   if (key == ExtendedKey(Scan::UP)) view.current_row = std::max(view.current_row - 1, 1);
@@ -121,8 +123,8 @@ std::vector<PathListEntry> PathListEntries(const AnalysisSession& session) {
 AnalysisPage ShowPathListPage(AnalysisSession& session) {
   const std::vector<PathListEntry> entries = PathListEntries(session);
   const bool winning = session.stats.winning > 0;
-  DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
   OpenDialog(30, 32, "Track Analysis");
   const int list_top = layout.line_y + 16;
   layout.left_x += 8;
@@ -136,7 +138,7 @@ AnalysisPage ShowPathListPage(AnalysisSession& session) {
   ListView view;
   view.path_count = std::max(static_cast<int>(entries.size()), 1);
   ListView drawn{0, 0, 0};
-  int previous_wheel = ReadMouse().wheel;
+  int previous_wheel = CurrentInput().wheel;
   WaitForMouseRelease();
   int id = 0;
   while (id == 0) {
@@ -144,6 +146,7 @@ AnalysisPage ShowPathListPage(AnalysisSession& session) {
       DrawList(view, entries, list_top);
       drawn = view;
     }
+    NextInputFrame();
     PollPointer(view, list_top, previous_wheel);
     id = PollListKey(view);
     if (id == 0) id = PollButtons();

@@ -23,9 +23,6 @@
 #include "render/bitmap_font.h"
 #include "render/keyboard_cursor.h"
 #include "render/sprite_sheet.h"
-#include "ui/buttons.h"
-#include "ui/dialog_layout.h"
-#include "ui/text_field.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
 constexpr const char* PROGRAM_VERSION = "2.6.1";
@@ -52,9 +49,6 @@ struct Program {
   PathTables trace;      // the path tables of the last TraceAllPaths
   RandomSource random_source;  // seeded afresh in a window, fixed when headless
   MenuPanelState menu_panel;
-  DialogLayout dialog_layout;
-  ButtonTable button_table;
-  TextField text_field;
   SpriteSheet sprite_sheet;
   BitmapFont font;
   // Where DrawTile draws: the track-shot image while one is being painted,

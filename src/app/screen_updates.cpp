@@ -12,6 +12,10 @@ void RedrawPanel() {
   ForgetMenuHover();
 }
 void RedrawCell(int x, int y) { DrawCell(x, y, false); }
+void RedrawTerrainCell(int x, int y) {
+  for (int ny = y - 1; ny <= y + 1; ++ny)
+    for (int nx = x - 1; nx <= x + 1; ++nx) DrawCell(nx, ny, false);
+}
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
 void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }

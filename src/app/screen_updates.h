@@ -6,6 +6,8 @@ void RedrawGrid();
 void RedrawPanel();
 // Fits CellDrawer, so the edits redraw what they write.
 void RedrawCell(int x, int y);
+// A cell whose terrain changed, and its neighbours, whose shores depend on it.
+void RedrawTerrainCell(int x, int y);
 void RefreshKeyboardCursorFrame(bool force);
 void WritePointerStatusAt(int cx, int cy);
 void DrawPaletteCursor();

@@ -101,12 +101,13 @@ bool Button(const std::vector<std::string>& words, std::size_t at, int fallback,
 }
 
 // A point off the screen is a pointer outside the window, as the window reports it.
-ScriptStep MouseStep(int x, int y, int buttons) {
+// Wide, since a cell far outside the grid lies beyond any int pixel.
+ScriptStep MouseStep(long long x, long long y, int buttons) {
   ScriptStep step;
   step.kind = ScriptStep::Kind::Mouse;
   bool on_screen = x >= 0 && y >= 0 && x < SCREEN_WIDTH && y < SCREEN_HEIGHT;
-  step.x = on_screen ? x : -1;
-  step.y = on_screen ? y : -1;
+  step.x = on_screen ? static_cast<int>(x) : -1;
+  step.y = on_screen ? static_cast<int>(y) : -1;
   step.buttons = buttons;
   return step;
 }
@@ -152,12 +153,13 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
   } else if ((command == "mouse" || command == "click" || command == "cell") && words.size() >= 3 &&
              ParseInt(words[1], x) && ParseInt(words[2], y) &&
              Button(words, 3, command == "click" ? 1 : 0, buttons)) {
+    long long px = x, py = y;
     if (command == "cell") {
-      x = GRID_X + CELL_SIZE * (x - 1) + CELL_SIZE / 2;
-      y = GRID_Y + CELL_SIZE * (y - 1) + CELL_SIZE / 2;
+      px = GRID_X + CELL_SIZE * (px - 1) + CELL_SIZE / 2;
+      py = GRID_Y + CELL_SIZE * (py - 1) + CELL_SIZE / 2;
     }
-    steps.push_back(MouseStep(x, y, buttons));
-    if (command == "click") steps.push_back(MouseStep(x, y, 0));
+    steps.push_back(MouseStep(px, py, buttons));
+    if (command == "click") steps.back().kind = ScriptStep::Kind::Click;
   } else if (command == "wheel" && words.size() == 2 && ParseInt(words[1], x)) {
     step.kind = ScriptStep::Kind::Wheel;
     step.wheel = x;
@@ -173,6 +175,10 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
     step.kind = ScriptStep::Kind::Run;
     std::string path = words[1];
     step.run = [path] { SaveScreenPng(path); };
+    steps.push_back(step);
+  } else if (command == "drop" && words.size() == 2) {
+    step.kind = ScriptStep::Kind::Drop;
+    step.file = words[1];
     steps.push_back(step);
   } else if (command == "save-track" && words.size() == 2) {
     step.kind = ScriptStep::Kind::Run;

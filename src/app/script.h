@@ -8,13 +8,19 @@
 //   mouse X Y [BUTTON]  pointer at pixel (X, Y), BUTTON left|right|middle|none;
 //                       a point off the screen (X = -1) takes the pointer
 //                       out of the window
-//   click X Y [BUTTON]  button (left by default) down at (X, Y), then up
+//   click X Y [BUTTON]  button (left by default) down at (X, Y) and up again
+//                       within one pass, as a quick tap
 //   cell X Y [BUTTON]   like mouse, at the centre of grid cell (X, Y)
 //   wheel N             the wheel count moves by N
 //   wait SECONDS        nothing happens for that long on the clock
+// Each line is one event: the program sees it in a pass of its own, the pass
+// after the one that saw the line before (or once a wait has run out), so a
+// held button stays held through a `wait` and every line reaches whatever
+// loop is running at that time.
 //   shot FILE.png       writes the screen as PNG
 //   save-track FILE     writes the track block (1802 bytes) of the grid as it
 //                       is, leaving the editor's own state alone
+//   drop FILE           FILE is dropped on the window
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/main_loop.h"
 #include "app/program.h"
@@ -16,11 +17,27 @@
 #include "platform/text.h"
 #include "render/grid_drawing.h"
 #include "ui/about_box.h"
+#include "ui/ui_context.h"
 
 namespace {
 
-constexpr int NO_CONFIGURATION_EXIT_CODE = 1;
-constexpr int NO_SCREEN_EXIT_CODE = 2;
+
+// Without them the editor would show no pictures, no letters or no pieces.
+constexpr const char* REQUIRED_DATA_FILES[] = {"xlation.dat", "biggfx.tga", "latin1p.fnt"};
+
+void ReportUnreadableDataFile(const std::string& home, const std::string& name) {
+  std::fprintf(stderr, "plyme: cannot read the data file %s%s\n", (home.empty() ? CurrentDirectory() : home).c_str(),
+               name.c_str());
+}
+
+// The first required data file that is missing, unreadable or empty, else "".
+std::string UnreadableDataFile(const std::string& home) {
+  for (const char* name : REQUIRED_DATA_FILES) {
+    std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(home + name));
+    if (!data || data->empty()) return name;
+  }
+  return "";
+}
 
 bool PrepareHeadlessInput(const std::string& script_path) {
   std::optional<Bytes> text = ReadWholeFile(script_path);
@@ -52,10 +69,15 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 int StartEditor(const LaunchOptions& options) {
-  const char* path = std::getenv("PATH");
-  std::optional<std::string> home = FindHomeDirectory(path ? path : "");
+  // A faulty script is a fault of the command line, found before anything else.
+  if (options.headless && !PrepareHeadlessInput(options.script_path)) return BAD_COMMAND_LINE_EXIT_CODE;
+  std::optional<std::string> home = FindOwnHomeDirectory();
   if (!home) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
+    return NO_CONFIGURATION_EXIT_CODE;
+  }
+  if (std::string missing = UnreadableDataFile(*home); !missing.empty()) {
+    ReportUnreadableDataFile(*home, missing);
     return NO_CONFIGURATION_EXIT_CODE;
   }
   program.home_directory = *home;
@@ -65,12 +87,11 @@ int StartEditor(const LaunchOptions& options) {
   screen.backend = options.headless ? Backend::Headless : Backend::Window;
   screen.depth = options.depth;
   ConfigureScreen(screen);
-  if (options.headless && !PrepareHeadlessInput(options.script_path)) return NO_SCREEN_EXIT_CODE;
   if (!options.headless) program.random_source = SeededRandomSource(FreshRandomSeed());
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) {
     if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 2) != 0) {
       std::fprintf(stderr, "plyme: cannot open a 1024 x 768 window\n");
-      return NO_SCREEN_EXIT_CODE;
+      return BAD_COMMAND_LINE_EXIT_CODE;
     }
     program.editor.low_colour = true;
   }
@@ -79,19 +100,22 @@ int StartEditor(const LaunchOptions& options) {
   ApplyConfiguration();
 
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
+  if (program.sprite_sheet.image.width == 0) {
+    CloseScreen();
+    ReportUnreadableDataFile(program.home_directory, "biggfx.tga");
+    return NO_CONFIGURATION_EXIT_CODE;
+  }
   program.catalog = LoadTileCatalog(program.home_directory);
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
+  Ui().font = &program.font;
   PrepareEmptyTrackMetadata();
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
-  if (!track.empty() && LoadProgramTrack(track)) {
-    RecordSnapshot(program.undo, program.grid);
-    program.track_directory = DirectoryOf(track);
-  }
+  if (!track.empty() && LoadProgramTrack(track)) program.track_directory = DirectoryOf(track);
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
-  ShowAbout();
+  ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
   RedrawGrid();
   RedrawPanel();
   MainLoop();

@@ -6,6 +6,7 @@
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
 #include "platform/screen.h"
+#include "ui/question_box.h"
 
 TrackRecords ProgramTrackRecords() {
   return {program.grid, program.metadata, program.storage_format, program.current_file_name};
@@ -36,7 +37,14 @@ void PrepareEmptyTrackMetadata() {
 bool LoadProgramTrack(const std::string& path) {
   if (!LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext())) return false;
   program.editor.track_modified = false;
+  StartHistory(program.undo, program.grid);
   return true;
+}
+
+bool ConfirmLoadOverChanges() {
+  return !program.editor.track_modified ||
+         AskQuestion("Load Track", {"Current track data will be lost!", "Are you sure you want to load another track?"},
+                     "  Load  ", " Cancel ");
 }
 
 TrackWriteResult SaveProgramTrack(const std::string& path) {

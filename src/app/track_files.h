@@ -17,8 +17,12 @@ void ApplyConfiguration();
 // storage format of the settings.
 void PrepareEmptyTrackMetadata();
 
-// Loads into the program's records and clears the modified flag.  False when
-// the file cannot be read (nothing changed).
+// Loads into the program's records, clears the modified flag and starts a
+// fresh undo history, so that no undo shows one track's grid under another
+// track's name and format.  False when the file cannot be read (nothing changed).
 bool LoadProgramTrack(const std::string& path);
+// Every way of loading asks this first: true when the track has no unsaved
+// changes or the user agrees to lose them.  The caller redraws the screen.
+bool ConfirmLoadOverChanges();
 // Saves the program's track; the modified flag is cleared only on success.
 TrackWriteResult SaveProgramTrack(const std::string& path);

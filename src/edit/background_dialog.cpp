@@ -4,11 +4,13 @@
 
 #include "app/program.h"
 #include "app/program_drawing.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -92,16 +94,16 @@ void BackgroundDialog() {
   const bool custom_allowed = program.editor.allow_conflicts;
   BackgroundRows d;
   d.rows = custom_allowed ? NAMED_BACKGROUNDS + 1 : NAMED_BACKGROUNDS;
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(25, custom_allowed ? 28 : 25, "Select Background");
-  d.top = program.dialog_layout.line_y;
+  d.top = Ui().dialog_layout.line_y;
   for (int k = 0; k < d.rows; ++k) DrawRow(d, k);
-  program.dialog_layout.line_y = RowTop(d, d.rows) + 8;
+  Ui().dialog_layout.line_y = RowTop(d, d.rows) + 8;
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   WaitForMouseRelease();
   for (;;) {
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     if (PollButtons(mouse) == CANCEL) break;
     const int k = RowAt(d, mouse);
     Highlight(d, k);
@@ -110,7 +112,7 @@ void BackgroundDialog() {
       program.grid.background = k < NAMED_BACKGROUNDS ? static_cast<std::uint8_t>(k) : d.custom;
       break;
     }
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (key == "\x1B") break;
     if (key.empty()) continue;
     const std::uint8_t custom = CustomBackgroundAfterKey(d.custom, key);
@@ -119,7 +121,7 @@ void BackgroundDialog() {
       if (custom_allowed) DrawCustomValue(d);
     }
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
 }

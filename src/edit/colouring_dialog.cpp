@@ -6,10 +6,12 @@
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "edit/menu_colours.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -102,9 +104,9 @@ void DrawControls(const ColouringState& s) {
 }
 
 void OpenColouring(ColouringState& s) {
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(36, 24, "Colouring");
-  s.top = program.dialog_layout.line_y;
+  s.top = Ui().dialog_layout.line_y;
   for (const char* line : {"", "  Border colour", "", "  Red", "  Green", "  Blue", "", "", "  Background colour", "",
                            "  Red", "  Green", "  Blue", "", "", "  Preview", "", ""})
     PrintFontLine(-1, line, LABEL);
@@ -179,7 +181,7 @@ Outcome RunColouring(ColouringState& s) {
   WaitForMouseRelease();
   for (;;) {
     const std::array<Colour, 2> before = s.working;
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     switch (PollButtons(mouse)) {
       case SET: return Outcome::Set;
       case UNCOLOUR: return Outcome::Uncolour;
@@ -194,7 +196,7 @@ Outcome RunColouring(ColouringState& s) {
     if (mouse.buttons == 1) ClickControl(s, mouse);
     bool changed = s.working != before;
     Outcome outcome = Outcome::Open;
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (!key.empty() && HandleKey(s, key, outcome)) changed = true;
     if (outcome != Outcome::Open) return outcome;
     if (changed) DrawControls(s);
@@ -227,7 +229,7 @@ void ColouringDialog() {
     case Outcome::Open:
     case Outcome::Cancel: break;
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   RedrawGrid();
   RedrawPanel();

@@ -9,11 +9,13 @@
 #include "app/track_files.h"
 #include "edit/terrain_presets.h"
 #include "edit/terrain_preview.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
 #include "ui/question_box.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -81,9 +83,9 @@ void SetHover(PresetList& list, int row) {
 }
 
 PresetList OpenPresetList() {
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(35, 37, "Select Terrain");
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   PresetList list;
   list.presets = LoadTerrainPresets(program.home_directory);
   list.rows = std::min(static_cast<int>(list.presets.size()), LISTED_PRESETS);
@@ -112,9 +114,9 @@ void ChooseTerrain() {
   PresetList list = OpenPresetList();
   WaitForMouseRelease();
   for (;;) {
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     if (PollButtons(mouse) == CREATE) break;
-    if (PollKey() == "\r") break;
+    if (TakeKey() == "\r") break;
     const int row = RowAt(list, mouse);
     SetHover(list, row);
     if (row != 0 && mouse.buttons == 1) {
@@ -127,7 +129,7 @@ void ChooseTerrain() {
       WaitForMouseRelease();
     }
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
 }
 
 void StartFreshTrack() {

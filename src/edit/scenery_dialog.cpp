@@ -6,11 +6,13 @@
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "edit/scenery_generator.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/drop_down_list.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -54,8 +56,8 @@ bool BarAt(const MouseState& mouse, int& kind, int& percent) {
 
 // True for "Generate" (or Enter), false for " Cancel " (or Esc).
 bool RunDialog(SceneryChoices& choices) {
-  DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
   OpenDialog(35, 28, "Generate Scenery");
   layout.left_x += 16;
   layout.line_y += 16;
@@ -79,7 +81,7 @@ bool RunDialog(SceneryChoices& choices) {
   int last_changed = 0;
   for (;;) {
     bool changed = false;
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     int k = 0, percent = 0;
     if (mouse.buttons == 1 && BarAt(mouse, k, percent)) {
       last_changed = k;
@@ -105,7 +107,7 @@ bool RunDialog(SceneryChoices& choices) {
     const int id = PollButtons();
     if (id == GENERATE) return true;
     if (id == CANCEL) return false;
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (key == "\r") return true;
     if (key == "\x1B") return false;
   }
@@ -116,7 +118,7 @@ bool RunDialog(SceneryChoices& choices) {
 void SceneryGeneratorDialog() {
   SceneryChoices choices = StartSceneryChoices(program.grid.background);
   const bool generate = RunDialog(choices);
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   if (generate) {
     GenerateScenery(program.grid, choices, program.random_source);
     RecordSnapshot(program.undo, program.grid);

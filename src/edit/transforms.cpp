@@ -1,6 +1,8 @@
 #include "edit/transforms.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,71 +31,105 @@ std::uint8_t MapTerrain(const TileCatalog& catalog, RegionTransform transform, s
   return code;
 }
 
-void RepairFlipHorizontal(RegionCells& out) {
-  for (int j = 1; j <= out.height; ++j) {
-    for (int i = 1; i <= out.width - 1; ++i) {
-      const std::uint8_t e = out.At(i, j).track;
-      if (e != FILLER_SIDE && e != FILLER_CORNER) continue;
-      std::swap(out.At(i, j).track, out.At(i + 1, j).track);
-      ++i;
-    }
+struct Place {
+  int column = 0;
+  int row = 0;
+  bool operator==(const Place&) const = default;
+};
+
+// Where cell (c, r) of a w x h input goes; defined beyond the rectangle too, so
+// that the footprint of an element cut by the edge has an image.
+Place ImageOf(RegionTransform transform, int w, int h, int c, int r) {
+  switch (transform) {
+    case RegionTransform::FlipHorizontal: return {w + 1 - c, r};
+    case RegionTransform::FlipVertical: return {c, h + 1 - r};
+    case RegionTransform::RotateClockwise: return {h + 1 - r, c};
+    case RegionTransform::RotateCounterClockwise: return {r, w + 1 - c};
   }
+  return {c, r};
 }
 
-void RepairFlipVertical(RegionCells& out) {
-  for (int i = 1; i <= out.width; ++i) {
-    for (int j = 1; j <= out.height - 1; ++j) {
-      const std::uint8_t e = out.At(i, j).track;
-      if (e != FILLER_BOTTOM && e != FILLER_CORNER) continue;
-      std::swap(out.At(i, j).track, out.At(i, j + 1).track);
-      ++j;
-    }
-  }
+bool Inside(const RegionCells& cells, Place p) {
+  return p.column >= 1 && p.column <= cells.width && p.row >= 1 && p.row <= cells.height;
 }
 
-// After a clockwise turn an element's old anchor lies in the north-east cell of
-// its new footprint, so the anchor moves one column west.
-void RepairRotateClockwise(RegionCells& out, const TileCatalog& catalog) {
-  for (int j = 1; j <= out.height; ++j) {
-    for (int i = 1; i <= out.width; ++i) {
-      const std::uint8_t e = out.At(i, j).track;
-      const TileInfo& tile = catalog.tiles[e];
-      if (tile.width == 2 && tile.height == 2) {
-        if (i > 1) {
-          out.At(i - 1, j).track = e;
-          if (j < out.height) out.At(i - 1, j + 1).track = FILLER_BOTTOM;
-        }
-        if (j < out.height) out.At(i, j + 1).track = FILLER_CORNER;
-        out.At(i, j).track = FILLER_SIDE;
-      } else if (tile.width == 2) {
-        if (i > 1) out.At(i - 1, j).track = e;
-        out.At(i, j).track = FILLER_SIDE;
-      } else if (tile.height == 2 && j < out.height) {
-        out.At(i, j + 1).track = FILLER_BOTTOM;
+bool IsFillerOrEmpty(std::uint8_t code) { return code == 0 || code >= FILLER_CORNER; }
+
+// The filler that belongs in the cell `dx` columns east and `dy` rows south of an anchor.
+std::uint8_t FillerFor(int dx, int dy) {
+  if (dx == 1 && dy == 1) return FILLER_CORNER;
+  return dx == 1 ? FILLER_SIDE : FILLER_BOTTOM;
+}
+
+struct Anchor {
+  Place at;
+  int width = 1;
+  int height = 1;
+};
+
+// Whether a multi-cell element at (c, r) of the input may move its code to the
+// north-west cell of its new footprint: the cell arriving there must be the
+// element's own filler, and every other cell of its footprint must hold its
+// filler or nothing.  Players overlap pieces on purpose (an ordinary element in
+// a filler cell); such an element keeps its code where it arrives, in every
+// orientation, so no element is ever overwritten and four quarter turns or two
+// mirrorings give every cell back.
+bool MayMoveToNorthWest(const RegionCells& in, int c, int r, const TileInfo& tile, Place source) {
+  for (int dy = 0; dy < tile.height; ++dy) {
+    for (int dx = 0; dx < tile.width; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const Place slot{c + dx, r + dy};
+      const bool arriving = slot == source;
+      if (!Inside(in, slot)) {
+        if (arriving) return false;
+        continue;
       }
+      const std::uint8_t code = in.At(slot.column, slot.row).track;
+      if (code != FillerFor(dx, dy) && (arriving || code != 0)) return false;
     }
   }
+  return true;
 }
 
-// After a counter-clockwise turn the old anchor lies in the south-west cell, so
-// the anchor moves one row north.
-void RepairRotateCounterClockwise(RegionCells& out, const TileCatalog& catalog) {
-  for (int j = 1; j <= out.height; ++j) {
-    for (int i = 1; i <= out.width; ++i) {
-      const std::uint8_t e = out.At(i, j).track;
-      const TileInfo& tile = catalog.tiles[e];
-      if (tile.width == 2 && tile.height == 2) {
-        if (j > 1) {
-          out.At(i, j - 1).track = e;
-          if (i < out.width) out.At(i + 1, j - 1).track = FILLER_SIDE;
+// A moved multi-cell element has its code in the image of its old anchor, which
+// need not be the north-west cell of its new footprint; where it may, it swaps
+// with the filler there.  Elements that end in their north-west cell then get
+// their fillers wherever a filler or nothing is.
+void RepairMultiCellElements(RegionTransform transform, const RegionCells& in, RegionCells& out,
+                             const TileCatalog& catalog) {
+  std::vector<Anchor> anchors;
+  for (int r = 1; r <= in.height; ++r) {
+    for (int c = 1; c <= in.width; ++c) {
+      const std::uint8_t code = in.At(c, r).track;
+      if (code == 0 || code >= FILLER_CORNER) continue;
+      const TileInfo& tile = catalog.tiles[code];
+      if (tile.width == 1 && tile.height == 1) continue;
+      const Place landed = ImageOf(transform, in.width, in.height, c, r);
+      const Place far = ImageOf(transform, in.width, in.height, c + tile.width - 1, r + tile.height - 1);
+      const Place north_west{std::min(landed.column, far.column), std::min(landed.row, far.row)};
+      Place at = landed;
+      if (!(north_west == landed)) {
+        Place source;
+        for (int dy = 0; dy < tile.height; ++dy) {
+          for (int dx = 0; dx < tile.width; ++dx) {
+            if (ImageOf(transform, in.width, in.height, c + dx, r + dy) == north_west) source = {c + dx, r + dy};
+          }
         }
-        if (i < out.width) out.At(i + 1, j).track = FILLER_CORNER;
-        out.At(i, j).track = FILLER_BOTTOM;
-      } else if (tile.width == 2) {
-        if (i < out.width) out.At(i + 1, j).track = FILLER_SIDE;
-      } else if (tile.height == 2) {
-        if (j > 1) out.At(i, j - 1).track = e;
-        out.At(i, j).track = FILLER_BOTTOM;
+        if (!MayMoveToNorthWest(in, c, r, tile, source)) continue;
+        std::swap(out.At(landed.column, landed.row).track, out.At(north_west.column, north_west.row).track);
+        at = north_west;
+      }
+      const TileInfo& moved = catalog.tiles[out.At(at.column, at.row).track];
+      anchors.push_back({at, moved.width, moved.height});
+    }
+  }
+  for (const Anchor& anchor : anchors) {
+    for (int dy = 0; dy < anchor.height; ++dy) {
+      for (int dx = 0; dx < anchor.width; ++dx) {
+        const Place p{anchor.at.column + dx, anchor.at.row + dy};
+        if ((dx == 0 && dy == 0) || !Inside(out, p)) continue;
+        std::uint8_t& code = out.At(p.column, p.row).track;
+        if (IsFillerOrEmpty(code)) code = FillerFor(dx, dy);
       }
     }
   }
@@ -114,26 +150,15 @@ Bytes TransformRegion(RegionTransform transform, const Bytes& region, const Tile
   RegionCells out = IsRotation(transform) ? MakeRegionCells(h, w) : MakeRegionCells(w, h);
   for (int r = 1; r <= h; ++r) {
     for (int c = 1; c <= w; ++c) {
-      int oc = c, orow = r;
-      switch (transform) {
-        case RegionTransform::FlipHorizontal: oc = w + 1 - c; break;
-        case RegionTransform::FlipVertical: orow = h + 1 - r; break;
-        case RegionTransform::RotateClockwise: oc = h + 1 - r; orow = c; break;
-        case RegionTransform::RotateCounterClockwise: oc = r; orow = w + 1 - c; break;
-      }
+      const Place to = ImageOf(transform, w, h, c, r);
       const TrackCell& source = in.At(c, r);
-      TrackCell& target = out.At(oc, orow);
+      TrackCell& target = out.At(to.column, to.row);
       target = source;
       target.track = MapElement(catalog, transform, source.track);
       target.terrain = MapTerrain(catalog, transform, source.terrain);
     }
   }
-  switch (transform) {
-    case RegionTransform::FlipHorizontal: RepairFlipHorizontal(out); break;
-    case RegionTransform::FlipVertical: RepairFlipVertical(out); break;
-    case RegionTransform::RotateClockwise: RepairRotateClockwise(out, catalog); break;
-    case RegionTransform::RotateCounterClockwise: RepairRotateCounterClockwise(out, catalog); break;
-  }
+  RepairMultiCellElements(transform, in, out, catalog);
   return EncodeRegion(out);
 }
 

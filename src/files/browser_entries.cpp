@@ -21,39 +21,42 @@ bool PassesFilter(const std::string& file_name, const std::string& filter) {
 
 }  // namespace
 
-bool IsDirectoryEntry(const std::string& entry) { return !entry.empty() && entry[0] == '*'; }
-
-bool IsShortcutEntry(const std::string& entry) { return entry.compare(0, 4, "* - ") == 0; }
-
-std::string ShortcutEntry(const std::string& link_name) { return "* - " + link_name + " - "; }
-
-std::string EntryLabel(const std::string& entry) {
-  return IsDirectoryEntry(entry) ? "[" + entry.substr(1) + "]" : entry;
+BrowserEntry ShortcutEntry(const std::string& link_name) {
+  return {BrowserEntry::Kind::Shortcut, "* - " + link_name + " - "};
 }
 
-std::vector<std::string> ListBrowserEntries(const std::string& directory, const std::vector<DirectoryLink>& shortcuts,
+BrowserEntry SubdirectoryEntry(const std::string& name) { return {BrowserEntry::Kind::Directory, "*" + name}; }
+
+BrowserEntry FileEntry(const std::string& name) { return {BrowserEntry::Kind::File, name}; }
+
+std::string EntryLabel(const BrowserEntry& entry) {
+  return entry.kind == BrowserEntry::Kind::File ? entry.text : "[" + entry.text.substr(1) + "]";
+}
+
+std::vector<BrowserEntry> ListBrowserEntries(const std::string& directory, const std::vector<DirectoryLink>& shortcuts,
                                             const std::string& filter) {
-  std::vector<std::string> entries;
+  std::vector<BrowserEntry> entries;
   for (const DirectoryLink& link : shortcuts) {
     if (entries.size() < MAX_BROWSER_ENTRIES && link.path != directory) entries.push_back(ShortcutEntry(link.name));
   }
   for (const DirectoryEntry& entry : ListDirectory(directory)) {
     if (entries.size() >= MAX_BROWSER_ENTRIES) break;
     if (entry.is_directory) {
-      entries.push_back("*" + entry.name);
+      entries.push_back(SubdirectoryEntry(entry.name));
     } else if (PassesFilter(entry.name, filter)) {
-      entries.push_back(entry.name);
+      entries.push_back(FileEntry(entry.name));
     }
   }
   SortBrowserEntries(entries);
   return entries;
 }
 
-void SortBrowserEntries(std::vector<std::string>& entries) {
+void SortBrowserEntries(std::vector<BrowserEntry>& entries) {
   std::stable_sort(entries.begin(), entries.end(),
-                   [](const std::string& a, const std::string& b) { return Lowered(a) < Lowered(b); });
-  auto files = std::stable_partition(entries.begin(), entries.end(), IsDirectoryEntry);
-  std::stable_partition(entries.begin(), files, [](const std::string& e) { return !e.ends_with(':'); });
+                   [](const BrowserEntry& a, const BrowserEntry& b) { return Lowered(a.text) < Lowered(b.text); });
+  auto files = std::stable_partition(entries.begin(), entries.end(),
+                                     [](const BrowserEntry& e) { return e.kind != BrowserEntry::Kind::File; });
+  std::stable_partition(entries.begin(), files, [](const BrowserEntry& e) { return !e.text.ends_with(':'); });
 }
 
 std::string ChangeBrowserDirectory(const std::string& directory, const std::string& name,

@@ -29,9 +29,9 @@ int PageBrowserDown(int top, int count) {
   return top + 2 * BROWSER_ROWS - 1 < count ? top + BROWSER_ROWS : LastTop(count);
 }
 
-int JumpBrowser(int top, const std::vector<std::string>& entries, const std::string& typed) {
+int JumpBrowser(int top, const std::vector<BrowserEntry>& entries, const std::string& typed) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (StartsWithIgnoringCase(entries[i], typed)) return std::min(static_cast<int>(i) + 1, LastTop(static_cast<int>(entries.size())));
+    if (StartsWithIgnoringCase(entries[i].text, typed)) return std::min(static_cast<int>(i) + 1, LastTop(static_cast<int>(entries.size())));
   }
   return top;
 }

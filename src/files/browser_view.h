@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/browser_entries.h"
+
 constexpr int BROWSER_ROWS = 18;
 
 // `top` numbers entries from 1.
@@ -13,4 +15,4 @@ int PageBrowserUp(int top);
 int PageBrowserDown(int top, int count);
 // The `top` that shows the first entry beginning with `typed` (letter case
 // ignored), or `top` itself when none does.
-int JumpBrowser(int top, const std::vector<std::string>& entries, const std::string& typed);
+int JumpBrowser(int top, const std::vector<BrowserEntry>& entries, const std::string& typed);

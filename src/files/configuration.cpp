@@ -74,9 +74,11 @@ std::string ImageFormat(const std::string& value) {
 
 void ApplySetting(const std::string& key, const std::string& value, Settings& settings, std::string& track_directory) {
   if (key == "tracks" || key == "track") {
-    // An empty value is the program's own directory, as the Settings dialog
-    // takes an emptied track path; appending a separator would give the root.
-    track_directory = value.empty() ? ProgramDirectory() : DirectoryText(value);
+    // An empty value is the directory the user started the program in, as
+    // the Settings dialog takes an emptied track path; appending a separator
+    // would give the root, and the program's own folder may be deleted with
+    // the build.
+    track_directory = value.empty() ? CurrentDirectory() : DirectoryText(value);
     AddShortcut(settings, "Tracks", track_directory);
   } else if (key == "stunts") {
     AddShortcut(settings, "Stunts", value);
@@ -124,6 +126,34 @@ const char* FormatWord(StorageFormat format) {
 
 const char* YesNo(bool on) { return on ? "yes" : "no"; }
 
+// A ";" starts a comment, so a value holding one (an author "Ann; Bob", a
+// path) is written in double quotes, a quote inside doubled; every other
+// value is written as it is, as the file has always had it.
+std::string QuotedIfNeeded(const std::string& value) {
+  if (value.find(';') == std::string::npos && (value.empty() || value.front() != '"')) return value;
+  std::string quoted = "\"";
+  for (char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The value of a quoted setting, up to its closing quote (what follows is a
+// comment).  False when the text is not quoted or the quote is not closed.
+bool UnquotedValue(const std::string& text, std::string& value) {
+  if (text.empty() || text.front() != '"') return false;
+  value.clear();
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at] != '"') {
+      value += text[at];
+    } else if (at + 1 < text.size() && text[at + 1] == '"') {
+      value += '"';
+      ++at;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 DirectoryLink* FindShortcut(Settings& settings, const std::string& name) {
@@ -135,7 +165,7 @@ DirectoryLink* FindShortcut(Settings& settings, const std::string& name) {
 std::string ConfigurationText(const Settings& settings, const std::string& track_path) {
   std::vector<std::string> lines{"; Plyme configuration file", "",
                                  "; Starting track directory. Plyme home directory by default",
-                                 "tracks=" + track_path, ""};
+                                 "tracks=" + QuotedIfNeeded(track_path), ""};
   const std::vector<DirectoryLink>& links = settings.shortcuts;
   if (!links.empty() && !(links.size() == 1 && Lowered(Trim(links[0].name)) == "tracks")) {
     lines.push_back("; Other directories");
@@ -143,13 +173,13 @@ std::string ConfigurationText(const Settings& settings, const std::string& track
       const std::string name = Trim(link.name);
       const std::string lower = Lowered(name);
       if (lower == "tracks") continue;
-      if (lower == "stunts") lines.push_back("stunts=" + Trim(link.path));
-      else lines.push_back("dirlink=" + name + ":" + Trim(link.path));
+      if (lower == "stunts") lines.push_back("stunts=" + QuotedIfNeeded(Trim(link.path)));
+      else lines.push_back("dirlink=" + QuotedIfNeeded(name + ":" + Trim(link.path)));
     }
     lines.push_back("");
   }
   lines.push_back("; Default author name");
-  lines.push_back(settings.default_author.empty() ? "; author=Your Name" : "author=" + settings.default_author);
+  lines.push_back(settings.default_author.empty() ? "; author=Your Name" : "author=" + QuotedIfNeeded(settings.default_author));
   lines.insert(lines.end(), {"", "; Racer speed calibration quotient", "calibration=" + CalibrationText(settings.calibration),
                              "", "; Default format for new tracks",
                              std::string("format=") + FormatWord(settings.default_format), "",
@@ -170,11 +200,13 @@ bool WriteConfiguration(const std::string& home_directory, const Settings& setti
 
 void ParseConfiguration(const std::string& text, Settings& settings, std::string& track_directory) {
   for (const std::string& raw : Lines(text)) {
-    std::string line = Trim(raw);
-    line = line.substr(0, line.find(';'));
-    std::size_t equals = line.find('=');
+    const std::string line = Trim(raw);
+    const std::string uncommented = line.substr(0, line.find(';'));
+    const std::size_t equals = uncommented.find('=');
     if (equals == std::string::npos) continue;
-    ApplySetting(Lowered(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)), settings, track_directory);
+    std::string value;
+    if (!UnquotedValue(Trim(line.substr(equals + 1)), value)) value = Trim(uncommented.substr(equals + 1));
+    ApplySetting(Lowered(Trim(line.substr(0, equals))), value, settings, track_directory);
   }
 }
 
@@ -210,9 +242,9 @@ CarList ParseCarList(const std::string& text) {
 void ReadConfiguration(const std::string& home_directory, Settings& settings, std::string& track_directory,
                        CarList& cars) {
   settings = Settings{};
-  if (std::optional<Bytes> text = ReadWholeFile(home_directory + CONFIGURATION_FILE_NAME)) {
+  if (std::optional<Bytes> text = ReadWholeFile(home_directory + CONFIGURATION_FILE_NAME, MAX_SETTINGS_FILE_SIZE)) {
     ParseConfiguration(std::string(text->begin(), text->end()), settings, track_directory);
   }
-  std::optional<Bytes> handicap = ReadWholeFile(home_directory + HANDICAP_FILE_NAME);
+  std::optional<Bytes> handicap = ReadWholeFile(home_directory + HANDICAP_FILE_NAME, MAX_SETTINGS_FILE_SIZE);
   cars = handicap ? ParseCarList(std::string(handicap->begin(), handicap->end())) : DefaultCarList();
 }

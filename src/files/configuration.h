@@ -9,6 +9,8 @@ constexpr const char* CONFIGURATION_FILE_NAME = "plyme.cfg";
 constexpr const char* HANDICAP_FILE_NAME = "handicap.cfg";
 constexpr std::size_t MAX_SHORTCUTS = 10;
 constexpr std::size_t MAX_CARS = 20;
+// Both files are a few dozen lines; a far larger one is not read.
+constexpr std::size_t MAX_SETTINGS_FILE_SIZE = 1 << 20;
 
 // A directory shortcut of the file browser; `path` ends in a separator.
 struct DirectoryLink {

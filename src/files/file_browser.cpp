@@ -5,6 +5,7 @@
 #include "files/browser_entries.h"
 #include "files/browser_view.h"
 #include "platform/fs.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -27,8 +28,8 @@ void ClearRows(const FileBrowser& b) { FillBox(nullptr, b.x1 + 4, b.y1 + 4, b.x2
 void DrawRow(const FileBrowser& b, int row, bool highlighted) {
   int index = b.top + row;
   if (row < 0 || index > EntryCount(b)) return;
-  const std::string& entry = b.entries[static_cast<std::size_t>(index - 1)];
-  Colour colour = highlighted ? HOVER_COLOUR : IsDirectoryEntry(entry) ? DIRECTORY_COLOUR : FILE_COLOUR;
+  const BrowserEntry& entry = b.entries[static_cast<std::size_t>(index - 1)];
+  Colour colour = highlighted ? HOVER_COLOUR : entry.kind != BrowserEntry::Kind::File ? DIRECTORY_COLOUR : FILE_COLOUR;
   // Long names stop short of the arrow buttons.
   std::string text = ToBuiltInFontText(DecodeUtf8(EntryLabel(entry)));
   std::size_t room = static_cast<std::size_t>(std::max(0, (b.x2 - 32 - (b.x1 + 16)) / 8));
@@ -44,14 +45,14 @@ int RowUnderMouse(const FileBrowser& b, const MouseState& mouse) {
 bool IsExtendedKey(const std::string& key, std::uint8_t scan) { return key == ExtendedKey(scan); }
 
 // A click on a shortcut or directory entry: the directory it leads to.
-std::string DirectoryOfEntry(const std::string& entry, const std::string& track_directory,
+std::string DirectoryOfEntry(const BrowserEntry& entry, const std::string& track_directory,
                              const std::vector<DirectoryLink>& shortcuts) {
-  if (IsShortcutEntry(entry)) {
+  if (entry.kind == BrowserEntry::Kind::Shortcut) {
     for (const DirectoryLink& link : shortcuts)
       if (ShortcutEntry(link.name) == entry) return link.path;
     return track_directory;
   }
-  return ChangeBrowserDirectory(track_directory, entry.substr(1), CurrentDirectory());
+  return ChangeBrowserDirectory(track_directory, entry.text.substr(1), CurrentDirectory());
 }
 
 }  // namespace
@@ -83,9 +84,9 @@ std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std
     browser.hover_row = browser.shown_hover_row = -1;
     browser.restart = false;
     WaitForMouseRelease();
-    browser.wheel_reference = ReadMouse().wheel;
+    browser.wheel_reference = CurrentInput().wheel;
   }
-  MouseState mouse = ReadMouse();
+  MouseState mouse = CurrentInput().Mouse();
   int button = PollButtons();
   int count = EntryCount(browser);
   if (button == BROWSER_UP_BUTTON || mouse.wheel > browser.wheel_reference) {
@@ -116,9 +117,9 @@ std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std
   std::string picked;
   int index = browser.top + browser.hover_row;
   if (mouse.buttons == 1 && browser.hover_row >= 0 && index <= count) {
-    const std::string& entry = browser.entries[static_cast<std::size_t>(index - 1)];
-    if (!IsDirectoryEntry(entry)) {
-      picked = entry;
+    const BrowserEntry& entry = browser.entries[static_cast<std::size_t>(index - 1)];
+    if (entry.kind == BrowserEntry::Kind::File) {
+      picked = entry.text;
     } else {
       track_directory = DirectoryOfEntry(entry, track_directory, shortcuts);
       FileBrowserFill(browser, track_directory, shortcuts, "", 0, 0, 0, 0);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "files/browser_entries.h"
 #include "files/configuration.h"
 
 struct FileBrowser {
-  std::vector<std::string> entries;  // the list, entry 1 first
+  std::vector<BrowserEntry> entries;  // the list, entry 1 first
   int top = 1;                       // entry shown in the first row
   int shown_top = 0;                 // the top last drawn; 0 after a fill
   int hover_row = -1;                // row under the mouse, -1 none

@@ -84,7 +84,7 @@ bool IdentifyKnownTrack(std::uint32_t hash, TrackGrid& grid, TrackMetadata& meta
     return false;
   }
   if (registry_path.empty()) return false;
-  std::optional<Bytes> registry = ReadWholeFile(registry_path);
+  std::optional<Bytes> registry = ReadWholeFile(registry_path, MAX_REGISTRY_FILE_SIZE);
   if (!registry) return false;
   if (std::optional<Bytes> entry = FindRegistryEntry(*registry, hash)) ReadTrackMetadata(*entry, clock, metadata, grid);
   return false;

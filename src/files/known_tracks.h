@@ -8,6 +8,8 @@
 #include "model/track_grid.h"
 
 constexpr const char* REGISTRY_FILE_NAME = "plyme.reg";
+// 32767 entries of at most 32767 bytes each fit below this.
+constexpr std::size_t MAX_REGISTRY_FILE_SIZE = std::size_t{1} << 30;
 
 // Fills the metadata of a known track.  True only for the six tracks of the
 // game; a community or registry hit fills the metadata and returns false, so

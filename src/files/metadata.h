@@ -30,6 +30,9 @@ struct TrackMetadata {
 };
 
 constexpr const char* OWN_TOOL_NAME = "Plyme";
+// Metadata blocks are read whole and are at most 32767 bytes; a companion
+// file far larger than that is no companion.
+constexpr std::size_t MAX_COMPANION_FILE_SIZE = 64 * 1024;
 constexpr std::uint32_t OWN_TOOL_VERSION = 20601;
 
 // The metadata of a track begun now: this program as its tool, `today` as its

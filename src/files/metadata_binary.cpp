@@ -15,7 +15,7 @@ constexpr std::size_t MAX_RUN = 255;
 constexpr std::size_t MAX_CHUNK = 32767;
 
 std::string Text(const std::uint8_t* p, std::size_t n) {
-  return KeepValidUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
+  return Utf8OrLatin1(std::string_view(reinterpret_cast<const char*>(p), n));
 }
 
 // Cells in run order: y = 1..30 outside, x = 1..30 inside.

@@ -60,7 +60,7 @@ void ApplyLine(std::string_view raw, TrackMetadata& metadata) {
   if (equals == std::string::npos) return;
   std::string key = Lowered(Trimmed(line.substr(0, equals)));
   const std::string value = Trimmed(line.substr(equals + 1));
-  std::string text = FirstCharacters(KeepValidUtf8(value), MAX_TEXT_CHARACTERS);
+  std::string text = FirstCharacters(Utf8OrLatin1(value), MAX_TEXT_CHARACTERS);
   if (key == "title" || key == "titl") {
     metadata.title = text;
   } else if (key == "author" || key == "autr") {

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "platform/fs.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/bitmap_font.h"
@@ -22,6 +23,7 @@
 #include "ui/parse_lap_time.h"
 #include "ui/text_encoding.h"
 #include "ui/text_field.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -52,14 +54,17 @@ struct SettingsForm {
   int hovered = -1;
   std::array<DropDownList, LIST_COUNT> lists;
   CalibrationBase base;
+  std::string first_time;  // the calibration time as the dialog opened with it
 };
 
 void DrawRow(const SettingsForm& form, int i, bool dark) {
   const Row& row = form.rows[i];
   FillBox(nullptr, form.x1, row.y - 4, form.x2, row.y - 4 + ROW_HEIGHT - 1, dark ? ROW_HOVER_COLOUR : PANEL_COLOUR);
-  const int x = program.dialog_layout.left_x;
+  const int x = Ui().dialog_layout.left_x;
   DrawDefaultText(nullptr, x, row.y, row.label, INK_COLOUR);
-  DrawFontText(x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)), LABEL_COLOUR);
+  // A long path stops at the row's edge instead of running out of the dialog.
+  const std::size_t fits = static_cast<std::size_t>((form.x2 - x) / 8);
+  DrawFontText(x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)).substr(0, fits), LABEL_COLOUR);
 }
 
 int RowAt(const SettingsForm& form, const MouseState& mouse) {
@@ -102,7 +107,7 @@ std::int64_t CalibrationTime(const CalibrationBase& base, double calibration) {
 // The value as the row keeps it once editing ends.
 std::string SettledValue(int row, const std::string& typed) {
   std::string value = Trimmed(typed, WHITE_SPACE);
-  if (row == TRACK_ROW && value.empty()) return ProgramDirectory();
+  if (row == TRACK_ROW && value.empty()) return CurrentDirectory();
   if (row == TIME_ROW) return FormatLapTime(std::clamp(ParseLapTime(value), SHORTEST_TIME, LONGEST_TIME));
   return value;
 }
@@ -112,9 +117,9 @@ std::string SettledValue(int row, const std::string& typed) {
 int EditRow(SettingsForm& form, int i) {
   Row& row = form.rows[i];
   UpdateHover(form, i);
-  TextField& field = program.text_field;
+  TextField& field = Ui().text_field;
   field.max_length = VALUE_MAX_LENGTH;
-  field.x = program.dialog_layout.left_x;
+  field.x = Ui().dialog_layout.left_x;
   field.y = row.y + LINE_HEIGHT;
   field.filename_only = false;
   field.background_colour = ROW_HOVER_COLOUR;
@@ -122,9 +127,10 @@ int EditRow(SettingsForm& form, int i) {
   WaitForMouseRelease();
   int button = 0;
   for (;;) {
+    NextInputFrame();
     ServeLists(form);
     // The other rows keep their hover; the edited one stays dark under the field.
-    const int under = RowAt(form, ReadMouse());
+    const int under = RowAt(form, CurrentInput().Mouse());
     if (under != form.hovered) {
       if (form.hovered >= 0 && form.hovered != i) DrawRow(form, form.hovered, false);
       if (under >= 0 && under != i) DrawRow(form, under, true);
@@ -144,8 +150,9 @@ int EditRow(SettingsForm& form, int i) {
 
 int RunForm(SettingsForm& form) {
   for (;;) {
+    NextInputFrame();
     ServeLists(form);
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = CurrentInput().Mouse();
     const int row = RowAt(form, mouse);
     UpdateHover(form, row);
     if (row >= 0 && mouse.buttons == 1) {
@@ -153,7 +160,7 @@ int RunForm(SettingsForm& form) {
       continue;
     }
     if (const int button = PollButtons(); button != 0) return button;
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (key == "\r") return SAVE;
     if (key == "\x1B") return CANCEL;
   }
@@ -176,18 +183,18 @@ void SetShortcut(Settings& settings, const std::string& name, const std::string&
 }
 
 void ShowRawWarning() {
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(28, 14, "Warning!");
-  program.dialog_layout.line_y += 16;
+  Ui().dialog_layout.line_y += 16;
   for (const char* line : {"You are setting default format to RAW", "Track title and author's name as well as",
                            "other metadata will be LOST if you save", "your track in this format!"})
     PrintCentredLine(-1, line, MESSAGE_COLOUR);
-  program.dialog_layout.line_y += 24;
+  Ui().dialog_layout.line_y += 24;
   AddButton("   OK   ", -1, 0, 16);
   DrawButtons();
   WaitForMouseRelease();
   WaitForButtonOrKey();
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
 }
@@ -198,7 +205,11 @@ void Save(const SettingsForm& form) {
   SetShortcut(edited, "tracks", track_path);
   SetShortcut(edited, "stunts", form.rows[STUNTS_ROW].value);
   edited.default_author = Trimmed(form.rows[AUTHOR_ROW].value, WHITE_SPACE);
-  edited.calibration = static_cast<double>(ParseLapTime(form.rows[TIME_ROW].value)) / form.base.tokens;
+  // The shown time is rounded to hundredths: taken back untouched it would
+  // change the quotient the user never edited.
+  if (form.rows[TIME_ROW].value != form.first_time) {
+    edited.calibration = static_cast<double>(ParseLapTime(form.rows[TIME_ROW].value)) / form.base.tokens;
+  }
   edited.default_format = FORMAT_ITEMS[form.lists[FORMAT_LIST].selected - 1];
   edited.show_grid = form.lists[GRID_LIST].selected == 1;
   edited.show_conflicts = form.lists[CONFLICT_LIST].selected == 1;
@@ -225,9 +236,10 @@ void SettingsDialog() {
   form.rows[TIME_ROW] = {form.base.usable ? "Racer calibration time with THIS track (VOZAV, Porsche March Indy)"
                                           : "Racer calibration time (race 4am.trk in VOZAV, Porsche March Indy):",
                          FormatLapTime(CalibrationTime(form.base, settings.calibration))};
+  form.first_time = form.rows[TIME_ROW].value;
 
-  DialogLayout& layout = program.dialog_layout;
-  program.button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
   OpenDialog(37, 27, "Settings");
   form.x1 = layout.left_x - 8;
   form.x2 = layout.centre_x + 8 * 37 - 8;
@@ -253,7 +265,7 @@ void SettingsDialog() {
   WaitForMouseRelease();
 
   const int choice = RunForm(form);
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
   if (choice == SAVE) Save(form);

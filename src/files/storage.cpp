@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/known_tracks.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -30,11 +31,22 @@ std::string SafeFileName(std::string name) {
 bool IsSplit(StorageFormat format) { return format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit; }
 
 // A companion the format does not use would bring outdated metadata back at
-// the next load (which also finds it under another letter case).
-void RemoveStaleCompanion(StorageFormat format, const std::string& companion) {
-  if (IsSplit(format)) return;
-  std::string existing = ResolvePathCase(companion);
-  if (FileExists(existing)) DeleteFile(existing);
+// the next load (which also finds it under another letter case).  But every
+// track whose name starts alike shares its name (ZCT.v1.trk and ZCT.v2.trk
+// both have ZCT.smd), so it belongs to the track being saved only when that
+// track is already there and no other track file of the folder shares it.
+// Returns the companion to delete, or "" for none.
+std::string StaleCompanion(const std::string& track_path, const std::string& companion) {
+  const std::string existing = ResolvePathCase(companion);
+  const std::string track = ResolvePathCase(track_path);
+  if (!FileExists(existing) || !FileExists(track)) return "";
+  const std::string directory = DirectoryPart(track);
+  const std::string own = FileNamePart(track), shared = Lowered(FileNamePart(existing));
+  for (const DirectoryEntry& entry : ListDirectory(directory)) {
+    if (entry.is_directory || entry.name == own || !EndsWithIgnoringCase(entry.name, ".trk")) continue;
+    if (Lowered(FileNamePart(Companion(directory, entry.name))) == shared) return "";
+  }
+  return existing;
 }
 
 }  // namespace
@@ -73,8 +85,11 @@ void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetad
 }
 
 bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
+  // A save the program did not live to finish is completed first, so the
+  // track and its companion are read as a pair.
+  FinishInterruptedWrites(DirectoryPart(ResolvePathCase(WithTrackExtension(path))));
   std::string name = ResolvePathCase(WithTrackExtension(path));
-  std::optional<Bytes> data = ReadWholeFile(name);
+  std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return false;
   bool replay = IsReplayName(name);
   if (replay) {
@@ -92,7 +107,7 @@ bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContex
     Bytes block(data->begin() + TRACK_BLOCK_SIZE, data->end());
     ReadTrackMetadata(block, context.clock, track.metadata, track.grid);
     track.storage_format = StorageFormat::OneFile;
-  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion))) {
+  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion, MAX_COMPANION_FILE_SIZE))) {
     track.storage_format = ReadTrackMetadata(*companion_data, context.clock, track.metadata, track.grid)
                                .value_or(StorageFormat::BinarySplit);
   } else if (!IdentifyKnownTrack(track.grid, track.metadata, context.registry_path, context.clock)) {
@@ -106,27 +121,34 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   std::string companion = CompanionFileName(name);
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
+  FinishInterruptedWrites(DirectoryPart(name));
+  const std::string stale = IsSplit(format) ? "" : StaleCompanion(name, companion);
   if (IsReplayName(name)) {
     // Only an existing replay is written, so its name may differ in letter case.
-    TrackWriteResult result = WriteTrackToFile(ResolvePathCase(name), track.grid);
-    if (result != TrackWriteResult::Written) return result;
-    RemoveStaleCompanion(format, companion);
+    const std::string replay = ResolvePathCase(name);
+    if (IsWriteProtected(replay)) return TrackWriteResult::WriteProtected;
+    TrackWriteResult result = WriteTrackToFile(replay, track.grid);
+    if (result == TrackWriteResult::Written && !stale.empty()) DeleteFile(stale);
     return result;
+  }
+  if (IsWriteProtected(name) || (IsSplit(format) && IsWriteProtected(ResolvePathCase(companion)))) {
+    return TrackWriteResult::WriteProtected;
   }
   Bytes file = WriteTrackBlock(track.grid);
   if (format == StorageFormat::OneFile) {
     Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
     file.insert(file.end(), block.begin(), block.end());
   }
-  if (!WriteFileAtomic(name, file)) return TrackWriteResult::WriteFailed;
-  track.current_file_name = FileNamePart(name);
+  // The track and its companion are replaced together: both new or, on any
+  // failure, both as they were.
+  std::vector<FileReplacement> files{{name, file}};
   if (IsSplit(format)) {
-    if (!WriteFileAtomic(companion, WriteTrackMetadata(metadata, track.grid, format, clock))) {
-      return TrackWriteResult::CompanionWriteFailed;
-    }
-  } else {
-    RemoveStaleCompanion(format, companion);
+    files.push_back({ResolvePathCase(companion), WriteTrackMetadata(metadata, track.grid, format, clock)});
+  } else if (!stale.empty()) {
+    files.push_back({stale, std::nullopt});
   }
+  if (!ReplaceFiles(files)) return TrackWriteResult::WriteFailed;
+  track.current_file_name = FileNamePart(name);
   track.metadata = metadata;
   return TrackWriteResult::Written;
 }

@@ -8,6 +8,7 @@
 #include "app/track_files.h"
 #include "files/file_browser.h"
 #include "platform/fs.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -15,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/text_field.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr Colour NAME_COLOUR = 0xFFA0A0F0;
 constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
 constexpr int NAME_MAX_LENGTH = 40;
 constexpr int ACCEPT = 1, CANCEL = 2;
+constexpr const char* NO_NAME_MESSAGE = "No file name given";
 
 // The list of the Save Track dialog, in its order.
 constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
@@ -39,8 +42,7 @@ struct DialogFrame {
 };
 
 void WaitForKeyRelease(int scan) {
-  while (IsKeyHeld(scan)) {
-  }
+  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
 }
 
 std::string WithExtension(const std::string& name) {
@@ -61,7 +63,7 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
   FileBrowser browser;
   FileBrowserFill(browser, program.track_directory, program.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
                   frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
-  TextField& field = program.text_field;
+  TextField& field = Ui().text_field;
   field.max_length = NAME_MAX_LENGTH;
   field.x = frame.x + 16;
   field.y = frame.y + 8;
@@ -70,6 +72,7 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
   field.reset = true;
   std::string shown = name;
   for (;;) {
+    NextInputFrame();
     int button = PollButtons();
     std::string key = PollTextField(name);
     BrowserInput input;
@@ -99,7 +102,7 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
 
 DialogFrame OpenFileDialog(const std::string& title) {
   OpenDialog(28, 28, title);
-  DialogFrame frame{program.dialog_layout.left_x, program.dialog_layout.line_y};
+  DialogFrame frame{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
   DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
   return frame;
 }
@@ -108,7 +111,7 @@ bool ConfirmOverwrite() {
   OpenDialog(28, 10, "Warning!");
   PrintCentredLine(-1, "A track with that name already exists.", MESSAGE_COLOUR);
   PrintCentredLine(-1, "Are you sure you want to OVERWRITE it?", MESSAGE_COLOUR);
-  program.dialog_layout.line_y += LINE_HEIGHT;
+  Ui().dialog_layout.line_y += LINE_HEIGHT;
   AddButton("  SAVE  ", ACCEPT, 0, 16);
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
@@ -138,7 +141,6 @@ void Save(const std::string& full_name, const std::string& name, StorageFormat f
 bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
   if (!LoadProgramTrack(path)) return false;
   program.current_file_name = shown_name;
-  RecordSnapshot(program.undo, program.grid);
   return true;
 }
 
@@ -146,15 +148,19 @@ bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
 
 void LoadTrackDialog() {
   DialogFrame frame = OpenFileDialog("Load Track");
-  program.dialog_layout.line_y = frame.BrowserY2() + 9;
+  Ui().dialog_layout.line_y = frame.BrowserY2() + 9;
   AddButton("  Load  ", ACCEPT, 0, 16);
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   std::string name;
-  if (RunNameLoop(frame, name, nullptr) == ACCEPT && !name.empty()) {
+  const bool accepted = RunNameLoop(frame, name, nullptr) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
     name = WithExtension(name);
     std::string full_name = ResolvePathCase(program.track_directory + name);
-    if (!FileExists(full_name) || !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+    if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
   }
   RedrawScreen();
 }
@@ -173,7 +179,10 @@ void SaveTrackDialog() {
   AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
   AddButtonAt(-1, -1, " Cancel ", CANCEL);
   std::string name = program.current_file_name;
-  if (RunNameLoop(frame, name, &formats) == ACCEPT && !name.empty()) {
+  const bool accepted = RunNameLoop(frame, name, &formats) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
     name = WithExtension(name);
     std::string full_name = program.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];

@@ -94,7 +94,7 @@ bool WriteReplayTrack(Bytes& replay, const TrackGrid& grid) {
 }
 
 bool ReadTrackFromFile(const std::string& path, TrackGrid& grid) {
-  std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(path));
+  std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(path), MAX_TRACK_FILE_SIZE);
   if (!data) return false;
   ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
   return true;
@@ -105,7 +105,7 @@ TrackWriteResult WriteTrackToFile(const std::string& path, const TrackGrid& grid
     return WriteFileAtomic(path, WriteTrackBlock(grid)) ? TrackWriteResult::Written : TrackWriteResult::WriteFailed;
   }
   if (!FileExists(path)) return TrackWriteResult::ReplayMissing;
-  std::optional<Bytes> replay = ReadWholeFile(path);
+  std::optional<Bytes> replay = ReadWholeFile(path, MAX_TRACK_FILE_SIZE);
   if (!replay) return TrackWriteResult::WriteFailed;
   if (!WriteReplayTrack(*replay, grid)) return TrackWriteResult::ReplayLayoutUnknown;
   return WriteFileAtomic(path, *replay) ? TrackWriteResult::Written : TrackWriteResult::WriteFailed;
@@ -115,7 +115,7 @@ const char* TrackWriteMessage(TrackWriteResult result) {
   switch (result) {
     case TrackWriteResult::Written: return "";
     case TrackWriteResult::WriteFailed: return "The file could not be written";
-    case TrackWriteResult::CompanionWriteFailed: return "The metadata file could not be written";
+    case TrackWriteResult::WriteProtected: return "The file is read-only: track not saved";
     case TrackWriteResult::ReplayMissing: return "Can't write to replay if it doesn't exist";
     case TrackWriteResult::ReplayLayoutUnknown: return "Not a replay the game wrote: track not saved";
   }

@@ -10,6 +10,8 @@
 constexpr std::size_t TRACK_BLOCK_SIZE = 1802;
 // The block without its trailing creator byte: the track's content proper.
 constexpr std::size_t TRACK_BYTE_COUNT = 1801;
+// Above the longest replay (65535 frames) and a track with its metadata block.
+constexpr std::size_t MAX_TRACK_FILE_SIZE = 1 << 20;
 
 // Reads the block that starts at `offset` of `data` into the grid, the
 // background byte and `creator_marker`.  A byte past the end of the data is not
@@ -40,7 +42,7 @@ bool ReadTrackFromFile(const std::string& path, TrackGrid& grid);
 
 // How writing a track to disk ended; everything but Written left the files
 // that were there before as they were.
-enum class TrackWriteResult { Written, WriteFailed, CompanionWriteFailed, ReplayMissing, ReplayLayoutUnknown };
+enum class TrackWriteResult { Written, WriteFailed, WriteProtected, ReplayMissing, ReplayLayoutUnknown };
 
 // A ".rpl" name gets the block written into the existing replay; any other
 // name becomes a new 1802-byte track file.  Both are written atomically, so a

@@ -9,6 +9,7 @@
 #include "app/screen_updates.h"
 #include "files/track_information.h"
 #include "files/utf8_text.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/bitmap_font.h"
@@ -18,6 +19,7 @@
 #include "ui/modal.h"
 #include "ui/text_encoding.h"
 #include "ui/text_field.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ void DrawRow(const RowsArea& area, const RowTexts& texts, int row, Colour backgr
 // the button clicked, or 0.
 int EditRow(const RowsArea& area, RowTexts& texts, int row) {
   std::string text = texts[row] == ROWS[row].placeholder ? "" : texts[row];
-  TextField& field = program.text_field;
+  TextField& field = Ui().text_field;
   field.max_length = TEXT_LENGTH;
   field.x = area.left;
   field.y = area.ValueY(row);
@@ -94,6 +96,7 @@ int EditRow(const RowsArea& area, RowTexts& texts, int row) {
   field.reset = true;
   int button = 0;
   for (;;) {
+    NextInputFrame();
     button = PollButtons();
     const std::string key = PollTextField(text);
     if (button != 0 || key == "\r" || key == "\x1b") break;
@@ -128,14 +131,13 @@ void RedrawScreen() {
 }
 
 void WaitForKeyRelease(int scan) {
-  while (IsKeyHeld(scan)) {
-  }
+  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
 }
 
 int RunDialog(const RowsArea& area, RowTexts& texts) {
   int highlighted = -1;
   for (;;) {
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     int row = area.RowAt(mouse.x, mouse.y);
     if (row >= 0 && !ROWS[row].editable) row = -1;
     if (row != highlighted) {
@@ -147,7 +149,7 @@ int RunDialog(const RowsArea& area, RowTexts& texts) {
     if (row >= 0 && mouse.buttons == 1) button = EditRow(area, texts, row);
     if (button == 0) button = PollButtons(mouse);
     if (button == UPDATE || button == CANCEL) return button;
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (key == "\r") {
       WaitForKeyRelease(Held::ENTER);
       return UPDATE;
@@ -167,17 +169,17 @@ void TrackInformationDialog() {
     program.storage_format = StorageFormat::OneFile;
     RedrawScreen();
   }
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   OpenDialog(36, 29, "Track Information");
-  const RowsArea area{program.dialog_layout.left_x, program.dialog_layout.line_y};
+  const RowsArea area{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
   RowTexts texts = ShownTexts();
   for (int row = 0; row < ROW_COUNT; ++row) DrawRow(area, texts, row, PANEL_COLOUR);
-  program.dialog_layout.line_y = area.top + 344 + LINE_HEIGHT;
+  Ui().dialog_layout.line_y = area.top + 344 + LINE_HEIGHT;
   AddButton(" Cancel ", CANCEL, 0, 16);
   AddButton(" Update ", UPDATE, 0, 16);
   DrawButtons();
   if (RunDialog(area, texts) == UPDATE) Update(texts);
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
   RedrawScreen();

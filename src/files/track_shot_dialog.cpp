@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "app/save_track_shot.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "ui/buttons.h"
@@ -11,6 +12,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -35,9 +37,10 @@ DropDownList FormatList(const std::string& image_format, int x, int y) {
 // Enter counts as Save and Esc as Cancel; other keys do nothing.
 int ChosenButton(DropDownList& list) {
   for (;;) {
+    NextInputFrame();
     PollDropDownList(list);
     if (const int id = PollButtons(); id != 0) return id;
-    const std::string key = PollKey();
+    const std::string key = TakeKey();
     if (key == "\r") return SAVE;
     if (key == "\x1B") return CANCEL;
   }
@@ -58,7 +61,7 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
 }
 
 void TrackShotDialog() {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   OpenDialog(28, 12, "Track-shot");
   layout.line_y += 8;
   layout.pen_x = layout.left_x;

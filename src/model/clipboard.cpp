@@ -45,7 +45,7 @@ bool SyncClipboardFile(Clipboard& clipboard, const std::string& home_directory) 
   const std::string path = home_directory + CLIPBOARD_FILE_NAME;
   const long long length = FileLength(path);
   if (length < 0 || length == clipboard.clipboard_file_length) return false;
-  const std::optional<Bytes> data = ReadWholeFile(path);
+  const std::optional<Bytes> data = ReadWholeFile(path, MAX_CLIPBOARD_FILE_SIZE);
   if (!data) return false;
   std::size_t start = 0;
   if (!data->empty()) start = (*data)[0] != 0 ? 2 : 1;

@@ -9,6 +9,8 @@
 #include "model/selection.h"
 
 constexpr const char* CLIPBOARD_FILE_NAME = "clip.tmp";
+// Far above the largest region string (the whole grid); a larger file is no clipboard.
+constexpr std::size_t MAX_CLIPBOARD_FILE_SIZE = 64 * 1024;
 
 struct Clipboard {
   Bytes region;                         // empty when nothing has been copied

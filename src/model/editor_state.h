@@ -29,4 +29,5 @@ struct EditorState {
   Cell last_placed{0, 0};
   bool track_modified = false;
   SelectionMode selection_mode = SelectionMode::None;
+  bool operator==(const EditorState&) const = default;
 };

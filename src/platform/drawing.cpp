@@ -76,6 +76,7 @@ void FillBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::
   if (y1 > y2) std::swap(y1, y2);
   int left = std::max(x1, 0), right = std::min(x2, image.width - 1);
   int top = std::max(y1, 0), bottom = std::min(y2, image.height - 1);
+  if (left > right) return;  // wholly beside the target: nothing of it to fill
   for (int y = top; y <= bottom; ++y) {
     Colour* row = &image.At(0, y);
     if (dash == DASH_SOLID) {

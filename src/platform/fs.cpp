@@ -21,16 +21,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -49,20 +39,25 @@ long long FileLength(const std::string& path) {
   return static_cast<long long>(st.st_size);
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
-  // Plain descriptors: a stream over a directory throws while reading.
-  int fd = ::open(path.c_str(), O_RDONLY);
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size) {
+  // Plain descriptors: a stream over a directory throws while reading.  Opened
+  // without blocking, so that a FIFO is turned away instead of waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > max_size) {
     ::close(fd);
     return std::nullopt;
   }
-  // Read the size the file has, then on until the end in case it grew.
+  // Read the size the file has, then on until the end in case it grew, but
+  // never past the limit.
   Bytes data(static_cast<std::size_t>(st.st_size));
   std::size_t filled = 0;
   for (;;) {
-    if (filled == data.size()) data.resize(filled + 65536);
+    if (filled == data.size()) {
+      if (filled > max_size) break;
+      data.resize(std::min(filled + 65536, max_size + 1));
+    }
     ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
     if (n < 0) {
       ::close(fd);
@@ -73,38 +68,9 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     if (filled == static_cast<std::size_t>(st.st_size) && st.st_size > 0) break;
   }
   ::close(fd);
+  if (filled > max_size) return std::nullopt;
   data.resize(filled);
   return data;
-}
-
-bool WriteFileAtomic(const std::string& path, const Bytes& data) {
-  // A unique temporary name, so two running editors writing the same file
-  // (the shared clipboard) never write into each other's temporary.
-  std::string temporary = path + ".plyme-tmp-XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual ones.
-  struct stat old;
-  mode_t mode = 0666;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-  bool ok = ::fchmod(fd, mode) == 0;
-  ok = ok && WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  if (ok) FileWritten(path);
-  return ok;
-}
-
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
-  return WriteFileAtomic(path, Bytes(data.begin(), data.end()));
 }
 
 bool DeleteFile(const std::string& path) {
@@ -116,17 +82,31 @@ bool DeleteFile(const std::string& path) {
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) == 0) return path;
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  std::string directory = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  if (!directory.empty() && ::stat(directory.c_str(), &st) != 0 && directory.size() > 1) {
-    std::string resolved = ResolvePathCase(directory.substr(0, directory.size() - 1));
-    directory = resolved + PATH_SEPARATOR;
+  // Component by component from the start, so that a path of any depth costs
+  // no stack and the walk ends at the first component nothing matches.
+  std::string resolved;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(PATH_SEPARATOR, start);
+    const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!name.empty()) {
+      std::string candidate = resolved + name;
+      if (::stat(candidate.c_str(), &st) != 0) {
+        candidate.clear();
+        for (const DirectoryEntry& entry : ListDirectory(resolved)) {
+          if (SameIgnoringCase(entry.name, name)) {
+            candidate = resolved + entry.name;
+            break;
+          }
+        }
+        if (candidate.empty()) return path;
+      }
+      resolved = std::move(candidate);
+    }
+    if (end == std::string::npos) return resolved;
+    resolved += PATH_SEPARATOR;
+    start = end + 1;
   }
-  for (const DirectoryEntry& entry : ListDirectory(directory)) {
-    if (SameIgnoringCase(entry.name, name)) return directory + entry.name;
-  }
-  return path;
 }
 
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory) {

@@ -1,6 +1,7 @@
 // File services: existence, length, whole-file reads, atomic writes, directory
 // listing, the working directory and the program's own directory.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,12 +16,41 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // -1 when the file does not exist.
 long long FileLength(const std::string& path);
-// The whole file, or nothing when it cannot be read.
-std::optional<Bytes> ReadWholeFile(const std::string& path);
-// Writes a temporary file beside `path`, flushes it and renames it over `path`,
-// so a failing write leaves the old file whole.  False on any failure.
+// Every reader names the most it takes of its kind of file; this one serves
+// the program's own data files (the sprite sheet is the largest of them).
+constexpr std::size_t MAX_DATA_FILE_SIZE = std::size_t{64} << 20;
+
+// The whole file, or nothing when it cannot be read, is no regular file (a
+// FIFO or a device would block or never end) or is longer than `max_size`.
+std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size = MAX_DATA_FILE_SIZE);
+// One file of a replacement: its new content, or none to delete it.
+struct FileReplacement {
+  std::string path;
+  std::optional<Bytes> data;
+};
+
+// Replaces (or deletes) the files so that they end all new or all as they
+// were, also when the program dies half way.  Each new content is written
+// and flushed beside its target under a short temporary name; with more than
+// one step a journal beside the first path then lists the steps, and only
+// after it is on disk do the renames start.  A symbolic link is written
+// through to its target; a file with further hard links is rewritten in place
+// so that every name keeps seeing it.  False on any failure, with nothing
+// changed: a target that is a directory, is write-protected or cannot be
+// written in full fails before any file is touched.
+bool ReplaceFiles(const std::vector<FileReplacement>& files);
+// One file replaced as above.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);
 bool WriteFileAtomic(const std::string& path, const std::string& data);
+
+// True when the file (through links) exists and may not be written: nobody
+// has write permission on it (a file marked read-only, which the super-user
+// could still write), or this user has none.
+bool IsWriteProtected(const std::string& path);
+
+// Completes the replacements in `directory` that a crash or a kill left with
+// their journal on disk, and removes temporaries that nobody writes any more.
+void FinishInterruptedWrites(const std::string& directory);
 bool DeleteFile(const std::string& path);
 
 // On case-sensitive systems a name that does not exist as typed is looked up

@@ -1,166 +1,140 @@
 // The screen without a window: a virtual clock and input played from a script.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <set>
 
 #include "platform/headless_script.h"
+#include "platform/input_frame.h"
 #include "platform/screen_state.h"
 
 namespace {
 
-struct Headless {
+constexpr double TICK_SECONDS = 0.001;
+
+class HeadlessScreen final : public ScreenBackend {
+ public:
   std::deque<ScriptStep> steps;
-  bool started = false;  // the front step has taken effect
-  bool seen = false;     // ... and the program has observed it
-  bool previous_was_mouse = false;  // the last step other than Run
-  int press_phase = 0;   // HeldPress: 0 down, 1 up
-  double wait_until = 0;  // Wait: the clock reading that ends it; HeldPress: gives up
-  double clock = 0;
-  std::deque<std::string> keys;
-  MouseState mouse;
-  std::set<int> held;
+  // The script's own time: when the last step was delivered or the last wait
+  // ran out.  A wait counts from there, however long the program took.
+  double script_time = 0;
+  bool waiting = false;  // the front step is a Wait whose time runs
+  double wait_until = 0;
+
+  bool Open(int width, int height) override {
+    buttons_ = 0;
+    pointer_x_ = pointer_y_ = -1;
+    pointer_moved_ = false;
+    return true;
+  }
+  void Close() override {}
+  void Wait(int max_wait_ms, InputRecorder& input) override;
+  void Delay(int milliseconds) override { clock_ += milliseconds / 1000.0; }
+  double Clock() override { return clock_; }
+  void MoveMouse(int x, int y) override {
+    pointer_x_ = x;
+    pointer_y_ = y;
+    pointer_moved_ = true;
+  }
+
+ private:
+  void Deliver(const ScriptStep& step, InputRecorder& input);
+  void SetButtons(int buttons, InputRecorder& input);
+
+  double clock_ = 0;
+  int buttons_ = 0;
+  int pointer_x_ = -1, pointer_y_ = -1;
+  bool pointer_moved_ = false;
 };
 
-Headless& State() {
-  static Headless h;
-  return h;
+HeadlessScreen& Screen() {
+  static HeadlessScreen screen;
+  return screen;
 }
 
-bool FrontDone(Headless& h) {
-  const ScriptStep& step = h.steps.front();
-  switch (step.kind) {
-    case ScriptStep::Kind::Key: return h.keys.empty();
-    case ScriptStep::Kind::Wait: return h.clock >= h.wait_until;
-    // A press that nothing asks about (a dialog does not look at F11) lets go after a second.
-    case ScriptStep::Kind::HeldPress: return (h.press_phase == 1 && h.seen) || h.clock >= h.wait_until;
-    case ScriptStep::Kind::Mouse:
-    case ScriptStep::Kind::Wheel: return h.seen;
-    default: return true;
-  }
+void HeadlessScreen::SetButtons(int buttons, InputRecorder& input) {
+  for (int bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE})
+    if ((buttons & bit) != (buttons_ & bit)) input.ButtonChanged(bit, (buttons & bit) != 0);
+  buttons_ = buttons;
 }
 
-void Start(Headless& h) {
-  ScriptStep& step = h.steps.front();
-  h.started = true;
-  h.seen = false;
+void HeadlessScreen::Deliver(const ScriptStep& step, InputRecorder& input) {
   switch (step.kind) {
-    case ScriptStep::Kind::Key: h.keys.push_back(step.key); break;
+    case ScriptStep::Kind::Key: input.KeyTyped(step.key); break;
     case ScriptStep::Kind::HeldPress:
-      h.press_phase = 0;
-      h.wait_until = h.clock + 1.0;
-      h.held.insert(step.scan);
+      input.KeyHeldChanged(step.scan, true);
+      input.KeyHeldChanged(step.scan, false);
       break;
-    case ScriptStep::Kind::Hold: h.held.insert(step.scan); break;
-    case ScriptStep::Kind::Release: h.held.erase(step.scan); break;
+    case ScriptStep::Kind::Hold: input.KeyHeldChanged(step.scan, true); break;
+    case ScriptStep::Kind::Release: input.KeyHeldChanged(step.scan, false); break;
     case ScriptStep::Kind::Mouse:
-      h.mouse.x = step.x;
-      h.mouse.y = step.y;
-      h.mouse.buttons = step.buttons;
+    case ScriptStep::Kind::Click:
+      pointer_x_ = step.x;
+      pointer_y_ = step.y;
+      input.PointerAt(step.x, step.y);
+      if (step.kind == ScriptStep::Kind::Mouse) {
+        SetButtons(step.buttons, input);
+      } else {
+        SetButtons(buttons_ | step.buttons, input);
+        SetButtons(buttons_ & ~step.buttons, input);
+      }
       break;
-    case ScriptStep::Kind::Wheel: h.mouse.wheel += step.wheel; break;
-    case ScriptStep::Kind::Wait: h.wait_until = h.clock + step.seconds; break;
-    case ScriptStep::Kind::Run:
-      if (step.run) step.run();
-      break;
+    case ScriptStep::Kind::Wheel: input.WheelMoved(step.wheel); break;
+    case ScriptStep::Kind::Drop: input.FileDropped(step.file); break;
+    case ScriptStep::Kind::Wait:
+    case ScriptStep::Kind::Run: break;
   }
 }
 
-// Who asks decides what may begin: a new step of any kind begins when the
-// program asks for a key, that is, once it has handled everything before, so a
-// screenshot after a key shows what the key did.  Loops that only watch the
-// mouse (a drag, a list held open) must get on too: there mouse steps begin
-// when the mouse is read, and so does a Run step that follows a mouse step (the
-// loop has handled that step by the time it reads the mouse again).  A key-held
-// test begins nothing.
-enum class Asker { Key, Mouse, Held };
-
-bool IsMouseKind(ScriptStep::Kind kind) { return kind == ScriptStep::Kind::Mouse || kind == ScriptStep::Kind::Wheel; }
-
-bool MayBegin(const Headless& h, Asker asker) {
-  if (asker == Asker::Key) return true;
-  ScriptStep::Kind kind = h.steps.front().kind;
-  return asker == Asker::Mouse &&
-         (IsMouseKind(kind) || (kind == ScriptStep::Kind::Run && h.previous_was_mouse));
-}
-
-// Plays steps until one is waiting for the program.
-void Advance(Headless& h, Asker asker) {
-  while (!h.steps.empty()) {
-    if (!h.started) {
-      if (!MayBegin(h, asker)) return;
-      Start(h);
-    }
-    if (!FrontDone(h)) return;
-    if (h.steps.front().kind == ScriptStep::Kind::HeldPress) h.held.erase(h.steps.front().scan);
-    if (h.steps.front().kind != ScriptStep::Kind::Run) h.previous_was_mouse = IsMouseKind(h.steps.front().kind);
-    h.steps.pop_front();
-    h.started = false;
+void HeadlessScreen::Wait(int max_wait_ms, InputRecorder& input) {
+  if (pointer_moved_) {
+    input.PointerAt(pointer_x_, pointer_y_);
+    pointer_moved_ = false;
   }
-}
-
-bool ScriptEnded(Headless& h) { return h.steps.empty() && h.keys.empty(); }
-
-}  // namespace
-
-void SetHeadlessScript(std::vector<ScriptStep> steps) {
-  Headless& h = State();
-  h.steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
-  h.started = false;
-}
-
-bool HeadlessOpen(int width, int height) { return true; }
-
-std::string HeadlessPollKey() {
-  Headless& h = State();
-  Advance(h, Asker::Key);
-  if (h.keys.empty()) {
-    if (ScriptEnded(h)) {
+  const double limit = clock_ + (max_wait_ms < 0 ? TICK_SECONDS : max_wait_ms / 1000.0);
+  for (;;) {
+    if (steps.empty()) {
       std::fflush(stdout);
       std::exit(SCRIPT_ENDED_EXIT_CODE);
     }
-    // An idle poll costs the time the window would wait for an event.
-    h.clock += 0.001;
-    return "";
-  }
-  std::string key = h.keys.front();
-  h.keys.pop_front();
-  return key;
-}
-
-MouseState HeadlessReadMouse() {
-  Headless& h = State();
-  Advance(h, Asker::Mouse);
-  if (!h.steps.empty() && h.started) {
-    ScriptStep::Kind kind = h.steps.front().kind;
-    if (kind == ScriptStep::Kind::Mouse || kind == ScriptStep::Kind::Wheel) h.seen = true;
-  }
-  return h.mouse;
-}
-
-void HeadlessMoveMouse(int x, int y) {
-  Headless& h = State();
-  h.mouse.x = x;
-  h.mouse.y = y;
-}
-
-bool HeadlessIsKeyHeld(int scan) {
-  Headless& h = State();
-  Advance(h, Asker::Held);
-  bool down = h.held.count(scan) > 0;
-  if (!h.steps.empty() && h.started && h.steps.front().kind == ScriptStep::Kind::HeldPress &&
-      h.steps.front().scan == scan) {
-    if (h.press_phase == 0 && down) {
-      h.press_phase = 1;
-      h.held.erase(scan);
-      h.seen = false;
-    } else if (h.press_phase == 1 && !down) {
-      h.seen = true;
+    ScriptStep& step = steps.front();
+    if (step.kind == ScriptStep::Kind::Run) {
+      std::function<void()> run = std::move(step.run);
+      steps.pop_front();
+      if (run) run();
+      continue;
     }
+    if (step.kind == ScriptStep::Kind::Wait) {
+      if (!waiting) {
+        waiting = true;
+        wait_until = script_time + step.seconds;
+      }
+      if (clock_ >= wait_until) {
+        waiting = false;
+        script_time = wait_until;
+        steps.pop_front();
+        continue;
+      }
+      if (clock_ >= limit) return;
+      clock_ = std::min(wait_until, limit);
+      continue;
+    }
+    Deliver(step, input);
+    steps.pop_front();
+    script_time = clock_;
+    return;
   }
-  return down;
 }
 
-void HeadlessSleep(int milliseconds) { State().clock += milliseconds / 1000.0; }
+}  // namespace
 
-double HeadlessReadClock() { return State().clock; }
+ScreenBackend& HeadlessBackend() { return Screen(); }
+
+void SetHeadlessScript(std::vector<ScriptStep> steps) {
+  HeadlessScreen& h = Screen();
+  h.steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+  h.waiting = false;
+  h.script_time = h.Clock();
+}
+
+bool HeadlessScriptLeft() { return !Screen().steps.empty(); }

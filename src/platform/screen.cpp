@@ -29,8 +29,8 @@ int OpenScreen(int width, int height, int bpp, int pages) {
   if (bpp > s.options.depth) return 1;
   if (s.open) CloseScreen();
   s.depth = bpp;
-  bool ok = s.options.backend == Backend::Window ? WindowOpen(width, height) : HeadlessOpen(width, height);
-  if (!ok) return 1;
+  ResetInput();
+  if (!TheBackend().Open(width, height)) return 1;
   s.screen.width = width;
   s.screen.height = height;
   s.screen.pixels.assign(static_cast<std::size_t>(width) * height, StoredColour(0xFF000000));
@@ -41,7 +41,7 @@ int OpenScreen(int width, int height, int bpp, int pages) {
 
 void CloseScreen() {
   ScreenState& s = TheScreen();
-  if (s.open && s.options.backend == Backend::Window) WindowClose();
+  if (s.open) TheBackend().Close();
   s.open = false;
 }
 
@@ -62,28 +62,14 @@ ImageInfo GetImageInfo(const Image& image) {
   return {image.width, image.height, bytes, image.width * bytes, image.pixels.data()};
 }
 
-namespace {
-bool Windowed() { return TheScreen().options.backend == Backend::Window; }
-}  // namespace
+ScreenBackend& TheBackend() {
+  return TheScreen().options.backend == Backend::Window ? WindowBackend() : HeadlessBackend();
+}
 
-MouseState ReadMouse() { return Windowed() ? WindowReadMouse() : HeadlessReadMouse(); }
-
-void MoveMouse(int x, int y) { Windowed() ? WindowMoveMouse(x, y) : HeadlessMoveMouse(x, y); }
-
-std::string PollKey() { return Windowed() ? WindowPollKey() : HeadlessPollKey(); }
-
-bool IsKeyHeld(int scan) { return Windowed() ? WindowIsKeyHeld(scan) : HeadlessIsKeyHeld(scan); }
+void MoveMouse(int x, int y) { TheBackend().MoveMouse(x, y); }
 
 void Sleep(int milliseconds) {
-  if (milliseconds <= 0) return;
-  Windowed() ? WindowSleep(milliseconds) : HeadlessSleep(milliseconds);
+  if (milliseconds > 0) TheBackend().Delay(milliseconds);
 }
 
-double ReadClock() { return Windowed() ? WindowReadClock() : HeadlessReadClock(); }
-
-void WaitForInput(int milliseconds) {
-  if (milliseconds <= 0) return;
-  Windowed() ? WindowWaitForInput(milliseconds) : HeadlessSleep(milliseconds);
-}
-
-std::string TakeDroppedFile() { return Windowed() ? WindowTakeDroppedFile() : ""; }
+double ReadClock() { return TheBackend().Clock(); }

@@ -1,7 +1,8 @@
 // The graphics and input layer: one 1024 x 768 framebuffer, off-screen images,
-// the built-in 8 x 16 font, mouse, keyboard and clock.  Two backends implement it:
-// an SDL2 window (what users run) and a headless screen driven by a script (tests,
-// command line).  Nothing above this layer talks to SDL.
+// the built-in 8 x 16 font, the clock; input comes as one frame a pass
+// (input_frame.h).  Backends (screen_backend.h) show the image and report input:
+// an SDL2 window (what users run) and a headless screen driven by a script
+// (tests, command line).  Nothing above this layer talks to SDL.
 //
 // Target null means the screen.  Rectangles include both corners and are
 // clipped to the target.
@@ -29,6 +30,7 @@ struct Rect {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners
 };
 
+// The pointer and buttons of one input frame.
 struct MouseState {
   int x = -1;  // -1 when the pointer is outside the window
   int y = -1;
@@ -115,19 +117,13 @@ void DrawCentredDefaultText(Image* target, int centre_x, int y, const std::strin
 // Writes a 24-bit BMP; false when the file could not be written.
 bool SaveBitmap(const Image& image, const std::string& path);
 
-MouseState ReadMouse();
+// Puts the pointer at (x, y) of the screen; the next input frame has it there.
 void MoveMouse(int x, int y);
-// "" when no key waits; one character; or 0xFF + scan code for extended keys.
-std::string PollKey();
-bool IsKeyHeld(int scan);
+// A plain pause (debounces, animation steps); input meanwhile comes with the
+// next input frame (input_frame.h, which is how input is read).
 void Sleep(int milliseconds);
-// An idle pause that ends early when the user moves the mouse or presses a key.
-void WaitForInput(int milliseconds);
 // Seconds from a fixed origin, microsecond resolution.
 double ReadClock();
-
-// A .trk or .rpl file dropped on the window since the last call, else "".
-std::string TakeDroppedFile();
 
 // Writes the screen (or any image) as an opaque 24-bit PNG.  Either backend.
 bool SaveScreenPng(const std::string& path);

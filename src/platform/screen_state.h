@@ -3,6 +3,7 @@
 // files of src/platform include this.
 #pragma once
 #include "platform/screen.h"
+#include "platform/screen_backend.h"
 
 struct ScreenState {
   ScreenOptions options;
@@ -23,22 +24,7 @@ const Image& ReadTarget(const Image* target);
 // stored is exactly what a 5-6-5 pixel can hold.
 Colour StoredColour(Colour colour);
 
-// Backend entry points: the window (SDL2) and the headless (scripted) screen.
-bool WindowOpen(int width, int height);
-void WindowClose();
-std::string WindowPollKey();
-MouseState WindowReadMouse();
-void WindowMoveMouse(int x, int y);
-bool WindowIsKeyHeld(int scan);
-void WindowSleep(int milliseconds);
-void WindowWaitForInput(int milliseconds);
-std::string WindowTakeDroppedFile();
-double WindowReadClock();
-
-bool HeadlessOpen(int width, int height);
-std::string HeadlessPollKey();
-MouseState HeadlessReadMouse();
-void HeadlessMoveMouse(int x, int y);
-bool HeadlessIsKeyHeld(int scan);
-void HeadlessSleep(int milliseconds);
-double HeadlessReadClock();
+// The backend chosen by ConfigureScreen.
+ScreenBackend& TheBackend();
+// A fresh screen starts with no input: pointer away, nothing held or waiting.
+void ResetInput();

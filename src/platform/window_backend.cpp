@@ -8,9 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <set>
 
+#include "platform/input_frame.h"
 #include "platform/screen_state.h"
 #include "platform/text.h"
 
@@ -22,20 +21,13 @@ struct WindowState {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;   // the image
   int scale = 1, left = 0, top = 0;
-  std::deque<std::string> keys;
-  MouseState mouse;
-  std::string dropped;
+  int pointer_x = -1, pointer_y = -1;  // image pixels, as last reported
+  bool pointer_moved = false;          // by MoveMouse, not yet reported
   Uint64 last_present = 0;   // SDL performance counter
-  // A press shorter than a pass still counts once: buttons and held keys that
-  // went down since they were last read.
-  int buttons_pressed = 0;
-  std::set<int> keys_pressed;
   Uint64 last_pump = 0;
   Uint64 last_server_check = 0;
   Uint64 last_event = 0;  // input or a present
   Display* x11 = nullptr;  // on X11: the connection, watched directly
-  bool waited_since_mouse_read = false;
-  bool input_since_wait = false;
 };
 
 WindowState& W() {
@@ -72,15 +64,16 @@ void Present(WindowState& w) {
 }
 
 // Window pixels to image pixels; -1 off the image (letterbox or outside).
-void SetPointer(WindowState& w, int wx, int wy) {
+void SetPointer(WindowState& w, InputRecorder& input, int wx, int wy) {
   int ww = 0, wh = 0, rw = 0, rh = 0;
   SDL_GetWindowSize(w.window, &ww, &wh);
   SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
   if (ww > 0 && wh > 0) wx = wx * rw / ww, wy = wy * rh / wh;  // high-density displays
   int x = (wx - w.left) / w.scale, y = (wy - w.top) / w.scale;
   if (wx < w.left || wy < w.top || x >= w.width || y >= w.height) x = y = -1;
-  w.mouse.x = x;
-  w.mouse.y = x < 0 ? -1 : y;
+  w.pointer_x = x;
+  w.pointer_y = y;
+  input.PointerAt(x, y);
 }
 
 std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
@@ -122,10 +115,19 @@ char ControlCode(SDL_Keycode key, Uint16 mods) {
 
 // Keys that give no text: control characters and extended keys.  Printable
 // characters (national ones as UTF-8) come from the text events.
-void KeyDown(WindowState& w, const SDL_Keysym& sym) {
+void KeyDown(InputRecorder& input, const SDL_Keysym& sym) {
   std::string code = ExtendedKeyFor(sym.sym, sym.mod);
-  if (!code.empty()) w.keys.push_back(code);
-  else if (char control = ControlCode(sym.sym, sym.mod)) w.keys.push_back(std::string(1, control));
+  if (!code.empty()) input.KeyTyped(code);
+  else if (char control = ControlCode(sym.sym, sym.mod)) input.KeyTyped(std::string(1, control));
+}
+
+int ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return BUTTON_LEFT;
+    case SDL_BUTTON_RIGHT: return BUTTON_RIGHT;
+    case SDL_BUTTON_MIDDLE: return BUTTON_MIDDLE;
+    default: return 0;
+  }
 }
 
 // The held-key code of an SDL scan code, 0 for keys nobody asks about.
@@ -148,61 +150,66 @@ bool IsTrackFile(const std::string& path) {
   return EndsWithIgnoringCase(path, ".trk") || EndsWithIgnoringCase(path, ".rpl");
 }
 
-void Handle(WindowState& w, const SDL_Event& e) {
-  if (e.type != SDL_WINDOWEVENT) w.last_event = SDL_GetPerformanceCounter();
+// Reports one event; true when it was the user's input.
+bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (int scan = HeldCode(e.key.keysym.scancode)) w.keys_pressed.insert(scan);
-      KeyDown(w, e.key.keysym);
-      w.input_since_wait = true;
+      if (int scan = HeldCode(e.key.keysym.scancode)) input.KeyHeldChanged(scan, true);
+      KeyDown(input, e.key.keysym);
       break;
-    case SDL_KEYUP: w.input_since_wait = true; break;
+    case SDL_KEYUP:
+      if (int scan = HeldCode(e.key.keysym.scancode)) input.KeyHeldChanged(scan, false);
+      break;
     case SDL_TEXTINPUT:
       // Text typed with Ctrl held is the control code already sent.
-      if (!(SDL_GetModState() & KMOD_CTRL)) w.keys.push_back(e.text.text);
-      w.input_since_wait = true;
+      if (!(SDL_GetModState() & KMOD_CTRL)) input.KeyTyped(e.text.text);
       break;
-    case SDL_MOUSEMOTION:
-      SetPointer(w, e.motion.x, e.motion.y);
-      w.input_since_wait = true;
-      break;
+    case SDL_MOUSEMOTION: SetPointer(w, input, e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) w.buttons_pressed |= 1;
-      if (e.button.button == SDL_BUTTON_RIGHT) w.buttons_pressed |= 2;
-      if (e.button.button == SDL_BUTTON_MIDDLE) w.buttons_pressed |= 4;
-      [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
-      SetPointer(w, e.button.x, e.button.y);
-      w.input_since_wait = true;
+      SetPointer(w, input, e.button.x, e.button.y);
+      if (int bit = ButtonBit(e.button.button)) input.ButtonChanged(bit, e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEWHEEL:
-      w.mouse.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-      w.input_since_wait = true;
+      input.WheelMoved(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE) w.mouse.x = w.mouse.y = -1;
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        w.pointer_x = w.pointer_y = -1;
+        input.PointerAt(-1, -1);
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout(w);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
         TheScreen().changed = true;
-      break;
+      // Keys and buttons let go in another window never come back as events.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        for (int bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE}) input.ButtonChanged(bit, false);
+        for (int scan : {Held::ESC, Held::ENTER, Held::CTRL, Held::LEFT_SHIFT, Held::RIGHT_SHIFT, Held::F11,
+                         Held::F12})
+          input.KeyHeldChanged(scan, false);
+      }
+      return false;
     case SDL_DROPFILE:
-      if (e.drop.file && IsTrackFile(e.drop.file)) w.dropped = e.drop.file;
+      if (e.drop.file && IsTrackFile(e.drop.file)) input.FileDropped(e.drop.file);
       SDL_free(e.drop.file);
-      w.input_since_wait = true;
       break;
     case SDL_QUIT:
       // Closing the window asks the same question as Alt-F4.
-      w.keys.push_back(ExtendedKey(Scan::ALT_F4));
-      w.input_since_wait = true;
+      input.KeyTyped(ExtendedKey(Scan::ALT_F4));
       break;
-    default: break;
+    default: return false;
   }
+  w.last_event = SDL_GetPerformanceCounter();
+  return true;
 }
 
-// Takes what SDL has queued without asking the display server again.
-void Drain(WindowState& w) {
+// Takes what SDL has queued without asking the display server again; true
+// when some of it was input.
+bool Drain(WindowState& w, InputRecorder& input) {
+  bool any = false;
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(w, e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) any |= Handle(w, input, e);
+  return any;
 }
 
 // Whether the display server has sent something not yet taken.  SDL's own pump
@@ -217,15 +224,13 @@ bool ServerHasInput(WindowState& w, int timeout_ms) {
 
 // SDL also makes events of its own (signals, window states), so it is pumped
 // every 10 ms in any case.
-void Pump(WindowState& w) {
+void Pump(WindowState& w, bool server_has_input) {
   Uint64 now = SDL_GetPerformanceCounter();
-  bool check = Seconds(now - w.last_server_check) >= 0.001;
-  if (Seconds(now - w.last_pump) >= 0.010 || (check && ServerHasInput(w, 0))) {
+  if (server_has_input || Seconds(now - w.last_pump) >= 0.010) {
     SDL_PumpEvents();
     w.last_pump = now;
   }
-  if (check) w.last_server_check = now;
-  Drain(w);
+  w.last_server_check = now;
 }
 
 void PresentIfDue(WindowState& w, bool before_waiting) {
@@ -233,41 +238,28 @@ void PresentIfDue(WindowState& w, bool before_waiting) {
   if (before_waiting || Seconds(SDL_GetPerformanceCounter() - w.last_present) >= 0.008) Present(w);
 }
 
-// A poll that found nothing new waits for an event, a millisecond at most, so
+// A pass that found nothing new waits for an event a millisecond at most, so
 // polling loops cost almost nothing; after 50 ms without input or drawing the
-// wait grows to QUIET_WAIT_MS, which keeps an idle editor near no CPU at all.
-constexpr int QUIET_WAIT_MS = 4;
+// tick grows to QUIET_TICK_MS, which keeps an idle editor near no CPU at all.
+constexpr int QUIET_TICK_MS = 4;
 
-// Input ends the wait at once; only what the program does by the clock alone
-// sees the longer wait of a quiet spell.
-int IdleWaitMilliseconds(WindowState& w) {
-  return Seconds(SDL_GetPerformanceCounter() - w.last_event) > 0.050 ? QUIET_WAIT_MS : 1;
+int TickMilliseconds(WindowState& w) {
+  return Seconds(SDL_GetPerformanceCounter() - w.last_event) > 0.050 ? QUIET_TICK_MS : 1;
 }
 
-void IdleWait(WindowState& w) {
-  PresentIfDue(w, true);
-  w.waited_since_mouse_read = true;
-  int milliseconds = IdleWaitMilliseconds(w);
-  if (w.x11) {
-    bool input = ServerHasInput(w, milliseconds);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (input || Seconds(now - w.last_pump) >= 0.010) {
-      SDL_PumpEvents();
-      w.last_pump = now;
-    }
-    w.last_server_check = now;
-    Drain(w);
-    return;
-  }
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, milliseconds)) Handle(w, e);
-  Drain(w);
-  w.last_pump = SDL_GetPerformanceCounter();
-}
+class WindowScreen final : public ScreenBackend {
+ public:
+  bool Open(int width, int height) override;
+  void Close() override;
+  void Wait(int max_wait_ms, InputRecorder& input) override;
+  void Delay(int milliseconds) override;
+  double Clock() override;
+  void MoveMouse(int x, int y) override;
+};
 
 }  // namespace
 
-bool WindowOpen(int width, int height) {
+bool WindowScreen::Open(int width, int height) {
   WindowState& w = W();
   if (!w.window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -303,12 +295,18 @@ bool WindowOpen(int width, int height) {
   int mx = 0, my = 0;
   if (SDL_GetMouseFocus() == w.window) {
     SDL_GetMouseState(&mx, &my);
-    SetPointer(w, mx, my);
+    w.pointer_moved = true;
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
+    if (ww > 0 && wh > 0) mx = mx * rw / ww, my = my * rh / wh;
+    w.pointer_x = (mx - w.left) / w.scale;
+    w.pointer_y = (my - w.top) / w.scale;
   }
   return true;
 }
 
-void WindowClose() {
+void WindowScreen::Close() {
   WindowState& w = W();
   if (w.texture) SDL_DestroyTexture(w.texture);
   if (w.renderer) SDL_DestroyRenderer(w.renderer);
@@ -320,44 +318,43 @@ void WindowClose() {
   SDL_Quit();
 }
 
-std::string WindowPollKey() {
+void WindowScreen::Wait(int max_wait_ms, InputRecorder& input) {
   WindowState& w = W();
-  if (!w.window) return "";
-  Drain(w);
-  // With nothing queued the wait itself asks the server.
-  if (w.keys.empty()) IdleWait(w);
-  else Pump(w);
-  PresentIfDue(w, false);
-  if (w.keys.empty()) return "";
-  std::string key = w.keys.front();
-  w.keys.pop_front();
-  return key;
-}
-
-MouseState WindowReadMouse() {
-  WindowState& w = W();
-  if (!w.window) return {};
-  // A pass of a polling loop waits once: in PollKey, or here in loops that
-  // only read the mouse.
-  w.input_since_wait = false;
-  if (w.waited_since_mouse_read) {
-    Drain(w);
-  } else {
-    Pump(w);
-    PresentIfDue(w, false);
-    if (!w.input_since_wait) IdleWait(w);
+  if (!w.window) return;
+  PresentIfDue(w, max_wait_ms != 0);
+  bool any = false;
+  if (w.pointer_moved) {
+    input.PointerAt(w.pointer_x, w.pointer_y);
+    w.pointer_moved = false;
+    any = true;
   }
-  w.waited_since_mouse_read = false;
-  MouseState state = w.mouse;
-  Uint32 sdl = SDL_GetMouseState(nullptr, nullptr);
-  state.buttons = ((sdl & SDL_BUTTON_LMASK) ? 1 : 0) | ((sdl & SDL_BUTTON_RMASK) ? 2 : 0) |
-                  ((sdl & SDL_BUTTON_MMASK) ? 4 : 0) | w.buttons_pressed;
-  w.buttons_pressed = 0;
-  if (state.x < 0) state.y = -1;
-  return state;
+  any |= Drain(w, input);
+  // Asking the server costs one system call; SDL's own pump a dozen.
+  if (!any && Seconds(SDL_GetPerformanceCounter() - w.last_server_check) >= 0.001) {
+    Pump(w, ServerHasInput(w, 0));
+    any = Drain(w, input);
+  }
+  if (any || max_wait_ms == 0) return;
+  const int tick = max_wait_ms < 0 ? TickMilliseconds(w) : max_wait_ms;
+  const Uint64 end = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * tick / 1000;
+  for (;;) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= end) return;
+    const int left = static_cast<int>((end - now) * 1000 / SDL_GetPerformanceFrequency()) + 1;
+    if (w.x11) {
+      // Short waits watch the connection alone; SDL's timers get a pump every 10 ms.
+      Pump(w, ServerHasInput(w, std::min(left, 10)));
+      if (Drain(w, input)) return;
+    } else {
+      SDL_Event e;
+      bool got = SDL_WaitEventTimeout(&e, left) && Handle(w, input, e);
+      w.last_pump = SDL_GetPerformanceCounter();
+      if (Drain(w, input) || got) return;
+    }
+  }
 }
 
-void WindowMoveMouse(int x, int y) {
+void WindowScreen::MoveMouse(int x, int y) {
   WindowState& w = W();
   if (!w.window) return;
   int ww = 0, wh = 0, rw = 1, rh = 1;
@@ -365,56 +362,22 @@ void WindowMoveMouse(int x, int y) {
   SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
   int px = w.left + x * w.scale + w.scale / 2, py = w.top + y * w.scale + w.scale / 2;
   SDL_WarpMouseInWindow(w.window, px * ww / rw, py * wh / rh);
-  w.mouse.x = x;
-  w.mouse.y = y;
+  w.pointer_x = x;
+  w.pointer_y = y;
+  w.pointer_moved = true;
 }
 
-bool WindowIsKeyHeld(int scan) {
-  WindowState& w = W();
-  if (!w.window) return false;
-  Pump(w);
-  if (w.keys_pressed.erase(scan)) return true;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  switch (scan) {
-    case Held::ESC: return keys[SDL_SCANCODE_ESCAPE];
-    case Held::ENTER: return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
-    case Held::CTRL: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
-    case Held::LEFT_SHIFT: return keys[SDL_SCANCODE_LSHIFT];
-    case Held::RIGHT_SHIFT: return keys[SDL_SCANCODE_RSHIFT];
-    case Held::F11: return keys[SDL_SCANCODE_F11];
-    case Held::F12: return keys[SDL_SCANCODE_F12];
-    default: return false;
-  }
-}
-
-void WindowSleep(int milliseconds) {
+void WindowScreen::Delay(int milliseconds) {
   WindowState& w = W();
   if (w.window) PresentIfDue(w, true);
   SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
-void WindowWaitForInput(int milliseconds) {
-  WindowState& w = W();
-  if (!w.window) return SDL_Delay(static_cast<Uint32>(milliseconds));
-  PresentIfDue(w, true);
-  Uint64 end = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * milliseconds / 1000;
-  w.input_since_wait = false;
-  while (!w.input_since_wait) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now >= end) break;
-    int left = static_cast<int>((end - now) * 1000 / SDL_GetPerformanceFrequency()) + 1;
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, left)) Handle(w, e);
-    Drain(w);
-  }
-}
-
-std::string WindowTakeDroppedFile() {
-  std::string file;
-  std::swap(file, W().dropped);
-  return file;
-}
-
-double WindowReadClock() {
+double WindowScreen::Clock() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - CLOCK_ORIGIN).count();
+}
+
+ScreenBackend& WindowBackend() {
+  static WindowScreen screen;
+  return screen;
 }

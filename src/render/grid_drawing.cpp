@@ -64,6 +64,48 @@ bool SuitsSlope(std::uint8_t terrain, std::uint8_t e) {
   return false;
 }
 
+// Which edges and corners of a terrain are water: the plain water and the
+// coast halves (2 SW, 3 SE, 4 NE, 5 NW hold the water).  Bits: edges N, E,
+// S, W (1, 2, 4, 8), corners NW, NE, SE, SW (16, 32, 64, 128).
+int WaterParts(std::uint8_t t) {
+  constexpr int N = 1, E = 2, S = 4, W = 8, NW = 16, NE = 32, SE = 64, SW = 128;
+  switch (t) {
+    case 1: return 0xFF;
+    case 2: return S | W | NW | SW | SE;
+    case 3: return S | E | NE | SE | SW;
+    case 4: return N | E | NW | NE | SE;
+    case 5: return N | W | NE | NW | SW;
+    default: return 0;
+  }
+}
+
+// Where water meets land, a 2-pixel sand line inside the water's edge, as the
+// coast halves have on their diagonal.  The sprite cannot know its
+// neighbours, so the shore is drawn here, one strip per edge (it runs on
+// every full redraw); cells outside the grid count as more of the same.
+void DrawShore(const CellDrawing& d, std::uint8_t t) {
+  const int water = WaterParts(t);
+  if (water == 0) return;
+  constexpr Colour SAND = 0xFFD8C48A;
+  const TrackGrid& grid = d.Grid();
+  auto land = [&](int dx, int dy, int part) {
+    const int x = d.x + dx, y = d.y + dy;
+    return InGrid(x, y) && (WaterParts(grid.At(x, y).terrain) & part) == 0;
+  };
+  Image* target = d.scene.target;
+  const int left = d.px, top = d.py, right = d.px + CELL_SIZE - 1, bottom = d.py + CELL_SIZE - 1;
+  // Edges: this cell's water edge against the neighbour's land edge; then
+  // corners with land only across the diagonal.
+  if ((water & 1) && land(0, -1, 4)) FillBox(target, left, top, right, top + 1, SAND);
+  if ((water & 4) && land(0, 1, 1)) FillBox(target, left, bottom - 1, right, bottom, SAND);
+  if ((water & 8) && land(-1, 0, 2)) FillBox(target, left, top, left + 1, bottom, SAND);
+  if ((water & 2) && land(1, 0, 8)) FillBox(target, right - 1, top, right, bottom, SAND);
+  if ((water & 16) && land(-1, -1, 64)) FillBox(target, left, top, left + 1, top + 1, SAND);
+  if ((water & 32) && land(1, -1, 128)) FillBox(target, right - 1, top, right, top + 1, SAND);
+  if ((water & 64) && land(1, 1, 16)) FillBox(target, right - 1, bottom - 1, right, bottom, SAND);
+  if ((water & 128) && land(-1, 1, 32)) FillBox(target, left, bottom - 1, left + 1, bottom, SAND);
+}
+
 void DrawTerrain(const CellDrawing& d, std::uint8_t t, std::uint8_t e) {
   const EditorState& editor = *d.scene.editor;
   if (t >= TERRAIN_CODES) {
@@ -92,6 +134,7 @@ void DrawTerrain(const CellDrawing& d, std::uint8_t t, std::uint8_t e) {
   }
   const TerrainInfo& info = d.scene.catalog->terrains[t];
   d.Sprite(info.sprite_column + 2, info.sprite_row + 1);
+  DrawShore(d, t);
 }
 
 void DrawSlopeOverlay(const CellDrawing& d, std::uint8_t t, std::uint8_t e) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/program.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ std::string RightsLine() {
 
 }  // namespace
 
-void ShowAbout() {
-  OpenDialog(27, 32, std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
+void ShowAbout(const std::string& title) {
+  OpenDialog(27, 32, title);
   PrintCentredLine(-1, "Track editor for Stunts v1.0 and v1.1", LABEL_COLOUR);
   PrintCentredLine(-1, RightsLine(), LABEL_COLOUR);
   PrintCentredLine(-1, "", LABEL_COLOUR);
@@ -57,7 +57,7 @@ void ShowAbout() {
   AddButton(" Continue ", 1, 0, 16);
   DrawButtons();
   WaitForButtonOrKey();
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
 }
 

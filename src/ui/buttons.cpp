@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "app/program.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/dialog_layout.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ void DrawHighlighted(const Button& b) {
   DrawDefaultText(nullptr, b.x1 + 8, b.y1 + 8, b.caption, PANEL_COLOUR);
 }
 
-bool InTable(int index) { return index >= 1 && index <= program.button_table.button_count; }
+bool InTable(int index) { return index >= 1 && index <= Ui().button_table.button_count; }
 
 // A new entry at the end of the table, or nullptr when it is full.
 Button* AppendButton(const std::string& caption, int id) {
-  ButtonTable& table = program.button_table;
+  ButtonTable& table = Ui().button_table;
   if (table.button_count >= MAX_BUTTONS) return nullptr;
   Button& b = table.buttons[++table.button_count];
   b = Button{};
@@ -38,8 +39,8 @@ Button* AppendButton(const std::string& caption, int id) {
 }  // namespace
 
 bool AddButton(const std::string& caption, int id, int align, int gap) {
-  ButtonTable& table = program.button_table;
-  const DialogLayout& layout = program.dialog_layout;
+  ButtonTable& table = Ui().button_table;
+  const DialogLayout& layout = Ui().dialog_layout;
   if (caption.empty()) {
     table.row_start = 0;
     return true;
@@ -75,7 +76,7 @@ bool AddButton(const std::string& caption, int id, int align, int gap) {
 }
 
 bool AddButtonAt(int x, int y, const std::string& caption, int id) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   Button* added = AppendButton(caption, id);
   if (added == nullptr) return false;
   Button& b = *added;
@@ -91,14 +92,14 @@ bool AddButtonAt(int x, int y, const std::string& caption, int id) {
 
 void DrawButtons() {
   AddButton("", 0, 0, 0);
-  const ButtonTable& table = program.button_table;
+  const ButtonTable& table = Ui().button_table;
   for (int i = 1; i <= table.button_count; ++i) DrawNormal(table.buttons[i]);
 }
 
-int PollButtons() { return PollButtons(ReadMouse()); }
+int PollButtons() { return PollButtons(CurrentInput().Mouse()); }
 
 int PollButtons(const MouseState& mouse) {
-  ButtonTable& table = program.button_table;
+  ButtonTable& table = Ui().button_table;
   int hit = 0;
   for (int i = 1; i <= table.button_count && hit == 0; ++i) {
     const Button& b = table.buttons[i];

@@ -1,10 +1,10 @@
 #include "ui/cannot_rotate_dialog.h"
 
-#include "app/program.h"
 #include "edit/transforms.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 constexpr int ADJUST_WIDTH = 1;
@@ -14,7 +14,7 @@ constexpr int CANCEL = 3;
 
 void CannotRotateDialog(Selection& selection) {
   OpenDialog(32, 10, "Cannot rotate!");
-  program.dialog_layout.line_y += 8;
+  Ui().dialog_layout.line_y += 8;
   PrintCentredLine(-1, "The selected area has to be a square to rotate in-situ", MESSAGE_COLOUR);
   PrintCentredLine(-1, "Adjust dimensions or copy the selection to the", MESSAGE_COLOUR);
   PrintCentredLine(-1, "clipboard and then paste before rotating.", MESSAGE_COLOUR);

@@ -1,17 +1,16 @@
 #include "ui/dialog_layout.h"
 
-#include "app/program.h"
-#include "app/program_drawing.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
 int TextWidth(const std::string& text) { return 8 * static_cast<int>(text.size()); }
 
 void AdvanceLine() {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   layout.centre_x = DIALOG_CENTRE_X;
   layout.line_y += LINE_HEIGHT;
   layout.pen_x = layout.left_x;
@@ -27,8 +26,8 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
 }
 
 void OpenDialog(int half_width, int half_height, const std::string& title) {
-  program.button_table.button_count = 0;
-  DialogLayout& layout = program.dialog_layout;
+  Ui().button_table.button_count = 0;
+  DialogLayout& layout = Ui().dialog_layout;
   const int left = DIALOG_CENTRE_X - 8 * half_width;
   const int top = DIALOG_CENTRE_Y - 8 * half_height;
   const int right = DIALOG_CENTRE_X + 8 * half_width;
@@ -48,21 +47,21 @@ void OpenDialog(int half_width, int half_height, const std::string& title) {
 }
 
 void PrintCentredLine(int y, const std::string& text, Colour colour) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   if (y >= 0) layout.line_y = y;
   if (!text.empty()) DrawCentredDefaultText(nullptr, DIALOG_CENTRE_X, layout.line_y, text, colour);
   AdvanceLine();
 }
 
 void PrintFontLine(int y, const std::string& text, Colour colour) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   if (y >= 0) layout.line_y = y;
-  if (!text.empty()) DrawFontText(layout.left_x, layout.line_y, ToBitmapFontText(DecodeUtf8(text)), colour);
+  if (!text.empty()) DrawUiFontText(layout.left_x, layout.line_y, ToBitmapFontText(DecodeUtf8(text)), colour);
   AdvanceLine();
 }
 
 void PrintText(const std::string& text, bool end_line) {
-  DialogLayout& layout = program.dialog_layout;
+  DialogLayout& layout = Ui().dialog_layout;
   DrawDefaultText(nullptr, layout.pen_x, layout.pen_y, text, layout.text_colour);
   if (end_line) {
     layout.pen_y += LINE_HEIGHT;

@@ -1,6 +1,6 @@
 // The layout cursor of the open dialog: every dialog is a framed panel centred
 // on the grid with lines of text laid out top to bottom.  There are no widget
-// objects; one global DialogLayout (program.dialog_layout) tracks where the next
+// objects; one DialogLayout (in the ui context, ui_context.h) tracks where the next
 // line, text run and button row go.
 #pragma once
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
@@ -62,7 +63,7 @@ void DrawRow(const DropDownList& list, int top, int row, bool highlighted) {
 int ChooseFromOpenList(const DropDownList& list, int top, int bottom) {
   int highlighted = 0;
   for (;;) {
-    const MouseState mouse = ReadMouse();
+    const MouseState mouse = NextInputFrame().Mouse();
     if (!Inside(mouse, list.x1, top + 2, list.x2, bottom - 2)) return 0;
     const int row = (mouse.y - top) / ROW_HEIGHT + 1;
     if (row != highlighted) {
@@ -79,7 +80,7 @@ int ChooseFromOpenList(const DropDownList& list, int top, int bottom) {
 int PollDropDownList(DropDownList& list) {
   list.count = std::clamp(list.count, 0, MAX_LIST_ITEMS);
   if (list.selected == 0) list.selected = 1;
-  const MouseState mouse = ReadMouse();
+  const MouseState mouse = CurrentInput().Mouse();
   const bool inside = Inside(mouse, list.x1, list.y1, list.x2, list.y2);
   if (list.redraw || inside != list.hovered) {
     DrawClosedBox(list, inside);

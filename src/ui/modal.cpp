@@ -1,29 +1,26 @@
 #include "ui/modal.h"
 
-#include "app/program.h"
-#include "platform/screen.h"
+#include "platform/input_frame.h"
 #include "ui/buttons.h"
+#include "ui/ui_context.h"
 
 void WaitForMouseRelease() {
-  while (ReadMouse().buttons != 0) {
-  }
+  while (CurrentInput().held != 0) NextInputFrame();
 }
 
-void DrainKeys() {
-  while (!PollKey().empty()) {
-  }
-}
+void DrainKeys() { DropKeys(); }
 
 void CloseDialog() {
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
 }
 
 int WaitForButtonOrKey() {
   for (;;) {
+    NextInputFrame();
     const int id = PollButtons();
     if (id != 0) return id;
-    if (!PollKey().empty()) return 0;
+    if (!TakeKey().empty()) return 0;
   }
 }

@@ -1,9 +1,9 @@
 #include "ui/question_box.h"
 
-#include "app/program.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
+#include "ui/ui_context.h"
 
 namespace {
 constexpr int YES = 1;
@@ -14,7 +14,7 @@ constexpr int BUTTON_GAP = 50;
 bool AskQuestion(const std::string& title, const std::vector<std::string>& lines, const std::string& yes_label,
                  const std::string& no_label) {
   OpenDialog(28, 10, title);
-  program.dialog_layout.line_y += 8;
+  Ui().dialog_layout.line_y += 8;
   for (const std::string& line : lines) PrintCentredLine(-1, line, MESSAGE_COLOUR);
   PrintCentredLine(-1, "", MESSAGE_COLOUR);
   AddButton(yes_label, YES, 0, BUTTON_GAP);
@@ -22,7 +22,7 @@ bool AskQuestion(const std::string& title, const std::vector<std::string>& lines
   DrawButtons();
   WaitForMouseRelease();
   const bool yes = WaitForButtonOrKey() == YES;
-  program.button_table.button_count = 0;
+  Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   return yes;
 }

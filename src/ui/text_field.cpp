@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
 #include "ui/dialog_layout.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ void RemoveAt(TextField& field, int index) {
 }
 
 void Reload(TextField& field, const std::string& text, double now) {
-  field.code_points = DecodeUtf8(text);
+  // Kept byte for byte: a file name that is not UTF-8 must name the same file.
+  field.code_points = DecodeUtf8KeepingBytes(text);
   field.display_text = ToBitmapFontText(field.code_points);
   field.cursor = static_cast<int>(field.code_points.size());
   field.blink_time = now;
@@ -122,23 +123,33 @@ bool ApplyKey(TextField& field, const std::string& key) {
   return true;
 }
 
+// The field is max_length + 1 cells wide (the last for the cursor after a full
+// text).  A longer text handed in by the dialog (a file name picked from the
+// folder) is kept whole, and the field shows the stretch that holds the
+// cursor, so nothing is ever drawn beyond the field.
 void Redraw(TextField& field) {
-  FillBox(nullptr, field.x, field.y, field.x + 8 * field.max_length + 7, field.y + 15, field.background_colour);
-  DrawFontText(field.x, field.y, field.display_text, LABEL_COLOUR);
-  if (field.cursor_visible) FillBox(nullptr, field.x + 8 * field.cursor, field.y, field.x + 8 * field.cursor + 7, field.y + 15, INK_COLOUR);
+  const int cells = field.max_length + 1;
+  const int first = std::max(0, field.cursor - field.max_length);
+  FillBox(nullptr, field.x, field.y, field.x + 8 * cells - 1, field.y + 15, field.background_colour);
+  DrawUiFontText(field.x, field.y, field.display_text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(cells)),
+               LABEL_COLOUR);
+  if (field.cursor_visible) {
+    const int left = field.x + 8 * (field.cursor - first);
+    FillBox(nullptr, left, field.y, left + 7, field.y + 15, INK_COLOUR);
+  }
   field.dirty = false;
 }
 
 }  // namespace
 
 std::string PollTextField(std::string& text) {
-  TextField& field = program.text_field;
+  TextField& field = Ui().text_field;
   const double now = ReadClock();
-  if (field.reset || text != EncodeUtf8(field.code_points)) Reload(field, text, now);
+  if (field.reset || text != EncodeUtf8KeepingBytes(field.code_points)) Reload(field, text, now);
   // A dialog may have placed the cursor itself; keep it on the text.
   field.cursor = std::clamp(field.cursor, 0, static_cast<int>(field.code_points.size()));
 
-  const std::string key = PollKey();
+  const std::string key = TakeKey();
   if (!key.empty() && !ApplyKey(field, key)) return key;
 
   if (now - field.blink_time > BLINK_INTERVAL) {
@@ -146,7 +157,7 @@ std::string PollTextField(std::string& text) {
     field.blink_time = now;
     field.dirty = true;
   }
-  if (field.dirty || !key.empty()) text = EncodeUtf8(field.code_points);
+  if (field.dirty || !key.empty()) text = EncodeUtf8KeepingBytes(field.code_points);
   if (field.dirty) Redraw(field);
   return key;
 }

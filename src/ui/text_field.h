@@ -24,6 +24,6 @@ struct TextField {
   Colour background_colour = 0xFF1E1E32;
 };
 
-// One pass over program.text_field: reads at most one key, edits `text` and
+// One pass over the ui context's text field: reads at most one key, edits `text` and
 // returns the key ("" when none) for the dialog to act on.
 std::string PollTextField(std::string& text);

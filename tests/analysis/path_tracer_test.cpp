@@ -123,6 +123,42 @@ TEST(TraceAllPaths, MergeIntoASegmentStillBeingTracedIsCyclic) {
   EXPECT_FALSE(t.Path(1).complete);
 }
 
+TEST(TraceAllPaths, AForkIsCyclicOnlyWhenBothBranchesAre) {
+  // The fork's east branch ends in a ring through a merge, which it enters
+  // again while still tracing it; the north branch runs off the grid, or ends
+  // in a ring of its own.
+  const struct {
+    TrackGrid grid;
+    bool north_cyclic;
+  } cases[] = {
+      {Draw({"|......",
+             "|......",
+             "Y-7....",
+             "|.|.r7.",
+             "^.|.MJ.",
+             "..|.|..",
+             "..L-J.."}),
+       false},
+      {Draw({"r7.....",
+             "MJ.....",
+             "Y-7....",
+             "|.|.r7.",
+             "^.|.MJ.",
+             "..|.|..",
+             "..L-J.."}),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.north_cyclic ? "both branches cyclic" : "only the east branch cyclic");
+    PathTables t = TraceAllPaths(c.grid, Catalog());
+    const PathSegment& fork = t.Segment(1);
+    ASSERT_NE(fork.child2, 0);
+    EXPECT_EQ(t.Segment(fork.child1).cyclic, c.north_cyclic);
+    EXPECT_TRUE(t.Segment(fork.child2).cyclic);
+    EXPECT_EQ(fork.cyclic, c.north_cyclic);
+  }
+}
+
 TEST(TraceAllPaths, MergedBranchesShareTheirContinuation) {
   // A fork whose branches meet again: the second arrival reuses the segment.
   TrackGrid grid = Draw({"r--7",

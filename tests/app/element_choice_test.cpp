@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "app/command_table.h"
+#include "app/editor_commands.h"
 #include "edit/editing_fixture.h"
 
 namespace {
@@ -101,8 +103,16 @@ TEST(ElementChoice, NameSearchFillersAndLetters) {
   EXPECT_EQ(FillerForKey('Y'), FILLER_BOTTOM);
   EXPECT_EQ(FillerForKey('z'), FILLER_CORNER);
   EXPECT_EQ(FillerForKey('a'), 0);
-  for (char c : std::string("abdeghijklnoqstvwABDEGHIJKLNOQSTVW")) EXPECT_TRUE(IsShortcutLetter(c)) << c;
-  for (char c : std::string("pPxXyYzZ1 \\")) EXPECT_FALSE(IsShortcutLetter(c)) << c;
+  // The keys that reach the letter choice: the shortcut letters less those bound elsewhere.
+  for (char c : std::string("abdeghijklnoqstvwABDEGHIJKLNOQSTVW")) {
+    const EditorCommand* command = CommandForKey(std::string(1, c));
+    ASSERT_NE(command, nullptr) << c;
+    EXPECT_EQ(command->run, ChooseByLetterCommand) << c;
+  }
+  for (char c : std::string("cCfFmMpPrRuUxXyYzZ1 \\")) {
+    const EditorCommand* command = CommandForKey(std::string(1, c));
+    EXPECT_TRUE(command == nullptr || command->run != ChooseByLetterCommand) << c;
+  }
 }
 
 TEST(ElementChoice, PickFollowsFillersToTheirCell) {

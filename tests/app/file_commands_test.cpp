@@ -62,26 +62,27 @@ TEST(ConvertCommand, SavesInTheChosenFormatThroughTheEditorsSave) {
   EXPECT_EQ(from_replay, from_track);
 }
 
-TEST(ConvertCommand, ErrorsGiveOneLineAndExitCodeOne) {
+TEST(ConvertCommand, ErrorsGiveOneLineAndTheirExitCode) {
   ScratchDirectory scratch;
   struct Case {
     std::vector<std::string> arguments;
     std::string message_start;
+    int exit_code;  // 2 for a faulty command line, 1 for a file that fails
   };
   Bytes odd(100, 1);
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "ODD.RPL", odd));
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "IN.TRK", Bytes(1802, 0)));
   const Case cases[] = {
-      {{scratch.path + "missing.trk", scratch.path + "out.trk"}, "plyme: cannot read "},
-      {{scratch.path + "IN.TRK"}, "plyme: usage: "},
-      {{scratch.path + "IN.TRK", scratch.path + "out.trk", "--format", "zip"}, "plyme: --format takes "},
-      {{scratch.path + "IN.TRK", scratch.path + "out.trk", "--format"}, "plyme: --format takes "},
-      {{scratch.path + "IN.TRK", scratch.path + "ODD.RPL"}, "plyme: " + scratch.path + "ODD.RPL: "},
-      {{scratch.path + "IN.TRK", scratch.path + "IN.TRK/x.trk"}, "plyme: " + scratch.path + "IN.TRK/x.trk: "},
+      {{scratch.path + "missing.trk", scratch.path + "out.trk"}, "plyme: cannot read ", 1},
+      {{scratch.path + "IN.TRK"}, "plyme: usage: ", 2},
+      {{scratch.path + "IN.TRK", scratch.path + "out.trk", "--format", "zip"}, "plyme: --format takes ", 2},
+      {{scratch.path + "IN.TRK", scratch.path + "out.trk", "--format"}, "plyme: --format takes ", 2},
+      {{scratch.path + "IN.TRK", scratch.path + "ODD.RPL"}, "plyme: " + scratch.path + "ODD.RPL: ", 1},
+      {{scratch.path + "IN.TRK", scratch.path + "IN.TRK/x.trk"}, "plyme: " + scratch.path + "IN.TRK/x.trk: ", 1},
   };
   for (const Case& c : cases) {
     std::ostringstream errors;
-    EXPECT_EQ(ConvertCommand(c.arguments, errors, nullptr), 1);
+    EXPECT_EQ(ConvertCommand(c.arguments, errors, nullptr), c.exit_code) << c.message_start;
     std::string text = errors.str();
     EXPECT_EQ(text.rfind(c.message_start, 0), 0u) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;

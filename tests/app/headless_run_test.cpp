@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "../render/screen_capture.h"
+#include "files/file_test_support.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
 #include "run_plyme.h"
@@ -16,25 +17,63 @@ namespace fs = std::filesystem;
 // Runs plyme in a directory of its own with nothing in it but what the test puts there.
 class HeadlessRun : public ::testing::Test {
  protected:
-  PlymeRun Run(const std::string& script, const std::vector<std::string>& arguments = {}) {
+  PlymeRun Run(const std::string& script, const std::vector<std::string>& arguments = {},
+               const std::string& binary = PLYME_BINARY) {
     WriteFileAtomic(dir / "script.txt", script);
     std::vector<std::string> all{"--headless", "--script", "script.txt"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return RunPlyme(all, dir);
+    return RunPlyme(all, dir, false, binary);
+  }
+  // A copy of the program in a folder of its own, without plyme.cfg beside it.
+  std::string LoneProgram() {
+    fs::create_directories(dir / "bin");
+    fs::copy_file(PLYME_BINARY, dir / "bin" / "plyme");
+    return dir / "bin" / "plyme";
+  }
+  // A home directory with every data file of the build, plus plyme.cfg.
+  void CopyBuiltHome() {
+    for (const char* name : {"plyme.cfg", "xlation.dat", "biggfx.tga", "latin1p.fnt", "handicap.cfg"})
+      fs::copy_file(BuiltHomeDirectory() + name, dir / name);
   }
   ScratchDirectory scratch;
   fs::path dir = scratch.path;
 };
 
 TEST_F(HeadlessRun, WithoutConfigurationItSaysSoAndEndsWithOne) {
-  PlymeRun result = Run("key esc\n");
+  PlymeRun result = Run("key esc\n", {}, LoneProgram());
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.output, "\nConfiguration file not found!\nCreate an empty one or reinstall Plyme.\n\n");
 }
 
+TEST_F(HeadlessRun, StartedByItsPathFromElsewhereItFindsItsOwnFolder) {
+  // Neither this directory nor PATH holds plyme.cfg; the built program's folder does.
+  PlymeRun result = Run("key esc\n");
+  EXPECT_EQ(result.exit_code, 3) << result.output;
+  EXPECT_EQ(result.output, "");
+}
+
+TEST_F(HeadlessRun, AMissingOrUnreadableDataFileIsNamedAndEndsWithOne) {
+  CopyBuiltHome();
+  struct Case {
+    const char* file;
+    bool garbled;  // present but not a file of its kind
+  } cases[] = {{"xlation.dat", false}, {"latin1p.fnt", false}, {"biggfx.tga", false}, {"biggfx.tga", true}};
+  for (const Case& c : cases) {
+    const Bytes kept = ReadBytes(dir / c.file);
+    if (c.garbled) ASSERT_TRUE(WriteFileAtomic(dir / c.file, std::string("not a picture")));
+    else fs::remove(dir / c.file);
+    PlymeRun result = Run("key esc\n", {}, LoneProgram());
+    EXPECT_EQ(result.exit_code, 1) << c.file;
+    EXPECT_EQ(result.output, "plyme: cannot read the data file " + scratch.path + c.file + "\n");
+    ASSERT_TRUE(WriteFileAtomic(dir / c.file, kept));
+    fs::remove_all(dir / "bin");
+  }
+  EXPECT_EQ(Run("key space\nkey esc\n", {}, LoneProgram()).exit_code, 0);  // all back: the editor opens and quits
+}
+
 TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
   REQUIRE_SHARED_TRACKS();
-  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  CopyBuiltHome();
   fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "ZCT044.TRK");
   PlymeRun result = Run("key space\nmouse 500 300\nwait 2\nshot screen.png\nkey esc\n", {"zct044"});  // space closes the about box
   EXPECT_EQ(result.exit_code, 0) << result.output;
@@ -44,7 +83,7 @@ TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
 
 TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
   REQUIRE_SHARED_TRACKS();
-  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  CopyBuiltHome();
   fs::create_directories(dir / "tracks");
   fs::copy_file(SharedTracksDirectory() + "ZCT044.TRK", dir / "tracks" / "ZCT044.TRK");
   // Found with ".trk" appended and the letter case forgiven.
@@ -56,7 +95,7 @@ TEST_F(HeadlessRun, TrackFromTheCommandLineIsWhatSaveTrackWrites) {
 }
 
 TEST_F(HeadlessRun, LowColourModeKeepsWhatSixteenBitsHold) {
-  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  CopyBuiltHome();
   ASSERT_EQ(Run("shot low.png\n", {"--depth", "16"}).exit_code, 3);
   const Image shot = ReadPictureByImageMagick(dir / "low.png");
   ASSERT_EQ(shot.width, SCREEN_WIDTH);
@@ -65,16 +104,20 @@ TEST_F(HeadlessRun, LowColourModeKeepsWhatSixteenBitsHold) {
 }
 
 TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
-  WriteFileAtomic(dir / "plyme.cfg", std::string());
+  CopyBuiltHome();
   EXPECT_EQ(Run("mouse 10 10\nclick 500 300\nwait 0.5\n").exit_code, 3);
   EXPECT_EQ(Run("").exit_code, 3);
 }
 
-TEST_F(HeadlessRun, FaultyScriptIsNamedWithItsLine) {
+TEST_F(HeadlessRun, FaultyScriptIsNamedWithItsLineBeforeTheConfigurationIsLookedFor) {
   WriteFileAtomic(dir / "plyme.cfg", std::string());
   PlymeRun result = Run("# a comment\nkey esc-please\n");
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.output, "plyme: script line 2 is not understood: key esc-please\n");
+  fs::remove(dir / "plyme.cfg");
+  result = Run("key esc-please\n", {}, LoneProgram());
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.output, "plyme: script line 1 is not understood: key esc-please\n");
 }
 
 }  // namespace

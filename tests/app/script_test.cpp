@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "test_support.h"
 
@@ -36,25 +37,34 @@ TEST(Script, MouseTextAndHeldKeys) {
   std::vector<ScriptStep> steps =
       Parse("# comment\n\ntext \" héllo\"\nclick 10 20 right\ncell 1 30 left\nmouse -1 5\nkey f12\nhold ctrl\r\n"
             "mouse 1024 5\n");
-  ASSERT_EQ(steps.size(), 6u + 2u + 1u + 1u + 1u + 1u + 1u);
+  ASSERT_EQ(steps.size(), 6u + 1u + 1u + 1u + 1u + 1u + 1u);
   EXPECT_EQ(steps[0].key, " ");
   EXPECT_EQ(steps[2].key, "\xC3\xA9");  // one key for the national character
   EXPECT_EQ(steps[5].key, "o");
-  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Mouse);
+  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Click);  // down and up within one pass
   EXPECT_EQ(steps[6].buttons, 2);
-  EXPECT_EQ(steps[7].buttons, 0);
-  EXPECT_EQ(steps[7].x, 10);
-  EXPECT_EQ(steps[8].x, 363);  // centre of cell (1, 30)
-  EXPECT_EQ(steps[8].y, 735);
-  EXPECT_EQ(steps[8].buttons, 1);
-  EXPECT_EQ(steps[9].x, -1);
-  EXPECT_EQ(steps[9].y, -1);
-  EXPECT_EQ(steps[10].kind, ScriptStep::Kind::HeldPress);
-  EXPECT_EQ(steps[10].scan, Held::F12);
-  EXPECT_EQ(steps[11].kind, ScriptStep::Kind::Hold);
-  EXPECT_EQ(steps[11].scan, Held::CTRL);
-  EXPECT_EQ(steps[12].x, -1);  // off the screen
-  EXPECT_EQ(steps[12].y, -1);
+  EXPECT_EQ(steps[6].x, 10);
+  EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Mouse);
+  EXPECT_EQ(steps[7].x, 363);  // centre of cell (1, 30)
+  EXPECT_EQ(steps[7].y, 735);
+  EXPECT_EQ(steps[7].buttons, 1);
+  EXPECT_EQ(steps[8].x, -1);
+  EXPECT_EQ(steps[8].y, -1);
+  EXPECT_EQ(steps[9].kind, ScriptStep::Kind::HeldPress);
+  EXPECT_EQ(steps[9].scan, Held::F12);
+  EXPECT_EQ(steps[10].kind, ScriptStep::Kind::Hold);
+  EXPECT_EQ(steps[10].scan, Held::CTRL);
+  EXPECT_EQ(steps[11].x, -1);  // off the screen
+  EXPECT_EQ(steps[11].y, -1);
+}
+
+TEST(Script, CellsFarOffTheGridAreAPointerOutsideTheWindow) {
+  const std::vector<ScriptStep> steps = Parse("cell 939004010 12\ncell -2147483648 2147483647 left\n");
+  ASSERT_EQ(steps.size(), 2u);
+  for (const ScriptStep& step : steps) {
+    EXPECT_EQ(step.x, -1);
+    EXPECT_EQ(step.y, -1);
+  }
 }
 
 TEST(Script, FaultyLinesAreRefused) {
@@ -77,74 +87,84 @@ class Playback : public ::testing::Test {
   void Play(const std::string& text) { SetHeadlessScript(Parse(text + "wait 1000\n")); }
 };
 
-TEST_F(Playback, AClickIsOnePassDownAndOneUp) {
-  Play("click 400 300\nkey x\n");
-  EXPECT_EQ(PollKey(), "");
-  MouseState down = ReadMouse();
-  EXPECT_EQ(down.x, 400);
-  EXPECT_EQ(down.buttons, 1);
-  EXPECT_EQ(PollKey(), "");
-  EXPECT_EQ(ReadMouse().buttons, 0);
-  EXPECT_EQ(PollKey(), "x");
-  EXPECT_EQ(ReadMouse().x, 400);  // the pointer stays where it was
+TEST_F(Playback, EachLineIsOneFrameAndAClickIsPressAndReleaseInOne) {
+  Play("click 400 300\nkey x\nmouse 410 300 left\nmouse 410 300\n");
+  const InputFrame& click = NextInputFrame();
+  EXPECT_EQ(click.x, 400);
+  EXPECT_EQ(click.held, 0);
+  EXPECT_EQ(click.Buttons(), BUTTON_LEFT);
+  ASSERT_EQ(click.button_changes.size(), 2u);
+  EXPECT_TRUE(click.button_changes[0].down);
+  EXPECT_EQ(click.button_changes[0].x, 400);
+  EXPECT_FALSE(click.button_changes[1].down);
+  EXPECT_TRUE(click.keys.empty());
+  const InputFrame& key = NextInputFrame();
+  EXPECT_EQ(key.Buttons(), 0);
+  EXPECT_EQ(TakeKey(), "x");
+  EXPECT_EQ(TakeKey(), "");
+  EXPECT_EQ(key.x, 400);  // the pointer stays where it was
+  EXPECT_EQ(NextInputFrame().held, BUTTON_LEFT);
+  const InputFrame& up = NextInputFrame();
+  EXPECT_EQ(up.Buttons(), 0);
+  EXPECT_EQ(up.released, BUTTON_LEFT);
 }
 
-TEST_F(Playback, WhatFollowsAKeyWaitsUntilTheProgramAsksForTheNextKey) {
+TEST_F(Playback, KeysNotTakenWaitForTheNextPassAndRunStepsComeBeforeTheNextInput) {
   int shots = 0;
-  std::vector<ScriptStep> steps = Parse("key a\nmouse 5 6\n");
+  std::vector<ScriptStep> steps = Parse("key a\nkey b\nmouse 5 6\n");
   ScriptStep shot;
   shot.kind = ScriptStep::Kind::Run;
   shot.run = [&shots] { ++shots; };
-  steps.insert(steps.begin() + 1, shot);
+  steps.insert(steps.begin() + 2, shot);
   steps.push_back(Parse("wait 1000\n")[0]);
   SetHeadlessScript(std::move(steps));
-  EXPECT_EQ(PollKey(), "a");
-  EXPECT_EQ(ReadMouse().x, -1);  // the key's pass sees nothing that comes after it
-  EXPECT_FALSE(IsKeyHeld(Held::CTRL));
+  EXPECT_EQ(NextInputFrame().keys.size(), 1u);
+  EXPECT_EQ(NextInputFrame().keys.size(), 2u);  // "a" was not taken
   EXPECT_EQ(shots, 0);
-  EXPECT_EQ(PollKey(), "");
+  EXPECT_EQ(TakeKey(), "a");
+  EXPECT_EQ(CurrentInput().x, -1);  // nothing of what comes later
+  const InputFrame& mouse = NextInputFrame();
   EXPECT_EQ(shots, 1);
-  EXPECT_EQ(ReadMouse().x, 5);
+  EXPECT_EQ(mouse.x, 5);
+  EXPECT_EQ(TakeKey(), "b");
+  DropKeys();
+  EXPECT_EQ(TakeKey(), "");
 }
 
-TEST_F(Playback, AReleaseReachesALoopThatOnlyWatchesTheButtons) {
-  Play("mouse 50 60 left\nwait 0.5\nmouse 50 60\n");
-  PollKey();
-  EXPECT_EQ(ReadMouse().buttons, 1);
-  PollKey();  // the wait begins
+TEST_F(Playback, AButtonHeldThroughAWaitStaysHeldForItsTime) {
+  Play("mouse 50 60 left\nwait 0.3\nmouse 50 60\n");
+  const double start = NextInputFrame().clock;
   int passes = 0;
-  while (ReadMouse().buttons != 0 && passes < 10000) {
-    Sleep(10);
-    ++passes;
-  }
-  EXPECT_LT(passes, 10000);
+  while (NextInputFrame().Buttons() != 0) ++passes;
+  EXPECT_NEAR(CurrentInput().clock - start, 0.3, 1e-9);
+  EXPECT_GE(passes, 100);  // every pass of the wait sees the button down
 }
 
-TEST_F(Playback, HeldPressLastsUntilSeenAndWaitsRunOnTheVirtualClock) {
+TEST_F(Playback, AKeyPressIsHeldForOneFrameAndWaitsRunOnTheVirtualClock) {
   Play("key f11\nwait 5\nkey a\n");
-  double start = ReadClock();
-  EXPECT_EQ(PollKey(), "");
-  EXPECT_TRUE(IsKeyHeld(Held::F11));
-  EXPECT_FALSE(IsKeyHeld(Held::F11));
-  EXPECT_FALSE(IsKeyHeld(Held::F12));
-  EXPECT_EQ(PollKey(), "");  // the wait begins
-  Sleep(4000);
-  EXPECT_EQ(PollKey(), "");
-  Sleep(1000);
-  EXPECT_EQ(PollKey(), "a");
-  EXPECT_GE(ReadClock() - start, 5.0);
-  EXPECT_LT(ReadClock() - start, 5.1);
+  const double start = ReadClock();
+  EXPECT_TRUE(NextInputFrame().KeyHeld(Held::F11));
+  EXPECT_FALSE(CurrentInput().KeyHeld(Held::F12));
+  EXPECT_FALSE(NextInputFrame().KeyHeld(Held::F11));
+  NextInputFrame(4000);
+  EXPECT_NEAR(ReadClock() - start, 4.001, 1e-6);  // the tick of the frame after the key, then 4 s
+  EXPECT_TRUE(CurrentInput().keys.empty());
+  NextInputFrame(4000);  // the wait ends first, and the key comes with it
+  EXPECT_EQ(TakeKey(), "a");
+  EXPECT_NEAR(ReadClock() - start, 5.0, 1e-6);
 }
 
-TEST_F(Playback, IdlePollsAdvanceTheClockAndWheelCounts) {
+TEST_F(Playback, WheelStepsAndHeldKeys) {
   Play("wheel 3\nwheel -1\nhold shift\nwait 0.1\nrelease shift\n");
-  EXPECT_EQ(ReadMouse().wheel, 3);
-  EXPECT_EQ(ReadMouse().wheel, 2);
-  EXPECT_FALSE(IsKeyHeld(Held::LEFT_SHIFT));  // begins only when a key is asked for
-  PollKey();
-  EXPECT_TRUE(IsKeyHeld(Held::LEFT_SHIFT));
-  for (int i = 0; i < 150; ++i) PollKey();
-  EXPECT_FALSE(IsKeyHeld(Held::LEFT_SHIFT));
+  EXPECT_EQ(NextInputFrame().wheel_steps, 3);
+  const InputFrame& down = NextInputFrame();
+  EXPECT_EQ(down.wheel_steps, -1);
+  EXPECT_EQ(down.wheel, 2);
+  EXPECT_FALSE(down.ShiftHeld());
+  EXPECT_TRUE(NextInputFrame().ShiftHeld());
+  EXPECT_EQ(CurrentInput().wheel_steps, 0);
+  for (int i = 0; i < 150; ++i) NextInputFrame();
+  EXPECT_FALSE(CurrentInput().ShiftHeld());
 }
 
 TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
@@ -153,7 +173,7 @@ TEST_F(Playback, SaveTrackWritesTheBlockOfTheGrid) {
   program = Program{};
   program.grid.At(3, 4).track = 0x05;
   Play("save-track " + path + "\n");
-  PollKey();
+  NextInputFrame();
   std::optional<Bytes> written = ReadWholeFile(path);
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, WriteTrackBlock(program.grid));

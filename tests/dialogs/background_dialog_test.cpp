@@ -3,6 +3,7 @@
 
 #include "dialogs/headless_dialog.h"
 #include "render/sprite_sheet.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(Background, FiveRowsWithoutConflictsSixWithTheCustomTextAndStripsFromTheS
     SCOPED_TRACE(custom);
     int cancel_y = 0, custom_ink = 0, highlighted = 0, strip_mismatch = 0;
     std::vector<ScriptStep> steps{MouseStep(CX, RowY(custom, 0)), KeyStep("b"), RunStep([&] {
-                                    cancel_y = program.button_table.buttons[1].y1;
+                                    cancel_y = Ui().button_table.buttons[1].y1;
                                     const int top = Top(custom);
                                     for (int y = top + 286; y < top + 302; ++y)
                                       for (int x = CX - 56; x < CX + 56; ++x)

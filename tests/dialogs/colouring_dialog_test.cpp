@@ -5,6 +5,7 @@
 #include "dialogs/headless_dialog.h"
 #include "edit/menu_colours.h"
 #include "model/undo_history.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class Colouring : public HeadlessDialog {
     program.editor.background_colour = START_BACKGROUND;
     // Learn the button row once: open and close with Esc.
     SetScriptWithEnd({WaitStep(0.005), RunStep([&] {
-                        const ButtonTable& t = program.button_table;
+                        const ButtonTable& t = Ui().button_table;
                         buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
                       }),
                       KeyStep("\x1B")});

@@ -4,6 +4,7 @@
 #include "ui/buttons.h"
 #include "ui/cannot_rotate_dialog.h"
 #include "ui/quit_dialog.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ struct Captured {
 TEST_F(Dialogs, QuitDialogStaysOnAKeyAndQuitsOnItsButton) {
   Captured seen;
   SetScriptWithEnd({WaitStep(0.005), RunStep([&] {
-                       const ButtonTable& t = program.button_table;
+                       const ButtonTable& t = Ui().button_table;
                        seen.buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
                      }),
                      KeyStep(" ")});
   EXPECT_FALSE(AskToQuit());
-  EXPECT_EQ(program.button_table.button_count, 0);
+  EXPECT_EQ(Ui().button_table.button_count, 0);
   ASSERT_EQ(seen.buttons.size(), 2u);
   EXPECT_EQ(seen.buttons[0].caption, "  Quit  ");
   EXPECT_EQ(seen.buttons[1].caption, "  Stay  ");
@@ -65,7 +66,7 @@ TEST_F(Dialogs, CannotRotateOffersTheAdjustmentsThatFitTheGrid) {
     Selection selection = c.selection;
     std::vector<Button> offered;
     std::vector<ScriptStep> steps{WaitStep(0.005), RunStep([&] {
-                                    const ButtonTable& t = program.button_table;
+                                    const ButtonTable& t = Ui().button_table;
                                     offered.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
                                   })};
     // The click position is known only once the dialog has laid out its row:
@@ -97,14 +98,14 @@ TEST_F(Dialogs, AboutBoxLayoutAndHowItCloses) {
   int lines_end = 0;
   bool open_after_stray_click = false;
   std::vector<ScriptStep> steps{WaitStep(0.005), RunStep([&] {
-                                  shown = program.button_table.buttons[1];
-                                  lines_end = program.dialog_layout.line_y;
+                                  shown = Ui().button_table.buttons[1];
+                                  lines_end = Ui().dialog_layout.line_y;
                                 })};
   AddClick(steps, 400, 120);
-  steps.push_back(RunStep([&] { open_after_stray_click = program.button_table.button_count == 1; }));
+  steps.push_back(RunStep([&] { open_after_stray_click = Ui().button_table.button_count == 1; }));
   steps.push_back(KeyStep("a"));
   SetScriptWithEnd(steps);
-  ShowAbout();
+  ShowAbout("Plyme 2.6.1");
   EXPECT_TRUE(open_after_stray_click);
   EXPECT_EQ(shown.caption, " Continue ");
   // 25 lines of 16 pixels below the title, then the button.
@@ -116,7 +117,7 @@ TEST_F(Dialogs, AboutBoxLayoutAndHowItCloses) {
   steps = {WaitStep(0.005)};
   AddClick(steps, shown.x1 + 2, shown.y1 + 2);
   SetScriptWithEnd(steps);
-  ShowAbout();
+  ShowAbout("Plyme 2.6.1");
   EXPECT_EQ(NextKey(), END_KEY);
 }
 

@@ -6,6 +6,12 @@ namespace {
 
 using DropDown = HeadlessDialog;
 
+// One pass of a dialog's loop that polls the list.
+int Pass(DropDownList& list) {
+  NextInputFrame();
+  return PollDropDownList(list);
+}
+
 DropDownList FiveItems(int y1) {
   DropDownList list;
   list.count = 5;
@@ -21,20 +27,20 @@ TEST_F(DropDown, ClosedBoxShowsHoverAndIdlePollsDrawNothing) {
   DropDownList list = FiveItems(200);
   list.redraw = true;
   SetHeadlessScript({MouseStep(10, 10), MouseStep(510, 210), MouseStep(20, 20), KeyStep("k")});
-  EXPECT_EQ(PollDropDownList(list), 0);
+  EXPECT_EQ(Pass(list), 0);
   EXPECT_EQ(list.selected, 1);
   EXPECT_EQ(GetPixel(nullptr, 500, 200), INK_COLOUR);
   EXPECT_EQ(GetPixel(nullptr, 502, 202), PANEL_COLOUR);
-  EXPECT_EQ(PollDropDownList(list), 0);
+  EXPECT_EQ(Pass(list), 0);
   EXPECT_TRUE(list.hovered);
   EXPECT_EQ(GetPixel(nullptr, 502, 202), INK_COLOUR);
-  EXPECT_EQ(PollDropDownList(list), 0);
+  EXPECT_EQ(Pass(list), 0);
   EXPECT_EQ(GetPixel(nullptr, 502, 202), PANEL_COLOUR);
   const std::vector<Colour> before = ScreenPixels();
-  PollDropDownList(list);
+  Pass(list);  // the key's pass
   PollDropDownList(list);
   EXPECT_EQ(ScreenPixels(), before);
-  EXPECT_EQ(PollKey(), "k");
+  EXPECT_EQ(TakeKey(), "k");
 }
 
 TEST_F(DropDown, ListNearTheBottomOpensUpwardsAndRestoresWhatWasUnder) {
@@ -44,7 +50,7 @@ TEST_F(DropDown, ListNearTheBottomOpensUpwardsAndRestoresWhatWasUnder) {
   FillBox(nullptr, 480, 500, 730, 720, 0xFF102030);
   const int top = 650 - (650 + 5 * 32 + 3) + 700;  // 537
   SetHeadlessScript({MouseStep(10, 10)});
-  PollDropDownList(list);
+  Pass(list);
   const std::vector<Colour> closed = ScreenPixels();
 
   Colour open_edge_bottom = 0, open_edge_top = 0, above_top = 0, row4_face = 0;
@@ -59,7 +65,7 @@ TEST_F(DropDown, ListNearTheBottomOpensUpwardsAndRestoresWhatWasUnder) {
                                 MouseStep(600, top + 32 * 3 + 10, 1), MouseStep(600, top + 32 * 3 + 10, 0),
                                 KeyStep("end")};
   SetHeadlessScript(steps);
-  EXPECT_EQ(PollDropDownList(list), 4);
+  EXPECT_EQ(Pass(list), 4);
   EXPECT_EQ(list.selected, 4);
   EXPECT_TRUE(list.redraw);
   EXPECT_EQ(open_edge_bottom, INK_COLOUR);
@@ -87,7 +93,7 @@ TEST_F(DropDown, PointerLeavingTheOpenListKeepsTheOldChoice) {
                                 RunStep([&] { was_open = GetPixel(nullptr, 500, 200 + 5 * 32 + 3) == INK_COLOUR; }),
                                 MouseStep(800, 250, 0), KeyStep("end")};
   SetHeadlessScript(steps);
-  EXPECT_EQ(PollDropDownList(list), 2);
+  EXPECT_EQ(Pass(list), 2);
   EXPECT_TRUE(was_open);
   EXPECT_EQ(list.selected, 2);
   EXPECT_TRUE(list.redraw);

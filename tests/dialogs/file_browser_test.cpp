@@ -4,6 +4,7 @@
 
 #include "dialogs/headless_dialog.h"
 #include "files/file_test_support.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -35,8 +36,11 @@ class Browser : public HeadlessDialog {
     Poll();
   }
   std::string Poll(const BrowserInput& input = {}) { return FileBrowserPoll(browser, input, directory, shortcuts); }
+  // One pass of the dialog's loop, with the frame of the first of `steps`.
   std::string PollWith(std::vector<ScriptStep> steps, const BrowserInput& input = {}) {
+    steps.push_back(WaitStep(1000));
     SetHeadlessScript(std::move(steps));
+    NextInputFrame();
     return Poll(input);
   }
 
@@ -48,13 +52,13 @@ class Browser : public HeadlessDialog {
 
 TEST_F(Browser, ListsAndDrawsTheDirectory) {
   ASSERT_EQ(browser.entries.size(), 33u);  // the shortcut, "..", DIR1 and 30 tracks
-  EXPECT_EQ(browser.entries[0], "* - Other - ");
-  EXPECT_EQ(browser.entries[3], "f00.trk");
+  EXPECT_EQ(browser.entries[0], ShortcutEntry("Other"));
+  EXPECT_EQ(browser.entries[3], FileEntry("f00.trk"));
   EXPECT_EQ(browser.top, 1);
   EXPECT_TRUE(RowHasColour(0, 0xFFA0F0A0));
   EXPECT_TRUE(RowHasColour(3, 0xFFA0A0F0));
   EXPECT_FALSE(RowHasColour(3, 0xFFA0F0A0));
-  EXPECT_EQ(program.button_table.button_count, 2);
+  EXPECT_EQ(Ui().button_table.button_count, 2);
 }
 
 TEST_F(Browser, WheelArrowsPagesAndJumps) {
@@ -65,14 +69,14 @@ TEST_F(Browser, WheelArrowsPagesAndJumps) {
   PollWith({WheelStep(1)});
   EXPECT_EQ(browser.top, 1);
   // The arrows act while the button is held: one step a pass.
-  PollWith({MouseStep(X2 - 12, Y2 - 16, 1), MouseStep(X2 - 12, Y2 - 16, 1), MouseStep(X2 - 12, Y2 - 16, 1)});
-  EXPECT_EQ(browser.top, 2);
-  Poll();
-  EXPECT_EQ(browser.top, 3);
-  PollWith({MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 0)});
-  EXPECT_EQ(browser.top, 2);
-  PollWith({MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 0)});
-  EXPECT_EQ(browser.top, 1);
+  SetHeadlessScript({MouseStep(X2 - 12, Y2 - 16, 1), MouseStep(X2 - 12, Y2 - 16, 1), MouseStep(X2 - 12, Y2 - 16, 0),
+                     MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 1), MouseStep(X2 - 12, Y1 + 16, 0),
+                     WaitStep(1000)});
+  for (int expected_top : {2, 3, 3, 2, 1, 1}) {
+    NextInputFrame();
+    Poll();
+    EXPECT_EQ(browser.top, expected_top);
+  }
 
   Poll({ExtendedKey(Scan::PGDN), ""});
   EXPECT_EQ(browser.top, 16);
@@ -104,7 +108,7 @@ TEST_F(Browser, HoverHighlightsOneRowAndClicksPickOrMove) {
   // A directory: the list is refilled there.
   EXPECT_EQ(PollWith({MouseStep(X1 + 40, RowY(2), 1), MouseStep(X1 + 40, RowY(2), 0)}), "");
   EXPECT_EQ(directory, scratch.path + "DIR1/");
-  EXPECT_EQ(browser.entries, (std::vector<std::string>{"* - Other - ", "*.."}));
+  EXPECT_EQ(browser.entries, (std::vector<BrowserEntry>{ShortcutEntry("Other"), SubdirectoryEntry("..")}));
   Poll();
   EXPECT_EQ(browser.top, 1);
   // "..": back where it was.
@@ -114,7 +118,7 @@ TEST_F(Browser, HoverHighlightsOneRowAndClicksPickOrMove) {
   // A shortcut leads to its path, and the shortcut is no longer listed there.
   PollWith({MouseStep(X1 + 40, RowY(0), 1), MouseStep(X1 + 40, RowY(0), 0)});
   EXPECT_EQ(directory, "/");
-  EXPECT_NE(browser.entries.at(0), "* - Other - ");
+  EXPECT_NE(browser.entries.at(0), ShortcutEntry("Other"));
 }
 
 }  // namespace

@@ -10,14 +10,18 @@
 #include "../platform/screen_fixture.h"
 #include "app/program.h"
 #include "platform/headless_script.h"
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/dialog_layout.h"
+#include "ui/ui_context.h"
 
 class HeadlessDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     OpenHeadlessScreen(32);
     program = Program{};
+    Ui() = UiContext{};
+    Ui().font = &program.font;
     FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
   }
   void TearDown() override {
@@ -56,10 +60,17 @@ inline ScriptStep WheelStep(int steps) {
   return step;
 }
 
-// Left button down and up again at (x, y).
+// Left button down at (x, y) in one pass and up again in the next.
 inline void AddClick(std::vector<ScriptStep>& steps, int x, int y, int buttons = 1) {
   steps.push_back(MouseStep(x, y, buttons));
   steps.push_back(MouseStep(x, y, 0));
+}
+
+// Down and up within one pass, as a quick tap.
+inline ScriptStep ClickStep(int x, int y, int buttons = 1) {
+  ScriptStep step = MouseStep(x, y, buttons);
+  step.kind = ScriptStep::Kind::Click;
+  return step;
 }
 
 inline ScriptStep WaitStep(double seconds) {
@@ -72,8 +83,9 @@ inline ScriptStep WaitStep(double seconds) {
 // The next key that arrives; the script must still hold one.
 inline std::string NextKey() {
   for (;;) {
-    std::string key = PollKey();
+    std::string key = TakeKey();
     if (!key.empty()) return key;
+    NextInputFrame();
   }
 }
 

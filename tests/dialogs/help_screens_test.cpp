@@ -6,6 +6,7 @@
 #include "render/bitmap_font.h"
 #include "test_support.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
   pages.clear();
   std::vector<ScriptStep> steps;
   steps.push_back(RunStep([this] {
-    const Button& tiles = program.button_table.buttons[1];
+    const Button& tiles = Ui().button_table.buttons[1];
     ASSERT_EQ(tiles.caption, " Tile Shortcuts ");
     std::vector<ScriptStep> click;
     AddClick(click, tiles.x1 + 4, tiles.y1 + 4);

@@ -3,6 +3,7 @@
 #include "dialogs/headless_dialog.h"
 #include "edit/menu_colours.h"
 #include "model/undo_history.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ int ItemY(int n) { return MENU_Y + MENU_BUTTON_SIZE * (n / 4) + 22; }
 class MenuPanel : public HeadlessDialog {
  protected:
   void Passes(int n) {
-    for (int i = 0; i < n; ++i) PollMenuPanel(ReadMouse());
+    for (int i = 0; i < n; ++i) PollMenuPanel(NextInputFrame().Mouse());
   }
 };
 
@@ -59,11 +60,15 @@ TEST_F(MenuPanel, ItemLabels) {
   EXPECT_EQ(MenuItemAt(80, 358), -1);
 }
 
-TEST_F(MenuPanel, FlipWithoutSelectionMirrorsTheWholeTrackAndUndoesInOneStep) {
+// The menu's flip is the f key's: with the whole grid selected (Ctrl-W) it
+// mirrors the track, with nothing selected it flips the element to place.
+TEST_F(MenuPanel, FlipOfTheWholeGridMirrorsTheTrackAndUndoesInOneStep) {
   program.catalog = LoadTileCatalog(PLYME_HOME_DIR);
   program.grid.At(1, 1).track = 0x06;
   program.grid.At(2, 5).track = 0x04;
   program.grid.At(3, 5).terrain = 6;
+  program.editor.paste_terrain = false;  // a flip moves every layer whatever the paste switches say
+  program.selection = Selection{1, 1, GRID_SIZE, GRID_SIZE};
   RecordSnapshot(program.undo, program.grid);
   const TrackGrid original = program.grid;
   // The button stays down over three passes: still one flip.
@@ -84,6 +89,16 @@ TEST_F(MenuPanel, FlipWithoutSelectionMirrorsTheWholeTrackAndUndoesInOneStep) {
   Passes(2);
   EXPECT_EQ(program.grid, original);
   EXPECT_EQ(NextKey(), END_KEY);
+
+  program.selection = Selection{};
+  program.editor.current_element = 0x06;
+  steps.clear();
+  AddClick(steps, ItemX(8), ItemY(8));
+  SetScriptWithEnd(steps);
+  Passes(2);
+  EXPECT_EQ(program.editor.current_element, program.catalog.tiles[0x06].flip_horizontal);
+  EXPECT_EQ(program.grid, original);
+  EXPECT_EQ(NextKey(), END_KEY);
 }
 
 TEST_F(MenuPanel, RotatingANonSquareSelectionOffersToSquareIt) {
@@ -94,7 +109,7 @@ TEST_F(MenuPanel, RotatingANonSquareSelectionOffersToSquareIt) {
   bool dialog_open = false;
   std::vector<ScriptStep> steps{MouseStep(ItemX(10), ItemY(10), 1), MouseStep(ItemX(10), ItemY(10), 0),
                                 WaitStep(0.005),
-                                RunStep([&] { dialog_open = program.button_table.button_count == 3; }), KeyStep(" ")};
+                                RunStep([&] { dialog_open = Ui().button_table.button_count == 3; }), KeyStep(" ")};
   SetScriptWithEnd(steps);
   Passes(2);
   EXPECT_TRUE(dialog_open);
@@ -114,11 +129,11 @@ TEST_F(MenuPanel, SelectArmsASelectionAndTournamentsShowsItsNotice) {
 
   bool notice_open = false;
   steps = {MouseStep(ItemX(18), ItemY(18), 1), MouseStep(ItemX(18), ItemY(18), 0), WaitStep(0.005),
-           RunStep([&] { notice_open = program.button_table.button_count == 1; }), KeyStep("x")};
+           RunStep([&] { notice_open = Ui().button_table.button_count == 1; }), KeyStep("x")};
   SetScriptWithEnd(steps);
   Passes(1);
   EXPECT_TRUE(notice_open);
-  EXPECT_EQ(program.button_table.button_count, 0);
+  EXPECT_EQ(Ui().button_table.button_count, 0);
   EXPECT_EQ(NextKey(), END_KEY);
 }
 

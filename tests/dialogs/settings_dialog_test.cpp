@@ -11,6 +11,7 @@
 #include "files/track_file.h"
 #include "test_support.h"
 #include "ui/buttons.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class SettingsDialogTest : public HeadlessDialog {
     SetScriptWithEnd(std::move(steps));
     SettingsDialog();
     EXPECT_EQ(NextKey(), END_KEY);
-    EXPECT_EQ(program.button_table.button_count, 0);
+    EXPECT_EQ(Ui().button_table.button_count, 0);
   }
 
   std::string Written() const {
@@ -85,7 +86,7 @@ class SettingsDialogTest : public HeadlessDialog {
 TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
   std::vector<Button> buttons;
   Run({RunStep([&] {
-         const ButtonTable& t = program.button_table;
+         const ButtonTable& t = Ui().button_table;
          buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
        }),
        KeyStep("\x1B")});
@@ -105,9 +106,11 @@ TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
 
   Run({KeyStep("\r")});
   // The empty grid cannot be timed: the reference track's 1895 tokens, and the
-  // default quotient shown as 2:18.25.
+  // default quotient shown as 2:18.25, but kept as it was, not as the shown
+  // time would give it.
   const Settings& s = program.settings;
-  EXPECT_DOUBLE_EQ(s.calibration, 13825.0 / 1895);
+  EXPECT_EQ(s.calibration, 7.2955);
+  EXPECT_TRUE(WrittenHas("calibration= 7.2955"));
   ASSERT_EQ(s.shortcuts.size(), 1u);
   EXPECT_EQ(s.shortcuts[0], (DirectoryLink{"Tracks", home.path + "tracks/"}));
   EXPECT_EQ(program.track_directory, home.path + "tracks/");
@@ -178,6 +181,23 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
   }
 }
 
+TEST_F(SettingsDialogTest, CalibrationRowOpenedButNotChangedKeepsTheQuotient) {
+  std::vector<ScriptStep> steps;
+  AddRowEdit(steps, TIME_ROW, 0, "");
+  AddRowEdit(steps, AUTHOR_ROW, 9, "Ann; Bob");
+  steps.push_back(KeyStep("\r"));
+  Run(steps);
+  EXPECT_EQ(program.settings.calibration, 7.2955);
+  EXPECT_TRUE(WrittenHas("calibration= 7.2955"));
+  // What the dialog wrote reads back as it was saved.
+  Settings read;
+  std::string track_directory;
+  CarList cars;
+  ReadConfiguration(home.path, read, track_directory, cars);
+  EXPECT_EQ(read.default_author, "Ann; Bob");
+  EXPECT_EQ(read.calibration, 7.2955);
+}
+
 TEST_F(SettingsDialogTest, ClampedLapTimeGivesTheQuotientOfTheShownTime) {
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, TIME_ROW, 7, "0:45");
@@ -196,7 +216,7 @@ TEST_F(SettingsDialogTest, SaveButtonEndsEditingAndSavesTheTypedText) {
   EXPECT_TRUE(WrittenHas("author=Anonymous!"));
 }
 
-TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsReplaced) {
+TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheStartingDirectoryAndTheOldPathIsReplaced) {
   program.settings.shortcuts = {{"Stunts", "/games/"}, {"tracks", "/old/"}};
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, TRACK_ROW, 5, "");
@@ -204,8 +224,8 @@ TEST_F(SettingsDialogTest, TrackPathEmptiedIsTheProgramDirectoryAndTheOldPathIsR
   steps.push_back(KeyStep("\r"));
   Run(steps);
   ASSERT_EQ(program.settings.shortcuts.size(), 1u);
-  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", ProgramDirectory()}));
-  EXPECT_TRUE(WrittenHas("tracks=" + ProgramDirectory()));
+  EXPECT_EQ(program.settings.shortcuts[0], (DirectoryLink{"tracks", CurrentDirectory()}));
+  EXPECT_TRUE(WrittenHas("tracks=" + CurrentDirectory()));
   EXPECT_EQ(Written().find("stunts="), std::string::npos);
   EXPECT_EQ(Written().find("; Other directories"), std::string::npos);
 }
@@ -218,8 +238,8 @@ TEST_F(SettingsDialogTest, ChoosingRawWarnsOnlyWhenTheDefaultWasNotRaw) {
   steps.push_back(KeyStep("\r"));
   steps.push_back(WaitStep(0.01));
   steps.push_back(RunStep([&] {
-    warning_buttons = program.button_table.button_count;
-    warning_caption = program.button_table.buttons[1].caption;
+    warning_buttons = Ui().button_table.button_count;
+    warning_caption = Ui().button_table.buttons[1].caption;
   }));
   steps.push_back(KeyStep(" "));  // any key closes the warning
   Run(steps);
@@ -275,7 +295,7 @@ TEST_F(SettingsDialogTest, FailedWriteIsReportedAndChangesNothing) {
   AddRowEdit(steps, AUTHOR_ROW, 9, "Nobody");
   steps.push_back(KeyStep("\r"));
   steps.push_back(WaitStep(0.01));
-  steps.push_back(RunStep([&] { message_buttons = program.button_table.button_count; }));
+  steps.push_back(RunStep([&] { message_buttons = Ui().button_table.button_count; }));
   steps.push_back(KeyStep(" "));
   Run(steps);
   EXPECT_EQ(message_buttons, 1);  // the message box waited for its key

@@ -1,6 +1,7 @@
 #include "ui/text_field.h"
 
 #include "dialogs/headless_dialog.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -10,11 +11,17 @@ class TextFieldTest : public HeadlessDialog {
  protected:
   void SetUp() override {
     HeadlessDialog::SetUp();
-    TextField& field = program.text_field;
+    TextField& field = Ui().text_field;
     field.max_length = 40;
     field.x = FIELD_X;
     field.y = FIELD_Y;
     field.reset = true;
+  }
+
+  // One pass of a dialog's loop that polls the field.
+  static std::string Pass(std::string& text) {
+    NextInputFrame();
+    return PollTextField(text);
   }
 
   // Polls once per key (keys arrive one a pass); returns the keys the field
@@ -25,13 +32,13 @@ class TextFieldTest : public HeadlessDialog {
     steps.push_back(WaitStep(1000));
     SetHeadlessScript(steps);
     std::vector<std::string> returned;
-    for (std::size_t i = 0; i < keys.size(); ++i) returned.push_back(PollTextField(text));
+    for (std::size_t i = 0; i < keys.size(); ++i) returned.push_back(Pass(text));
     return returned;
   }
 
   void Idle(std::string& text, int passes) {
     SetHeadlessScript({WaitStep(1000)});
-    for (int i = 0; i < passes; ++i) EXPECT_EQ(PollTextField(text), "");
+    for (int i = 0; i < passes; ++i) EXPECT_EQ(Pass(text), "");
   }
 };
 
@@ -48,13 +55,13 @@ std::string FiveByteKey(std::uint32_t symbol) {
 }
 
 TEST_F(TextFieldTest, FileNameFieldRefusesSpaceAndAccentsButTakesAName) {
-  program.text_field.filename_only = true;
+  Ui().text_field.filename_only = true;
   std::string text;
   Type(text, {" ", "\xC3\xA9", "\x82", "-"});
   EXPECT_EQ(text, "");
   Type(text, Characters("track_2.trk"));
   EXPECT_EQ(text, "track_2.trk");
-  EXPECT_EQ(program.text_field.cursor, 11);
+  EXPECT_EQ(Ui().text_field.cursor, 11);
 }
 
 TEST_F(TextFieldTest, FullFieldTakesNothingMoreButBackspaceWorks) {
@@ -68,21 +75,21 @@ TEST_F(TextFieldTest, FullFieldTakesNothingMoreButBackspaceWorks) {
 TEST_F(TextFieldTest, AccentTypedAsUtf8OrAsCodePage437Byte) {
   for (const std::string& key : {std::string("\xC3\xA9"), std::string("\x82")}) {
     std::string text;
-    program.text_field.reset = true;
+    Ui().text_field.reset = true;
     Type(text, {key});
     EXPECT_EQ(text, "\xC3\xA9");
-    EXPECT_EQ(program.text_field.display_text, "\xE9");
-    ASSERT_EQ(program.text_field.code_points.size(), 1u);
-    EXPECT_EQ(program.text_field.code_points[0], 0xE9u);
+    EXPECT_EQ(Ui().text_field.display_text, "\xE9");
+    ASSERT_EQ(Ui().text_field.code_points.size(), 1u);
+    EXPECT_EQ(Ui().text_field.code_points[0], 0xE9u);
   }
 }
 
 TEST_F(TextFieldTest, LeftOverAnAccentStaysOnLaterPasses) {
   std::string text = "caf\xC3\xA9";
   Type(text, {ExtendedKey(Scan::LEFT)});
-  EXPECT_EQ(program.text_field.cursor, 3);
+  EXPECT_EQ(Ui().text_field.cursor, 3);
   Idle(text, 5);
-  EXPECT_EQ(program.text_field.cursor, 3);
+  EXPECT_EQ(Ui().text_field.cursor, 3);
   Type(text, {"x"});
   EXPECT_EQ(text, "cafx\xC3\xA9");
 }
@@ -95,7 +102,7 @@ TEST_F(TextFieldTest, MovementAndDeletionKeysInBothForms) {
   EXPECT_EQ(text, "bd");
   Type(text, {FiveByteKey(0xFF57), "e", FiveByteKey(0xFF50), "f", ExtendedKey(Scan::END), FiveByteKey(0xFF51), "g"});
   EXPECT_EQ(text, "fbdge");
-  EXPECT_EQ(program.text_field.cursor, 4);
+  EXPECT_EQ(Ui().text_field.cursor, 4);
 }
 
 TEST_F(TextFieldTest, EnterEscapeAndZeroLedKeysReturnAtOnceWithoutDrawing) {
@@ -115,18 +122,40 @@ TEST_F(TextFieldTest, EnterEscapeAndZeroLedKeysReturnAtOnceWithoutDrawing) {
 TEST_F(TextFieldTest, ResetLoadsANewTextWithTheCursorAtItsEnd) {
   std::string text = "first";
   Type(text, {ExtendedKey(Scan::HOME)});
-  EXPECT_EQ(program.text_field.cursor, 0);
+  EXPECT_EQ(Ui().text_field.cursor, 0);
   std::string other = "second text";
-  program.text_field.reset = true;
+  Ui().text_field.reset = true;
   Idle(other, 1);
-  EXPECT_EQ(program.text_field.cursor, 11);
-  EXPECT_FALSE(program.text_field.reset);
+  EXPECT_EQ(Ui().text_field.cursor, 11);
+  EXPECT_FALSE(Ui().text_field.reset);
 }
 
-TEST_F(TextFieldTest, MalformedUtf8IsRepairedAndWrittenBack) {
-  std::string text = "\xA9" "abc";
+TEST_F(TextFieldTest, TextLongerThanTheFieldIsKeptWholeAndDrawnWithinTheField) {
+  // A 67-character file name from the folder, in a field near the right edge.
+  TextField& field = Ui().text_field;
+  field.x = 600;
+  const int right = 600 + 8 * 41 - 1;  // 40 characters and the cursor cell
+  const std::string name = std::string(63, 'n') + ".trk";
+  std::string text = name;
   Idle(text, 1);
-  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(text, name);
+  EXPECT_EQ(field.cursor, 67);
+  EXPECT_EQ(GetPixel(nullptr, right, FIELD_Y), INK_COLOUR);  // the cursor, in the last cell
+  for (int x = right + 1; x < SCREEN_WIDTH; ++x) ASSERT_EQ(GetPixel(nullptr, x, FIELD_Y + 8), PANEL_COLOUR) << x;
+  Type(text, {"x", ExtendedKey(Scan::HOME), "\b"});  // full: nothing more goes in
+  EXPECT_EQ(text, name);
+  EXPECT_EQ(GetPixel(nullptr, 600, FIELD_Y), INK_COLOUR);  // the start shown again
+}
+
+// A file name need not be UTF-8: its bytes come back as they were, also
+// around an edit, and show as Latin-1 characters.
+TEST_F(TextFieldTest, BytesThatAreNotUtf8AreKeptAndShownAsLatin1) {
+  std::string text = "\xA9" "abc caf\xE9.trk";
+  Idle(text, 3);
+  EXPECT_EQ(text, "\xA9" "abc caf\xE9.trk");
+  EXPECT_EQ(Ui().text_field.display_text, "\xA9" "abc caf\xE9.trk");
+  Type(text, {ExtendedKey(Scan::HOME), ExtendedKey(Scan::RIGHT), "x", ExtendedKey(Scan::END), "\b", "k"});
+  EXPECT_EQ(text, "\xA9" "xabc caf\xE9.trk");
 }
 
 TEST_F(TextFieldTest, CursorBlinksEveryFifthOfASecondAndIdlePassesDrawNothing) {
@@ -145,7 +174,7 @@ TEST_F(TextFieldTest, CursorBlinksEveryFifthOfASecondAndIdlePassesDrawNothing) {
   bool shown = true;
   const double start = ReadClock();
   while (ReadClock() - start < 1.0) {
-    PollTextField(text);
+    Pass(text);
     const bool now_shown = GetPixel(nullptr, cursor_x + 3, FIELD_Y + 8) == INK_COLOUR;
     if (now_shown != shown) toggles.push_back(ReadClock() - start);
     shown = now_shown;

@@ -3,10 +3,10 @@
 // refusals, and that an idle page draws nothing.
 #include "app/track_analysis.h"
 
+#include "analysis/analysis_fixtures.h"
 #include "analysis/lap_time.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_report.h"
-#include "analysis/analysis_fixtures.h"
 #include "app/analysis_pages.h"
 #include "app/menu_panel.h"
 #include "dialogs/headless_dialog.h"
@@ -18,6 +18,7 @@
 #include "ui/format_lap_time.h"
 #include "ui/message_box.h"
 #include "ui/text_encoding.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -72,16 +73,16 @@ bool ShowsLine(const std::vector<Colour>& screen, const std::string& label, cons
 // The centre of button `index` (0-based) of a centred row with gap 16 at `y`,
 // laid out by the toolkit itself.
 std::pair<int, int> ButtonCentre(const std::vector<std::string>& captions, int index, int y) {
-  const ButtonTable saved_table = program.button_table;
-  const DialogLayout saved_layout = program.dialog_layout;
-  program.button_table = ButtonTable{};
-  program.dialog_layout.centre_x = DIALOG_CENTRE_X;
-  program.dialog_layout.line_y = y;
+  const ButtonTable saved_table = Ui().button_table;
+  const DialogLayout saved_layout = Ui().dialog_layout;
+  Ui().button_table = ButtonTable{};
+  Ui().dialog_layout.centre_x = DIALOG_CENTRE_X;
+  Ui().dialog_layout.line_y = y;
   for (std::size_t i = 0; i < captions.size(); ++i) AddButton(captions[i], static_cast<int>(i) + 1, 0, 16);
-  const Button& b = program.button_table.buttons[index + 1];
+  const Button& b = Ui().button_table.buttons[index + 1];
   const std::pair<int, int> centre{(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
-  program.button_table = saved_table;
-  program.dialog_layout = saved_layout;
+  Ui().button_table = saved_table;
+  Ui().dialog_layout = saved_layout;
   return centre;
 }
 
@@ -204,7 +205,7 @@ TEST_F(TrackAnalysisDialog, MenuItemOpensTheAnalysis) {
   const int x = MENU_X + MENU_BUTTON_SIZE * (17 % 4) + 22, y = MENU_Y + MENU_BUTTON_SIZE * (17 / 4) + 22;
   std::vector<Colour> shown;
   SetScriptWithEnd({MouseStep(x, y, 1), MouseStep(x, y, 0), WaitStep(0.005), Capture(shown), KeyStep(" ")});
-  PollMenuPanel(ReadMouse());
+  PollMenuPanel(NextInputFrame().Mouse());
   EXPECT_EQ(NextKey(), END_KEY);
   // The box alike; the menu around it shows the hovered item.
   int differing = 0;
@@ -400,10 +401,10 @@ TEST_F(TrackAnalysisDialog, FollowPathReplaysTheChosenRouteAndLeaves) {
   AddHeldClick(steps, LIST_LEFT + 100, LIST_TOP + 48 + 10);
   steps.push_back(WaitStep(0.005));
   steps.push_back(KeyStep("\r"));
-  steps.push_back(WaitStep(0.1 * plan.highlights.size() + 1));
+  steps.push_back(WaitStep(0.1 * plan.steps.size() + 1));
   const double start = ReadClock();
   RunAnalysis(steps);
-  EXPECT_GE(ReadClock() - start, 0.1 * plan.highlights.size());
+  EXPECT_GE(ReadClock() - start, 0.1 * plan.steps.size());
   EXPECT_EQ(program.editor.keyboard_cursor, (Cell{plan.cursor.x, plan.cursor.y}));
   EXPECT_TRUE(program.editor.keyboard_cursor_shown);
   EXPECT_EQ(program.trace.path_count, 2);

@@ -6,6 +6,7 @@
 #include "files/file_test_support.h"
 #include "files/track_file.h"
 #include "test_support.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ class TrackDialogs : public HeadlessDialog {
   // Clicks the button with `id` of the dialog open at that moment.
   static ScriptStep ClickButton(int id) {
     return RunStep([id] {
-      for (int i = 1; i <= program.button_table.button_count; ++i) {
-        const Button& b = program.button_table.buttons[i];
+      for (int i = 1; i <= Ui().button_table.button_count; ++i) {
+        const Button& b = Ui().button_table.buttons[i];
         if (b.id != id) continue;
         int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
         SetHeadlessScript({MouseStep(x, y, 1), MouseStep(x, y, 1), MouseStep(x, y, 1), MouseStep(x, y, 0),
@@ -93,6 +94,16 @@ TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
   EXPECT_EQ(program.current_file_name, "");
 }
 
+TEST_F(TrackDialogs, AnEmptyNameIsReportedByBothDialogs) {
+  // The message box takes the Space that follows; without it the key would be left over.
+  program.current_file_name = "";
+  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+    SetScriptWithEnd(TypedNameAndMessage(""));
+    dialog();
+    EXPECT_EQ(NextKey(), END_KEY);
+  }
+}
+
 TEST_F(TrackDialogs, EscapeCancels) {
   SetScriptWithEnd({KeyStep("\x1b")});
   program.current_file_name = "KEEP.TRK";
@@ -129,6 +140,23 @@ TEST_F(TrackDialogs, OverwritingAsksFirst) {
   SaveTrackDialog();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(ReadBytes(scratch.path + "OLD.TRK"), WriteTrackBlock(program.grid));
+}
+
+TEST_F(TrackDialogs, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
+  const std::string name = "caf\xE9.trk";
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + name, Bytes(1802, 9)));
+  program.current_file_name = name;
+  program.storage_format = StorageFormat::Raw;
+  program.grid.At(3, 3).track = 0x04;
+  // Time for the cursor to blink a few times before Enter; then "  SAVE  ".
+  SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
+  EXPECT_EQ(program.current_file_name, name);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
 TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {

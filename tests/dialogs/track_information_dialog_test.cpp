@@ -8,6 +8,7 @@
 #include "files/storage.h"
 #include "files/track_information.h"
 #include "test_support.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(TrackInformation, CancelKeepsTheMetadata) {
   std::vector<ScriptStep> steps;
   Edit(steps, 1, 0, "ette");
   steps.push_back(RunStep([] {
-    const Button& cancel = program.button_table.buttons[1];
+    const Button& cancel = Ui().button_table.buttons[1];
     ASSERT_EQ(cancel.caption, " Cancel ");
     std::vector<ScriptStep> click;
     AddClick(click, cancel.x1 + 4, cancel.y1 + 4);

@@ -1,61 +1,81 @@
 // The region transforms over the whole grid of real tracks, with the real catalog.
+// Players overlap pieces on purpose (VISEGRAD.TRK keeps ordinary elements in
+// the filler cells of 2 x 2 pieces), so every track is taken as it is.
 #include <gtest/gtest.h>
 
+#include "analysis/track_report.h"
 #include "edit/transforms.h"
 #include "files/track_file.h"
 #include "test_support.h"
 
 namespace {
 
-// Every multi-cell element complete, every filler owned, nothing overlapping:
-// only then does a turn there and back restore each cell (the filler repair
-// completes cut or overlapped pieces, as it should).
-bool CleanLayout(const TrackGrid& grid, const TileCatalog& catalog) {
-  std::uint8_t expected[GRID_SIZE + 2][GRID_SIZE + 2] = {};
-  for (int y = 1; y <= GRID_SIZE; ++y) {
-    for (int x = 1; x <= GRID_SIZE; ++x) {
-      const std::uint8_t e = grid.At(x, y).track;
-      if (e >= FILLER_CORNER) continue;
-      const TileInfo& t = catalog.tiles[e];
-      if (t.width == 2) expected[y][x + 1] = FILLER_SIDE;
-      if (t.height == 2) expected[y + 1][x] = FILLER_BOTTOM;
-      if (t.width == 2 && t.height == 2) expected[y + 1][x + 1] = FILLER_CORNER;
-    }
+struct RealTrack {
+  std::string name;
+  TrackGrid grid;
+};
+
+std::vector<RealTrack> RealTracks() {
+  std::vector<RealTrack> tracks;
+  for (const DirectoryEntry& entry : ListDirectory(SharedTracksDirectory())) {
+    if (entry.is_directory || entry.name == "README.md") continue;
+    RealTrack track{entry.name, {}};
+    if (ReadTrackFromFile(SharedTracksDirectory() + entry.name, track.grid)) tracks.push_back(std::move(track));
   }
-  for (int y = 1; y <= GRID_SIZE + 1; ++y) {
-    for (int x = 1; x <= GRID_SIZE + 1; ++x) {
-      const bool filler = x <= GRID_SIZE && y <= GRID_SIZE && grid.At(x, y).track >= FILLER_CORNER;
-      if (expected[y][x] == 0 ? filler : (x > GRID_SIZE || y > GRID_SIZE || grid.At(x, y).track != expected[y][x]))
-        return false;
-    }
-  }
-  return true;
+  return tracks;
 }
 
-TEST(TransformsOnRealTracks, TurningAndMirroringTwiceGiveTheTrackBack) {
+TrackGrid WithRegion(TrackGrid grid, const Bytes& region) {
+  ApplyRegion(grid, 1, 1, region, true, RegionLayers{});
+  return grid;
+}
+
+// The same element bytes, except that a filler may stand where the file had nothing.
+void ExpectSameElements(const TrackGrid& before, const Bytes& region, const std::string& what) {
+  const RegionCells after = DecodeRegion(region);
+  int differences = 0;
+  for (int y = 1; y <= GRID_SIZE; ++y) {
+    for (int x = 1; x <= GRID_SIZE; ++x) {
+      const std::uint8_t was = before.At(x, y).track, is = after.At(x, y).track;
+      if (was == is || (was == 0 && is >= FILLER_CORNER)) continue;
+      if (++differences <= 5) ADD_FAILURE() << what << ": (" << x << ", " << y << ") was " << int(was) << ", is " << int(is);
+    }
+  }
+  EXPECT_EQ(differences, 0) << what;
+}
+
+TEST(TransformsOnRealTracks, TurningAndMirroringBackGiveEveryElementBack) {
   REQUIRE_SHARED_TRACKS();
   const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
-  int tracks = 0;
-  for (const DirectoryEntry& entry : ListDirectory(SharedTracksDirectory())) {
-    if (entry.is_directory || entry.name.find('.') == std::string::npos || entry.name == "README.md") continue;
-    TrackGrid grid;
-    ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + entry.name, grid)) << entry.name;
-    if (!CleanLayout(grid, catalog)) continue;
-    ++tracks;
-    const Bytes whole = SerializeRegion(grid, 1, 1, GRID_SIZE, GRID_SIZE);
-    Bytes turned = whole;
-    for (int i = 0; i < 4; ++i) turned = RotateRegionClockwise(turned, catalog);
-    EXPECT_EQ(turned, whole) << entry.name << ": four clockwise turns";
-    EXPECT_EQ(RotateRegionCounterClockwise(RotateRegionClockwise(whole, catalog), catalog), whole)
-        << entry.name << ": there and back";
-    EXPECT_EQ(FlipRegionHorizontal(FlipRegionHorizontal(whole, catalog), catalog), whole) << entry.name;
-    EXPECT_EQ(FlipRegionVertical(FlipRegionVertical(whole, catalog), catalog), whole) << entry.name;
-    // Mirrored both ways is the same as a half turn.
-    EXPECT_EQ(FlipRegionVertical(FlipRegionHorizontal(whole, catalog), catalog),
-              RotateRegionClockwise(RotateRegionClockwise(whole, catalog), catalog))
-        << entry.name << ": half turn";
+  const std::vector<RealTrack> tracks = RealTracks();
+  ASSERT_GE(tracks.size(), 10u);
+  for (const RealTrack& track : tracks) {
+    const Bytes whole = SerializeRegion(track.grid, 1, 1, GRID_SIZE, GRID_SIZE);
+    Bytes clockwise = whole;
+    for (int i = 0; i < 4; ++i) clockwise = RotateRegionClockwise(clockwise, catalog);
+    ExpectSameElements(track.grid, clockwise, track.name + ": four clockwise turns");
+    ExpectSameElements(track.grid, RotateRegionCounterClockwise(RotateRegionClockwise(whole, catalog), catalog),
+                       track.name + ": there and back");
+    ExpectSameElements(track.grid, FlipRegionHorizontal(FlipRegionHorizontal(whole, catalog), catalog),
+                       track.name + ": mirrored east-west twice");
+    ExpectSameElements(track.grid, FlipRegionVertical(FlipRegionVertical(whole, catalog), catalog),
+                       track.name + ": mirrored north-south twice");
   }
-  EXPECT_GE(tracks, 3);  // most real tracks are clean
+}
+
+TEST(TransformsOnRealTracks, ATurnKeepsEveryRoute) {
+  REQUIRE_SHARED_TRACKS();
+  const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
+  for (const RealTrack& track : RealTracks()) {
+    const TrackReport before = AnalyseTrack(track.grid, catalog, 7.2955, 1.0);
+    const Bytes whole = SerializeRegion(track.grid, 1, 1, GRID_SIZE, GRID_SIZE);
+    for (const Bytes& turned : {RotateRegionClockwise(whole, catalog), RotateRegionCounterClockwise(whole, catalog)}) {
+      const TrackReport after = AnalyseTrack(WithRegion(track.grid, turned), catalog, 7.2955, 1.0);
+      EXPECT_EQ(after.paths, before.paths) << track.name;
+      EXPECT_EQ(after.winning, before.winning) << track.name;
+      EXPECT_EQ(after.shortest_winning_tiles, before.shortest_winning_tiles) << track.name;
+    }
+  }
 }
 
 }  // namespace

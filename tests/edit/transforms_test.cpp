@@ -9,6 +9,8 @@ namespace {
 using fixture::BIG;
 using fixture::TALL;
 using fixture::WIDE;
+using fixture::STRAIGHT;
+using fixture::ACROSS;
 
 // A region from rows of element codes, all terrain 0.
 Bytes Elements(std::initializer_list<std::initializer_list<int>> rows) {
@@ -58,6 +60,14 @@ TEST(Transforms, FixturesOfMultiCellElements) {
        Elements({{0x04, 0, 0, 0}, {0, 0, 0, 0x05}}), Elements({{0, 0x05}, {0, 0}, {0, 0}, {0x04, 0}})},
       {"half an element cut by the edge turns into a lone filler", RegionTransform::RotateClockwise,
        Elements({{FILLER_SIDE}}), Elements({{FILLER_SIDE}})},
+      {"elements in the filler cells of a 2 x 2 all survive a turn", RegionTransform::RotateClockwise,
+       Elements({{BIG, STRAIGHT}, {ACROSS, 0x06}}), Elements({{STRAIGHT, 0x0B}, {0x06, ACROSS}})},
+      {"elements in the filler cells of a 2 x 2 all survive a mirroring", RegionTransform::FlipHorizontal,
+       Elements({{BIG, STRAIGHT, 0}, {ACROSS, FILLER_CORNER, 0}}), Elements({{0, STRAIGHT, 0x0C}, {0, FILLER_CORNER, ACROSS}})},
+      {"a 2 x 2 cut by the edge keeps its code", RegionTransform::RotateClockwise, Elements({{BIG, FILLER_SIDE}}),
+       Elements({{0x0B}, {FILLER_SIDE}})},
+      {"a filler the file lacked is added", RegionTransform::RotateClockwise,
+       Elements({{BIG, FILLER_SIDE}, {FILLER_BOTTOM, 0}}), Elements({{0x0B, FILLER_SIDE}, {FILLER_BOTTOM, FILLER_CORNER}})},
   };
   for (const Case& c : cases) EXPECT_EQ(TransformRegion(c.transform, c.in, catalog), c.out) << c.what;
 }
@@ -73,6 +83,11 @@ TEST(Transforms, FourTurnsAndTwoFlipsGiveTheInputBack) {
   }
   EXPECT_EQ(clockwise, in);
   EXPECT_EQ(counter, in);
+  const Bytes overlapped = Elements({{0, 0, 0, 0}, {0, BIG, STRAIGHT, 0}, {0, FILLER_BOTTOM, 0x06, 0}, {0, 0, 0, 0}});
+  clockwise = overlapped;
+  for (int i = 0; i < 4; ++i) clockwise = RotateRegionClockwise(clockwise, catalog);
+  EXPECT_EQ(clockwise, overlapped);
+  EXPECT_EQ(RotateRegionCounterClockwise(RotateRegionClockwise(overlapped, catalog), catalog), overlapped);
   const Bytes wide_row = Elements({{0x04, WIDE, FILLER_SIDE, 0}});
   EXPECT_EQ(FlipRegionHorizontal(FlipRegionHorizontal(wide_row, catalog), catalog), wide_row);
 }

@@ -25,17 +25,17 @@ TEST(BrowserView, LongListsScrollAndPage) {
 }
 
 TEST(BrowserView, TypedNamesJump) {
-  std::vector<std::string> entries = {"* - Tracks - ", "*..", "*sub"};
-  for (int i = 0; i < 40; ++i) entries.push_back("f" + std::to_string(100 + i) + ".trk");
-  entries.push_back("zoom.trk");
-  entries.push_back("Zorro.trk");
+  std::vector<BrowserEntry> entries = {ShortcutEntry("Tracks"), SubdirectoryEntry(".."), SubdirectoryEntry("sub")};
+  for (int i = 0; i < 40; ++i) entries.push_back(FileEntry("f" + std::to_string(100 + i) + ".trk"));
+  entries.push_back(FileEntry("zoom.trk"));
+  entries.push_back(FileEntry("Zorro.trk"));
   int count = static_cast<int>(entries.size());  // 45
   EXPECT_EQ(JumpBrowser(1, entries, "F110"), 14);
   EXPECT_EQ(JumpBrowser(1, entries, "ZO"), count - 17);
   EXPECT_EQ(JumpBrowser(5, entries, "nothing"), 5);
   EXPECT_EQ(JumpBrowser(5, entries, "su"), 5);  // directories only match a text with "*"
   EXPECT_EQ(JumpBrowser(5, entries, "*s"), 3);
-  std::vector<std::string> few = {"a.trk", "b.trk"};
+  std::vector<BrowserEntry> few = {FileEntry("a.trk"), FileEntry("b.trk")};
   EXPECT_EQ(JumpBrowser(1, few, "b"), 1);
 }
 

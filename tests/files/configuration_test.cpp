@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files/file_test_support.h"
 #include "test_support.h"
 
@@ -99,9 +101,15 @@ TEST(Configuration, DirectoriesAndShortcuts) {
   EXPECT_EQ(full.settings.shortcuts.back().name, "d9");
   EXPECT_EQ(full.track_directory, "/late/");
 
-  // An empty track path is the program's own directory, never the root.
+  // An empty track path is the directory the user started in, never the root
+  // and never the program's own folder (the build, which `make clean` deletes).
+  ScratchDirectory started;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(started.path);
   Parsed empty = Parse("tracks=");
-  EXPECT_EQ(empty.track_directory, ProgramDirectory());
+  std::filesystem::current_path(before);
+  EXPECT_EQ(empty.track_directory, WithTrailingSeparator(std::filesystem::canonical(started.path).string()));
+  EXPECT_NE(empty.track_directory, ProgramDirectory());
 }
 
 TEST(CarList, Lines) {

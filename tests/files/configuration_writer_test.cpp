@@ -132,6 +132,29 @@ TEST(ConfigurationWriter, WrittenFileReadsBackToTheSameSettings) {
   EXPECT_EQ(read.default_author, "Anonymous");
 }
 
+TEST(ConfigurationWriter, ValuesWithSemicolonsAndQuotesReadBackExactly) {
+  const std::string values[] = {"Ann; Bob", "\"Quoted\" Name", "a;\"b\";c", "; Nobody", "Ann \"the\" Ace"};
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value);
+    Settings written;
+    written.default_author = value;
+    written.shortcuts = {{"Tracks", "/races;2024/"}, {"Stunts", "/games;x/"}, {"Con;test", "/c;d/"}};
+    Settings read;
+    std::string track_directory;
+    ParseConfiguration(ConfigurationText(written, "/races;2024/"), read, track_directory);
+    EXPECT_EQ(read.default_author, value);
+    EXPECT_EQ(read.shortcuts, written.shortcuts);
+    EXPECT_EQ(track_directory, "/races;2024/");
+  }
+  // Values without them are written as they always were; a comment after a
+  // quoted value is still a comment.
+  EXPECT_NE(ConfigurationText(Sample(), "/races/").find("\r\nauthor=Zoë Racer\r\n"), std::string::npos);
+  Settings read;
+  std::string track_directory;
+  ParseConfiguration("author=\"Ann; Bob\" ; the two of us\r\nauthor2=x\r\n", read, track_directory);
+  EXPECT_EQ(read.default_author, "Ann; Bob");
+}
+
 TEST(ConfigurationWriter, FailedWriteKeepsTheOldFile) {
   ScratchDirectory home;
   const std::string old_text(4000, ';');

@@ -177,7 +177,7 @@ TEST(Metadata, TextFormLines) {
       {"[smdf]\r\nno equals sign\r\nunknown=1\r\n", "", {}, 7, -1},
       {"[smdf]\r\ntitle=" + std::string(100, 'a') + "\r\n", std::string(64, 'a'), {}, 7, -1},
       {"[smdf]\r\ntitle=" + std::string(70, 'a') + "\xC3\xA9" + std::string(1 << 20, 'b') + "\r\n", std::string(64, 'a'), {}, 7, -1},
-      {"[smdf]\r\ntitle=a\xFF\xC3(b\xC3\xA9\r\n", "a(b\xC3\xA9", {}, 7, -1},
+      {"[smdf]\r\ntitle=a\xFF\xC3(b\xC3\xA9\r\n", "a\xC3\xBF\xC3\x83(b\xC3\xA9", {}, 7, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.substr(0, 60));
@@ -233,8 +233,8 @@ TEST(Metadata, MalformedBinaryChunksEndTheParsingQuietly) {
        "A", "Before", false},
       {"Colr with a cut run", Block().Text("Titl", "T").Chunk("Colr", {1, 0xFF, 0xFF, 0xFF, 0xFF, 3, 1}).Text("Autr", "A").bytes,
        "T", "A", "Before", true},
-      {"invalid UTF-8 dropped", Block().Text("Titl", "a\x80\xE2\x82z\xF8").Text("Autr", "\xED\xA0\x80ok").bytes, "az", "ok",
-       "Before", false},
+      {"bytes that are no UTF-8 read as Latin-1", Block().Text("Titl", "a\x80\xE2\x82z\xF8").Text("Autr", "\xED\xA0\x80ok").bytes,
+       "a\xC2\x80\xC3\xA2\xC2\x82z\xC3\xB8", "\xC3\xAD\xC2\xA0\xC2\x80ok", "Before", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,6 +246,24 @@ TEST(Metadata, MalformedBinaryChunksEndTheParsingQuietly) {
     EXPECT_EQ(loaded.grid.At(1, 1).border_colour != 0, c.coloured);
     EXPECT_EQ(loaded.grid.At(2, 1).border_colour, 0u);
   }
+}
+
+// Older tracks wrote their texts in Latin-1; UTF-8 within them stays UTF-8.
+TEST(Metadata, TextsThatAreNotUtf8AreReadAsLatin1) {
+  const std::string cafe = "Caf\xE9 R\xF6ssli", juergen = "J\xFCrgen", mixed = "Z\xC3\xBCrich \xFC";
+  const std::string cafe_utf8 = "Caf\xC3\xA9 R\xC3\xB6ssli", juergen_utf8 = "J\xC3\xBCrgen";
+  const Loaded binary = Read(Block().Text("Titl", cafe).Text("Autr", juergen).Text("Comm", mixed).bytes);
+  const Loaded text = Read(B("[smdf]\r\ntitle=" + cafe + "\r\nauthor=" + juergen + "\r\ncomment=" + mixed + "\r\n"));
+  for (const Loaded* loaded : {&binary, &text}) {
+    EXPECT_EQ(loaded->metadata.title, cafe_utf8);
+    EXPECT_EQ(loaded->metadata.author, juergen_utf8);
+    EXPECT_EQ(loaded->metadata.comment, "Z\xC3\xBCrich \xC3\xBC");
+  }
+  // Saved again, they are UTF-8 and read back unchanged.
+  TrackMetadata m = binary.metadata;
+  const Loaded again = Read(WriteTrackMetadata(m, binary.grid, StorageFormat::OneFile, 10.0));
+  EXPECT_EQ(again.metadata.title, cafe_utf8);
+  EXPECT_EQ(again.metadata.author, juergen_utf8);
 }
 
 TEST(Metadata, EditingTimeGrowsBetweenSaves) {

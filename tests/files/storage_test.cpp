@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include <filesystem>
 
 #include "files/file_test_support.h"
+#include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "files/track_hash.h"
+#include "model/clipboard.h"
 #include "test_support.h"
 
 namespace {
@@ -391,15 +403,206 @@ TEST(Storage, FailedWritesReportAndKeepTheOldFiles) {
   EXPECT_EQ(changed.metadata.session_start, 40.0);
   EXPECT_EQ(changed.metadata.editing_time, 300);
 
-  // The companion cannot replace a directory of its name: the track is written, the failure told.
+  // The companion cannot replace a directory of its name: nothing is written, the failure told.
   std::filesystem::create_directory(scratch.path + "DIR.smd");
-  EXPECT_EQ(changed.Save(scratch.path + "DIR.TRK", StorageFormat::TextSplit), TrackWriteResult::CompanionWriteFailed);
+  EXPECT_EQ(changed.Save(scratch.path + "DIR.TRK", StorageFormat::TextSplit), TrackWriteResult::WriteFailed);
   EXPECT_TRUE(DirectoryExists(scratch.path + "DIR.smd"));
+  EXPECT_FALSE(FileExists(scratch.path + "DIR.TRK"));
   // A directory named like a file cannot be written at all.
   EXPECT_EQ(changed.Save(path + "/x.trk", StorageFormat::OneFile), TrackWriteResult::WriteFailed);
   Session untouched;
   EXPECT_FALSE(untouched.Load(scratch.path + "missing.trk"));
   EXPECT_EQ(untouched.current_file_name, "");
+}
+
+// A FIFO nobody writes into, or a file of 200 GB with nothing of it on disk.
+void MakeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+void MakeHuge(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, 200LL << 30), 0);
+  ::close(fd);
+}
+
+TEST(Storage, EveryReaderTurnsAwayFifosAndHugeFiles) {
+  for (void (*make)(const std::string&) : {MakeFifo, MakeHuge}) {
+    ScratchDirectory scratch;
+    const std::string dir = scratch.path;
+    Session s;
+    make(dir + "BAD.TRK");
+    EXPECT_FALSE(s.Load(dir + "BAD.TRK"));
+    // A companion or registry that cannot be read is as if there were none.
+    ASSERT_TRUE(WriteFileAtomic(dir + "GOOD.TRK", Bytes(TRACK_BLOCK_SIZE, 0)));
+    make(dir + "GOOD.smd");
+    make(dir + REGISTRY_FILE_NAME);
+    s.context.registry_path = dir + REGISTRY_FILE_NAME;
+    ASSERT_TRUE(s.Load(dir + "GOOD.TRK"));
+    EXPECT_EQ(s.metadata.tool, "Stunts");
+    make(dir + HANDICAP_FILE_NAME);
+    ASSERT_TRUE(WriteFileAtomic(dir + CONFIGURATION_FILE_NAME, std::string("author=Ann\r\n")));
+    Settings settings;
+    std::string track_directory;
+    CarList cars;
+    ReadConfiguration(dir, settings, track_directory, cars);
+    EXPECT_EQ(settings.default_author, "Ann");
+    EXPECT_EQ(cars.cars.size(), 1u);
+    make(dir + CLIPBOARD_FILE_NAME);
+    Clipboard clipboard;
+    EXPECT_FALSE(SyncClipboardFile(clipboard, dir));
+    EXPECT_TRUE(clipboard.region.empty());
+  }
+}
+
+// Every cell coloured differently from its neighbour: the binary companion
+// holds 900 runs, more than twice the track's size.
+void ColourEveryCell(TrackGrid& grid) {
+  for (int y = 1; y <= GRID_SIZE; ++y)
+    for (int x = 1; x <= GRID_SIZE; ++x) grid.At(x, y).background_colour = (x + y) % 2 ? 0xFF103450 : 0xFFF8FCF8;
+}
+
+std::vector<std::string> Names(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Storage, SplitSaveThatCannotWriteTheCompanionKeepsBothOldFiles) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.path + "PAIR.TRK", companion = scratch.path + "PAIR.smd";
+  Session s;
+  s.metadata = Described();
+  ASSERT_EQ(s.Save(path, StorageFormat::BinarySplit), TrackWriteResult::Written);
+  const Bytes old_track = ReadBytes(path), old_companion = ReadBytes(companion);
+  Session changed = s;
+  changed.grid.At(1, 1).track = 0x22;
+  ColourEveryCell(changed.grid);
+  {
+    FileSizeLimit room_for_the_track_only(2000);
+    EXPECT_EQ(changed.Save(path, StorageFormat::BinarySplit), TrackWriteResult::WriteFailed);
+  }
+  EXPECT_EQ(ReadBytes(path), old_track);
+  EXPECT_EQ(ReadBytes(companion), old_companion);
+  EXPECT_EQ(Names(scratch.path), (std::vector<std::string>{"PAIR.TRK", "PAIR.smd"}));
+}
+
+// A save killed at any moment leaves, once the next load has finished what
+// it began, the track and its companion from the same save.
+TEST(Storage, KilledSplitSavesLeaveTrackAndCompanionAsAPair) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.path + "KILL.TRK";
+  std::mt19937 random(7);
+  for (StorageFormat format : {StorageFormat::BinarySplit, StorageFormat::TextSplit}) {
+    for (int round = 0; round < 60; ++round) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Session s;
+        for (std::uint8_t version = 1;; version = version % 200 + 1) {
+          s.grid.At(1, 1).track = version;
+          s.metadata.title = "version " + std::to_string(version);
+          s.Save(path, format);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 8000));
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      Session loaded;
+      if (!loaded.Load(path)) continue;  // killed before its first save
+      SCOPED_TRACE(round);
+      EXPECT_EQ(loaded.metadata.title, "version " + std::to_string(loaded.grid.At(1, 1).track));
+    }
+  }
+}
+
+TEST(Storage, LongestNameSavesInEveryFormat) {
+  ScratchDirectory scratch;
+  const std::string name = std::string(235, 'n') + ".trk";  // 239 characters, within the system's 255
+  for (StorageFormat format : ALL_FORMATS) {
+    SCOPED_TRACE(static_cast<int>(format));
+    Session s;
+    s.metadata = Described();
+    EXPECT_EQ(s.Save(scratch.path + name, format), TrackWriteResult::Written);
+    EXPECT_EQ(s.current_file_name, name);
+  }
+}
+
+TEST(Storage, LinksAreWrittenThroughAndReadOnlyFilesRefused) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  std::filesystem::create_directory(dir + "real");
+  Session s;
+  s.metadata = Described();
+  ASSERT_EQ(s.Save(dir + "real/REAL.TRK", StorageFormat::Raw), TrackWriteResult::Written);
+  std::filesystem::create_symlink("real/REAL.TRK", dir + "LINK.TRK");
+  std::filesystem::create_hard_link(dir + "real/REAL.TRK", dir + "HARD.TRK");
+
+  s.grid.At(1, 1).track = 0x11;
+  ASSERT_EQ(s.Save(dir + "LINK.TRK", StorageFormat::OneFile), TrackWriteResult::Written);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "LINK.TRK"));
+  EXPECT_GT(ReadBytes(dir + "real/REAL.TRK").size(), TRACK_BLOCK_SIZE);
+  EXPECT_EQ(ReadBytes(dir + "HARD.TRK"), ReadBytes(dir + "real/REAL.TRK"));  // one file, three names
+  s.grid.At(1, 1).track = 0x22;
+  ASSERT_EQ(s.Save(dir + "HARD.TRK", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_EQ(std::filesystem::hard_link_count(dir + "HARD.TRK"), 2u);
+  EXPECT_EQ(ReadBytes(dir + "real/REAL.TRK"), WriteTrackBlock(s.grid));
+
+  // A read-only track, or a read-only companion of a split save: refused, nothing changed.
+  ASSERT_EQ(s.Save(dir + "RO.TRK", StorageFormat::BinarySplit), TrackWriteResult::Written);
+  const Bytes track = ReadBytes(dir + "RO.TRK"), companion = ReadBytes(dir + "RO.smd");
+  for (const char* protect : {"RO.TRK", "RO.smd"}) {
+    SCOPED_TRACE(protect);
+    std::filesystem::permissions(dir + protect, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    Session changed = s;
+    changed.grid.At(2, 2).track = 0x33;
+    EXPECT_EQ(changed.Save(dir + "RO.TRK", StorageFormat::BinarySplit), TrackWriteResult::WriteProtected);
+    EXPECT_EQ(ReadBytes(dir + "RO.TRK"), track);
+    EXPECT_EQ(ReadBytes(dir + "RO.smd"), companion);
+    std::filesystem::permissions(dir + protect, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+  EXPECT_STREQ(TrackWriteMessage(TrackWriteResult::WriteProtected), "The file is read-only: track not saved");
+}
+
+TEST(Storage, StaleCompanionIsDeletedOnlyWhenItBelongsToTheTrackSaved) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  Session v1;
+  v1.metadata = Described();
+  ASSERT_EQ(v1.Save(dir + "ZCT.v1.trk", StorageFormat::BinarySplit), TrackWriteResult::Written);
+  // Another track of the same name start, saved without a companion: ZCT.smd stays v1's.
+  Session v2;
+  ASSERT_EQ(v2.Save(dir + "ZCT.v2.trk", StorageFormat::OneFile), TrackWriteResult::Written);
+  ASSERT_EQ(v2.Save(dir + "ZCT.v2.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  Session reloaded;
+  ASSERT_TRUE(reloaded.Load(dir + "ZCT.v1.trk"));
+  EXPECT_EQ(reloaded.metadata.title, Described().title);
+  // A companion left behind by no saved track is not the new track's either.
+  ASSERT_TRUE(WriteFileAtomic(dir + "NEW.smd", std::string("[smdf]\r\ntitle=Other\r\n")));
+  ASSERT_EQ(v2.Save(dir + "NEW.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_TRUE(FileExists(dir + "NEW.smd"));
+  // The only track of its name: its own companion goes.
+  ASSERT_EQ(v2.Save(dir + "NEW.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_FALSE(FileExists(dir + "NEW.smd"));
+  std::filesystem::remove(dir + "ZCT.v2.trk");
+  ASSERT_EQ(v1.Save(dir + "ZCT.v1.trk", StorageFormat::OneFile), TrackWriteResult::Written);
+  EXPECT_FALSE(FileExists(dir + "ZCT.smd"));
+}
+
+TEST(Storage, SavingRemovesTemporariesNobodyWritesAnyMore) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {".plyme-AbC123", "T.TRK.plyme-tmp-x1y2z3", ".plyme-Locked", ".plyme-Fresh"}) {
+    ASSERT_TRUE(WriteFileAtomic(dir + name, std::string("partial")));
+    if (std::string(name) != ".plyme-Fresh") std::filesystem::last_write_time(dir + name, an_hour_ago);
+  }
+  // Another editor still writing this one holds it locked.
+  const int writer = ::open((dir + ".plyme-Locked").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  Session s;
+  ASSERT_EQ(s.Save(dir + "T.TRK", StorageFormat::TextSplit), TrackWriteResult::Written);
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{".plyme-Fresh", ".plyme-Locked", "T.TRK", "T.smd"}));
+  ::close(writer);
 }
 
 }  // namespace

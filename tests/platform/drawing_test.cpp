@@ -37,6 +37,21 @@ TEST_F(HeadlessScreen, DrawingIsClippedToTheTarget) {
   EXPECT_EQ(GetPixel(nullptr, 0, 30), 0xFFFFFFFFu);
 }
 
+TEST_F(HeadlessScreen, BoxesWhollyOffTheTargetDrawNothing) {
+  Image image = CreateImage(8, 4, 0xFF000000);
+  const Image before = image;
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  for (Box b : {Box{9, 0, 15, 3}, Box{-9, 0, -2, 3}, Box{0, 5, 7, 9}, Box{0, -6, 7, -1}, Box{20, 1, 8, 2}}) {
+    SCOPED_TRACE(b.x1);
+    FillBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF);
+    FillBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF, DASH_DOTTED);
+    DrawBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF);
+    EXPECT_EQ(image.pixels, before.pixels);
+  }
+}
+
 TEST_F(HeadlessScreen, CircleIsSymmetricAndFloodFillStopsAtItsBorder) {
   const Colour border = 0xFFFF0000, fill = 0xFF00FF00;
   Image image = CreateImage(21, 21, 0xFF000000);

@@ -1,11 +1,12 @@
 // The SDL2 backend on SDL's "dummy" video driver: events pushed into SDL's queue
-// come out as the program's key strings and mouse states.
+// come out in the input frames as the program's key strings, pointer and buttons.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/input_frame.h"
 #include "platform/screen.h"
 
 namespace {
@@ -18,14 +19,20 @@ class WindowBackend : public ::testing::Test {
     options.backend = Backend::Window;
     ConfigureScreen(options);
     ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0) << SDL_GetError();
-    while (!PollKey().empty()) {
-    }
+    NextInputFrame(0);
+    DropKeys();
   }
   void TearDown() override { CloseScreen(); }
 
-  static void PushKey(SDL_Keycode key, Uint16 mods = KMOD_NONE, SDL_Scancode scan = SDL_SCANCODE_UNKNOWN) {
+  // The oldest key of the next input frame, "" when none.
+  static std::string PollKey() {
+    NextInputFrame(0);
+    return TakeKey();
+  }
+  static void PushKey(SDL_Keycode key, Uint16 mods = KMOD_NONE, SDL_Scancode scan = SDL_SCANCODE_UNKNOWN,
+                      Uint32 type = SDL_KEYDOWN) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
+    e.type = type;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mods;
     e.key.keysym.scancode = scan;
@@ -73,10 +80,17 @@ TEST_F(WindowBackend, TypedTextArrivesAsCharactersAndF11OnlyAsAHeldKey) {
   EXPECT_EQ(PollKey(), "\xC3\xA9");
   // A tap shorter than a pass is still seen once.
   PushKey(SDLK_F11, KMOD_NONE, SDL_SCANCODE_F11);
+  PushKey(SDLK_F11, KMOD_NONE, SDL_SCANCODE_F11, SDL_KEYUP);
   EXPECT_EQ(PollKey(), "");
-  EXPECT_TRUE(IsKeyHeld(Held::F11));
-  EXPECT_FALSE(IsKeyHeld(Held::F11));
-  EXPECT_FALSE(IsKeyHeld(Held::F12));
+  EXPECT_TRUE(CurrentInput().KeyHeld(Held::F11));
+  EXPECT_FALSE(CurrentInput().KeyHeld(Held::F12));
+  EXPECT_FALSE(NextInputFrame(0).KeyHeld(Held::F11));
+  // A key held down stays held from frame to frame until it comes up.
+  PushKey(SDLK_LCTRL, KMOD_NONE, SDL_SCANCODE_LCTRL);
+  EXPECT_TRUE(NextInputFrame(0).KeyHeld(Held::CTRL));
+  EXPECT_TRUE(NextInputFrame(0).KeyHeld(Held::CTRL));
+  PushKey(SDLK_LCTRL, KMOD_NONE, SDL_SCANCODE_LCTRL, SDL_KEYUP);
+  EXPECT_FALSE(NextInputFrame(0).KeyHeld(Held::CTRL));
 }
 
 TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
@@ -90,9 +104,8 @@ TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
     drop.drop.file = SDL_strdup(name);
     SDL_PushEvent(&drop);
   }
-  PollKey();
-  EXPECT_EQ(TakeDroppedFile(), "/tmp/MY TRACK.TRK");
-  EXPECT_EQ(TakeDroppedFile(), "");
+  EXPECT_EQ(NextInputFrame(0).dropped_file, "/tmp/MY TRACK.TRK");
+  EXPECT_EQ(NextInputFrame(0).dropped_file, "");
 }
 
 TEST_F(WindowBackend, MouseClicksShorterThanAPassAndTheWheelCount) {
@@ -115,12 +128,19 @@ TEST_F(WindowBackend, MouseClicksShorterThanAPassAndTheWheelCount) {
     wheel.wheel.y = step;
     SDL_PushEvent(&wheel);
   }
-  MouseState first = ReadMouse();
+  const InputFrame& first = NextInputFrame(0);
   EXPECT_EQ(first.x, 12);
   EXPECT_EQ(first.y, 20);
-  EXPECT_EQ(first.buttons, 2);
+  EXPECT_EQ(first.Buttons(), BUTTON_RIGHT);
+  ASSERT_EQ(first.button_changes.size(), 2u);
+  EXPECT_EQ(first.button_changes[0].x, 12);
+  EXPECT_TRUE(first.button_changes[0].down);
+  EXPECT_FALSE(first.button_changes[1].down);
   EXPECT_EQ(first.wheel, 1);
-  EXPECT_EQ(ReadMouse().buttons, 0);
+  EXPECT_EQ(first.wheel_steps, 1);
+  const InputFrame& second = NextInputFrame(0);
+  EXPECT_EQ(second.Buttons(), 0);
+  EXPECT_EQ(second.wheel_steps, 0);
 }
 
 TEST_F(WindowBackend, ScaledWindowMapsPointerToImagePixelsAndBordersToNoPointer) {
@@ -135,7 +155,7 @@ TEST_F(WindowBackend, ScaledWindowMapsPointerToImagePixelsAndBordersToNoPointer)
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);
-    return ReadMouse();
+    return NextInputFrame(0).Mouse();
   };
   MouseState inside = pointer_at(26 + 2 * 352 + 1, 32 + 2 * 86);
   EXPECT_EQ(inside.x, 352);

@@ -60,6 +60,39 @@ TEST_F(GridDrawingTest, WaterAndOddTerrainMarkers) {
   EXPECT_EQ(Base(8, 2), SpriteColour(0, 12));
 }
 
+TEST_F(GridDrawingTest, WaterMeetingLandGetsAShore) {
+  constexpr Colour SAND = 0xFFD8C48A;
+  editor.show_grid = false;
+  grid.At(5, 5).terrain = 1;  // water, grass to the north and west
+  grid.At(6, 5).terrain = 1;
+  grid.At(5, 6).terrain = 2;  // water in its south-west half: its north edge is land
+  grid.At(4, 6).terrain = 1;
+  grid.At(1, 1).terrain = 1;  // beyond the grid's edge is no land
+  grid.At(2, 1).terrain = 1;
+  grid.At(1, 2).terrain = 1;
+  for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{5, 5}, {6, 5}, {5, 6}, {4, 6}, {1, 1}})
+    Draw(x, y);
+  EXPECT_EQ(Pixel(5, 5, 10, 0), SAND);
+  EXPECT_EQ(Pixel(5, 5, 10, 1), SAND);
+  EXPECT_EQ(Pixel(5, 5, 10, 2), Terrain(1));
+  EXPECT_EQ(Pixel(5, 5, 0, 10), SAND);
+  EXPECT_EQ(Pixel(5, 5, 21, 10), Terrain(1)) << "water beside water";
+  EXPECT_EQ(Pixel(5, 5, 10, 21), SAND) << "the coast half's north edge is land";
+  EXPECT_EQ(Pixel(6, 5, 21, 10), SAND);
+  EXPECT_EQ(Pixel(5, 6, 0, 10), Terrain(2)) << "its west edge meets water";
+  EXPECT_EQ(Pixel(5, 6, 10, 21), SAND);
+  // (4, 6) has water east and north-east, grass north: a shore along the top.
+  EXPECT_EQ(Pixel(4, 6, 10, 0), SAND);
+  EXPECT_EQ(Pixel(4, 6, 21, 10), Terrain(1));
+  EXPECT_EQ(Pixel(1, 1, 0, 10), Terrain(1));
+  EXPECT_EQ(Pixel(1, 1, 10, 0), Terrain(1));
+  EXPECT_EQ(Pixel(1, 1, 21, 21), SAND) << "grass across the south-east corner only";
+  // Land draws no shore.
+  grid.At(7, 5).terrain = 0;
+  Draw(7, 5);
+  EXPECT_EQ(Pixel(7, 5, 0, 10), Terrain(0));
+}
+
 TEST_F(GridDrawingTest, ChainPiecesJoinTheirLikeNeighbours) {
   for (int y = 3; y <= 5; ++y) grid.At(2, y).track = 0x42;
   grid.At(2, 8).track = 0x42;

@@ -2,7 +2,7 @@
 // headless screen with the program's own loader and puts:
 //   sheet_screenshot HOME/ OUT_DIR/ [TRACK.trk ...]
 // writes palette_screen.png (the twelve palette pages as the panel draws
-// them), palette_screen_low_colour.png (the same in the 16-bit mode) and, per track, track_NAME.png (terrain and pieces of the track), each
+// them), palette_screen_low_colour.png (the same in the 16-bit mode) and, per track, track_NAME.png (the track as the grid draws it), each
 // also at 200 % as *_2x.png.
 #include <cstdio>
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/headless_script.h"
 #include "platform/screen.h"
 #include "render/bitmap_font.h"
+#include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
 #include "ui/text_encoding.h"
 
@@ -69,28 +70,21 @@ void DrawPalettePages(const SpriteSheet& sheet, bool low_colour) {
   PutImage(nullptr, 16, 420, sheet.image, {0, 264, 659, 571}, blend);
 }
 
-// Terrain, then the piece (the owner's part on filler cells), as the grid shows them.
+// The track as the editor's grid shows it (grid lines off), by the editor's
+// own cell drawing, so chains, fillers and shores look as they do there.
 void DrawTrack(const SpriteSheet& sheet, const TileCatalog& catalog, const TrackGrid& grid) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BACKGROUND);
-  for (int y = 1; y <= GRID_SIZE; ++y) {
-    for (int x = 1; x <= GRID_SIZE; ++x) {
-      int px = 16 + 22 * (x - 1), py = 16 + 22 * (y - 1);
-      std::uint8_t t = grid.At(x, y).terrain, e = grid.At(x, y).track;
-      if (t < TERRAIN_CODES) DrawTile(sheet, catalog.terrains[t].sprite_column + 2, catalog.terrains[t].sprite_row + 1, nullptr, px, py, false);
-      else DrawTile(sheet, 6, 12, nullptr, px, py, false);
-      int dx = 0, dy = 0;
-      if (e == 0xFF || e == 0xFD) dx = 1;
-      if (e == 0xFE || e == 0xFD) dy = 1;
-      std::uint8_t owner = (dx || dy) ? grid.At(x - dx, y - dy).track : e;
-      const TileInfo& info = catalog.tiles[owner];
-      if ((dx || dy) && (x - dx < 1 || y - dy < 1 || (dx && info.width < 2) || (dy && info.height < 2))) continue;
-      if (owner >= 0xB6 && owner <= 0xFC) {
-        DrawTile(sheet, 6, 14, nullptr, px, py, false);
-        continue;
-      }
-      DrawTile(sheet, info.sprite_column + dx, info.sprite_row + dy, nullptr, px, py, false);
-    }
-  }
+  EditorState editor;
+  editor.show_grid = false;
+  editor.show_conflicts = false;
+  GridScene scene;
+  scene.grid = &grid;
+  scene.catalog = &catalog;
+  scene.editor = &editor;
+  scene.sheet = &sheet;
+  scene.origin_x = 16;
+  scene.origin_y = 16;
+  DrawGrid(scene);
 }
 
 std::string BaseName(const std::string& path) {

@@ -42,6 +42,8 @@ Pt RightOf(Pt travel);        // right-hand normal of a direction (y down)
 Pt OpeningPoint(const Opening& o, int w, int h);
 
 // 0xAARRGGBB, not premultiplied.
+// The opaque colour u of the way from a to b.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double u);
 void SetColour(cairo_t* cr, std::uint32_t argb);
 void FillRect(cairo_t* cr, double x, double y, double w, double h, std::uint32_t argb);
 // A crisp 1-px rectangle outline on the pixel grid (x, y the top-left pixel).
@@ -67,11 +69,16 @@ constexpr std::uint32_t WATER = 0xFF2A5EAE, RIPPLE = 0xFF4A7EC8, SAND = 0xFFD8C4
 constexpr std::uint32_t PAVED = 0xFF5C5C62, PAVED_EDGE = 0xFF34343A, DASH = 0xFFE6E6E6;
 constexpr std::uint32_t DIRT = 0xFF9A6A3C, DIRT_SPECK = 0xFF7C5230, DIRT_EDGE = 0xFF5E3E22;
 constexpr std::uint32_t ICE = 0xFFC4E4F2, GLINT = 0xFFFFFFFF, ICE_EDGE = 0xFF7FA8BC;
-constexpr std::uint32_t DECK = 0xFF8C8C94, RAIL = 0xFF3A3A42, SHADOW = 0x66000000, PILLAR = 0xFF6A6A70;
+// Raised roads: a deck clearly lighter than the road between dark rails.
+constexpr std::uint32_t DECK = 0xFFB2B2BA, DECK_LINE = 0xFF8A8A92, RAIL = 0xFF3A3A42, SHADOW = 0x66000000;
+constexpr std::uint32_t PILLAR = 0xFF9A9AA2, PILLAR_EDGE = 0xFF2A2A30;
+constexpr std::uint32_t WALL = 0xFF8A8680, WALL_EDGE = 0xFF4E4B47, TRUSS = 0xFFC8CCD4;
 constexpr std::uint32_t BANK_HIGH = 0xFF7A7A82, BANK_LOW = 0xFF4A4A50, KERB_RED = 0xFFD83030;
 constexpr std::uint32_t PIPE = 0xFFAEB6C0, PIPE_LIGHT = 0xFFE0E6EC, PIPE_EDGE = 0xFF525A66,
                         OBSTACLE = 0xFFE08A2C;
-constexpr std::uint32_t ROOF = 0xFF4A3A2C, PORTAL = 0xFF2A2018;
+constexpr std::uint32_t TUNNEL_GRASS = 0xFF5C9A44, TUNNEL_GRASS_LIGHT = 0xFF76B45A, TUNNEL_GRASS_DARK = 0xFF43763A,
+                        TUNNEL_EARTH = 0xFF7A5C3A, TUNNEL_EDGE = 0xFF2A2218, PORTAL_STONE = 0xFFA49C8C,
+                        PORTAL = 0xFF0E0C0A;
 constexpr std::uint32_t MEDIAN = 0xFF3E7E36;
 constexpr std::uint32_t CHEVRON = 0xFFF0D000, RIBBON = 0xFFD8D8DE;
 constexpr std::uint32_t SLALOM_RED = 0xFFE03C3C;

@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include <cmath>
+
 int SideFromLetter(char c) {
   switch (c) {
     case 'N': return SIDE_N;
@@ -61,3 +63,11 @@ void StrokeSegment(cairo_t* cr, double x1, double y1, double x2, double y2, doub
 
 void Crisp(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }
 void Smooth(cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD); }
+
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double u) {
+  auto channel = [&](int shift) {
+    double x = (a >> shift & 0xFF) + ((b >> shift & 0xFF) - double(a >> shift & 0xFF)) * u;
+    return static_cast<std::uint32_t>(std::lround(x)) << shift;
+  };
+  return 0xFF000000 | channel(16) | channel(8) | channel(0);
+}

@@ -121,52 +121,59 @@ void GroundRoad(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& ro
   }
 }
 
-void Shadow(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width, double dx = 2,
-            double dy = 2) {
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  StrokeRoutes(cr, f, routes, width, SHADOW);
-  cairo_restore(cr);
+// The one drop shadow of everything raised: the light comes from the north-
+// west, so the shadow falls 2 pixels east of a north-south deck and 2 pixels
+// south of an east-west one; a curve gets both, and the shadows of
+// neighbouring pieces meet at the cell edge.
+constexpr double SHADOW_DROP = 2;
+
+void RaisedShadow(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width) {
+  cairo_push_group(cr);
+  for (Pt drop : {Pt{SHADOW_DROP, 0}, Pt{0, SHADOW_DROP}}) {
+    cairo_save(cr);
+    cairo_translate(cr, drop.x, drop.y);
+    StrokeRoutes(cr, f, routes, width, 0xFF000000);
+    cairo_restore(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, (SHADOW >> 24) / 255.0);
 }
 
-// Stubs of a cross beam under the deck, seen on both sides of it.
+// The side of a straight route that faces the shadow (south or east).
+Pt ShadowSide(Pt travel) {
+  Pt n = RightOf(travel);
+  return n.x + n.y > 0 ? n : n * -1;
+}
+
+// A pillar under the deck: a block standing out on both sides of it, lit on
+// top, with the same shadow as the deck.  Drawn before the deck.
 void Pillar(cairo_t* cr, Pt at, Pt travel) {
   Pt n = RightOf(travel);
-  Smooth(cr);
-  StrokeSegment(cr, at.x - n.x * 9, at.y - n.y * 9, at.x + n.x * 9, at.y + n.y * 9, 3, PILLAR);
-  SetColour(cr, RAIL);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, at.x - n.x * 9 - 1.5, at.y - n.y * 9 - 1.5, 3, 3);
-  cairo_rectangle(cr, at.x + n.x * 9 - 1.5, at.y + n.y * 9 - 1.5, 3, 3);
-  cairo_stroke(cr);
+  auto block = [&](Pt offset, double half_along, double half_across, std::uint32_t colour) {
+    Pt c = at + offset;
+    Pt p[4] = {c + travel * half_along + n * half_across, c + travel * half_along - n * half_across,
+               c - travel * half_along - n * half_across, c - travel * half_along + n * half_across};
+    cairo_move_to(cr, p[0].x, p[0].y);
+    for (int i = 1; i < 4; ++i) cairo_line_to(cr, p[i].x, p[i].y);
+    cairo_close_path(cr);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+  };
+  bool straight = std::fabs(travel.x) < 1e-9 || std::fabs(travel.y) < 1e-9;
+  straight ? Crisp(cr) : Smooth(cr);
+  block(Pt{SHADOW_DROP, SHADOW_DROP}, 2, 9, SHADOW);
+  block({0, 0}, 2, 9, PILLAR_EDGE);
+  block({0, 0}, 1, 8, PILLAR);
 }
 
-constexpr std::uint32_t STONE = 0xFF8A7A64, STONE_JOINT = 0xFF5E5244, TRUSS = 0xFFC8CCD4;
-
-// Lattice girders along both sides of a straight span: a bridge with nothing under it.
-void Truss(cairo_t* cr, const ElementFacts& f, const Route& r) {
-  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-  Pt t = Inward(r.a.side), n = RightOf(t);
-  double length = std::hypot((B - A).x, (B - A).y);
-  Smooth(cr);
-  for (double side : {-1.0, 1.0}) {
-    Pt a = A + n * (7.5 * side), b = B + n * (7.5 * side);
-    StrokeSegment(cr, a.x, a.y, b.x, b.y, 4, RAIL);
-    SetColour(cr, TRUSS);
-    cairo_set_line_width(cr, 1);
-    for (double u = 0; u <= length; u += 3) {
-      Pt p = A + t * u + n * ((u / 3) - 2 * std::floor(u / 6) > 0.5 ? 6.2 * side : 8.8 * side);
-      if (u == 0) cairo_move_to(cr, p.x, p.y);
-      else cairo_line_to(cr, p.x, p.y);
-    }
-    cairo_stroke(cr);
-  }
-}
+// Rails and deck of every raised road, at the same columns everywhere (rails
+// 2 pixels each side of an 8-pixel deck), so ramps, corners and spans join.
+constexpr double RAISED_WIDTH = ROAD_WIDTH + 2, DECK_WIDTH = ROAD_WIDTH - 2;
 
 void Deck(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
-  StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, RAIL);
-  StrokeRoutes(cr, f, routes, ROAD_WIDTH - 2, DECK);
-  DashRoutes(cr, f, routes, 1, 0xFFB4B4BC, 3, 3, 0, 0.5);
+  StrokeRoutes(cr, f, routes, RAISED_WIDTH, RAIL);
+  StrokeRoutes(cr, f, routes, DECK_WIDTH, DECK);
+  DashRoutes(cr, f, routes, 1, DECK_LINE, 3, 3, 0, 0.5);
 }
 
 // A filled triangle pointing along `travel`, centred at `at`.
@@ -271,50 +278,58 @@ void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   Arrow(cr, b, Inward(branch.side) * -1, 2.2, 0xFFFFFFFF, 0xFF202020);
 }
 
+// Points along a route's centre line, evenly spaced by cairo's flattening.
+std::vector<Pt> RoutePoints(cairo_t* cr, const ElementFacts& f, const Route& r) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  AddRoute(cr, f, r);
+  cairo_path_t* path = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  std::vector<Pt> pts;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    if (path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+      pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+  cairo_path_destroy(path);
+  cairo_restore(cr);
+  return pts;
+}
+
+// The sides of the raised roads, outside the rails: a solid road stands on
+// concrete walls, a span hangs between lattice girders.
+void Walls(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
+  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 4, WALL_EDGE);
+  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 2, WALL);
+  for (double side : {-6.5, 6.5}) DashRoutes(cr, f, routes, 1, WALL_EDGE, 1, 3, 1, side);
+}
+
+void Girders(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
+  for (double side : {-8.0, 8.0}) StrokeRoutes(cr, f, routes, 2, RAIL, side);
+  for (double side : {-6.5, 6.5}) DashRoutes(cr, f, routes, 1, TRUSS, 1, 1, 0, side);
+}
+
 void DrawElevatedRoad(cairo_t* cr, const ElementFacts& f) {
   auto routes = TwoWay(f);
-  if (f.kind == "elevatedCorner") {
-    Shadow(cr, f, routes, ROAD_WIDTH + 2, 3, 3);
-    // Pillars on the arc: a quarter of the way and three quarters along.
-    for (double t : {0.25, 0.75}) {
-      cairo_save(cr);
-      AddRoute(cr, f, routes[0]);
-      cairo_path_t* path = cairo_copy_path_flat(cr);
-      cairo_new_path(cr);
-      std::vector<Pt> pts;
-      for (int i = 0; i < path->num_data; i += path->data[i].header.length)
-        pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
-      cairo_path_destroy(path);
-      cairo_restore(cr);
-      std::size_t k = static_cast<std::size_t>(t * (pts.size() - 1));
-      Pt d = pts[std::min(k + 1, pts.size() - 1)] - pts[k > 0 ? k - 1 : 0];
-      double len = std::hypot(d.x, d.y);
-      Pillar(cr, pts[k], d * (1 / len));
-    }
-    Deck(cr, f, routes);
-    return;
-  }
   Route r = routes[0];
-  Pt t = Inward(r.a.side);
-  Pt mid = Middle(f);
   if (f.kind == "solidRoad") {
-    Shadow(cr, f, routes, ROAD_WIDTH + 8, 2, 2);
-    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 8, RAIL);
-    StrokeRoutes(cr, f, routes, ROAD_WIDTH + 6, STONE);
-    // Courses of the walls.
-    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 0, 7.5);
-    DashRoutes(cr, f, routes, 1, STONE_JOINT, 2, 2, 2, -7.5);
-    Deck(cr, f, routes);
-    return;
+    RaisedShadow(cr, f, routes, RAISED_WIDTH + 4);
+    Walls(cr, f, routes);
+  } else if (f.kind == "elevatedSpan") {
+    RaisedShadow(cr, f, routes, RAISED_WIDTH + 6);
+    Girders(cr, f, routes);
+  } else {
+    RaisedShadow(cr, f, routes, RAISED_WIDTH);
+    if (f.kind == "elevatedCorner") {
+      // Pillars a quarter and three quarters along the curve.
+      std::vector<Pt> pts = RoutePoints(cr, f, r);
+      for (double u : {0.25, 0.75}) {
+        std::size_t k = static_cast<std::size_t>(u * (pts.size() - 1));
+        Pt d = pts[std::min(k + 1, pts.size() - 1)] - pts[k > 0 ? k - 1 : 0];
+        Pillar(cr, pts[k], d * (1 / std::hypot(d.x, d.y)));
+      }
+    } else {
+      Pillar(cr, Middle(f), Inward(r.a.side));
+    }
   }
-  if (f.kind == "elevatedSpan") {
-    Shadow(cr, f, routes, ROAD_WIDTH + 6, 4, 4);
-    Truss(cr, f, r);
-    Deck(cr, f, routes);
-    return;
-  }
-  Shadow(cr, f, routes, ROAD_WIDTH + 2, 2, 2);
-  Pillar(cr, mid, t);
   Deck(cr, f, routes);
 }
 
@@ -326,92 +341,78 @@ void DrawSpanOverRoad(cairo_t* cr, const ElementFacts& f) {
     (a->edge == "raised" ? deck : ground).push_back({*a, *b});
   }
   GroundRoad(cr, f, ground, "paved");
-  Shadow(cr, f, deck, ROAD_WIDTH + 2, 2, 2);
+  RaisedShadow(cr, f, deck, RAISED_WIDTH);
   Deck(cr, f, deck);
 }
 
-// Ramps rise towards f.dir: plain road at the low end, deck at the high end.
+// Turns the drawing so that `travel` points up the picture, about the cell's
+// centre: quarter turns keep every pixel on the pixel grid.
+void TurnUpright(cairo_t* cr, Pt travel) {
+  cairo_translate(cr, CELL / 2.0, CELL / 2.0);
+  cairo_rotate(cr, std::atan2(travel.x, -travel.y));
+  cairo_translate(cr, -CELL / 2.0, -CELL / 2.0);
+}
+
+// Ramps rise towards f.dir, from plain road at the low end to the raised
+// road they join at the high end: the same rails, deck, sides and shadow as
+// that road there, growing from nothing at the low end.  Drawn in a frame
+// turned so the ramp climbs up the picture (column x across, row y along,
+// row 0 at the raised edge), where every part is a run of whole pixels.
 void DrawRamp(cairo_t* cr, const ElementFacts& f) {
   Route r = Towards(f, f.dir);
-  Pt t = Inward(r.a.side);
-  Pt n = RightOf(t);
-  Pt low = OpeningPoint(r.a, f.w, f.h), high = OpeningPoint(r.b, f.w, f.h);
-  Smooth(cr);
-  // Shadow wedge growing towards the raised end.
-  SetColour(cr, SHADOW);
-  Pt s1 = low + n * 6, s2 = high + n * 6 + Pt{3, 3}, s3 = high - n * 6 + Pt{3, 3}, s4 = low - n * 6;
-  cairo_move_to(cr, s1.x, s1.y);
-  cairo_line_to(cr, s2.x, s2.y);
-  cairo_line_to(cr, s3.x, s3.y);
-  cairo_line_to(cr, s4.x, s4.y);
-  cairo_fill(cr);
-  if (f.kind == "solidRamp" || f.kind == "bridgeRamp") {
-    // Side faces: a wedge from nothing at the low end to 4 px at the high end,
-    // solid stone or an open lattice.
-    for (double side : {-1.0, 1.0}) {
-      Pt a = low + n * (6 * side), b = high + n * (6 * side), c = high + n * (10 * side);
-      cairo_move_to(cr, a.x, a.y);
-      cairo_line_to(cr, b.x, b.y);
-      cairo_line_to(cr, c.x, c.y);
-      cairo_close_path(cr);
-      SetColour(cr, f.kind == "solidRamp" ? STONE : RAIL);
-      cairo_fill_preserve(cr);
-      SetColour(cr, RAIL);
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
-      if (f.kind == "bridgeRamp") {
-        SetColour(cr, TRUSS);
-        for (int k = 2; k <= 5; ++k) {
-          double u = k / 6.0;
-          Pt p = low + (high - low) * u + n * (6.5 * side);
-          Pt q = low + (high - low) * (u - 0.12) + n * ((6.5 + 3.5 * u) * side);
-          cairo_move_to(cr, p.x, p.y);
-          cairo_line_to(cr, q.x, q.y);
-        }
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-      } else {
-        SetColour(cr, STONE_JOINT);
-        Pt p = low + (high - low) * 0.7 + n * (6.5 * side), q = high + n * (6.5 * side);
-        cairo_move_to(cr, p.x, p.y);
-        cairo_line_to(cr, q.x, q.y);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-      }
+  const Pt t = Inward(r.a.side);  // low -> high
+  const double shadow_side = ShadowSide(t).x * RightOf(t).x + ShadowSide(t).y * RightOf(t).y;
+  cairo_save(cr);
+  TurnUpright(cr, t);
+  Crisp(cr);
+  // Columns counted from the shadowed side's mirror, so the shadow always
+  // lands on the south or east side of the world.
+  auto run = [&](int y, int x1, int x2, std::uint32_t colour) {
+    if (shadow_side < 0) std::swap(x1, x2), x1 = CELL - 1 - x1, x2 = CELL - 1 - x2;
+    FillRect(cr, x1, y, x2 - x1 + 1, 1, colour);
+  };
+  const bool solid = f.kind == "solidRamp", bridge = f.kind == "bridgeRamp";
+  for (int y = 0; y < CELL; ++y) {
+    const double h = 1 - (y + 0.5) / CELL;  // 0 at the low end, 1 at the raised edge
+    const int side = static_cast<int>(std::lround((solid ? 2 : bridge ? 3 : 0) * h));
+    const int drop = static_cast<int>(std::lround(SHADOW_DROP * h));
+    if (drop > 0) run(y, 17 + side, 16 + side + drop, SHADOW);
+    if (solid && side > 0) {
+      run(y, 5 - side, 4, WALL);
+      run(y, 17, 16 + side, WALL);
+      run(y, 5 - side, 5 - side, WALL_EDGE);
+      run(y, 16 + side, 16 + side, WALL_EDGE);
+    }
+    if (bridge && side > 0) {
+      std::uint32_t lattice = y % 2 ? TRUSS : 0x00000000;
+      if (side >= 2) run(y, 5 - side, 6 - side, RAIL), run(y, 15 + side, 16 + side, RAIL);
+      if (side >= 3 && lattice) run(y, 4, 4, lattice), run(y, 17, 17, lattice);
+    }
+    run(y, 5, 5, Mix(PAVED_EDGE, RAIL, h));
+    run(y, 16, 16, Mix(PAVED_EDGE, RAIL, h));
+    run(y, 6, 6, Mix(PAVED, RAIL, h));
+    run(y, 15, 15, Mix(PAVED, RAIL, h));
+    run(y, 7, 14, Mix(PAVED, DECK, h));
+  }
+  if (f.kind == "elevatedRamp") {
+    // The pillar under the raised end, then that end's deck over it.
+    for (int y = 2; y <= 5; ++y) {
+      run(y + 2, 4, 19, SHADOW);
+      run(y, 2, 19, y == 2 || y == 5 ? PILLAR_EDGE : PILLAR);
+      run(y, 2, 2, PILLAR_EDGE);
+      run(y, 19, 19, PILLAR_EDGE);
+    }
+    for (int y = 1; y <= 6; ++y) {
+      const double h = 1 - (y + 0.5) / CELL;
+      run(y, 5, 6, Mix(PAVED, RAIL, h));
+      run(y, 15, 16, Mix(PAVED, RAIL, h));
+      run(y, 7, 14, Mix(PAVED, DECK, h));
     }
   }
-  // The deck shades from road grey to deck grey.
-  cairo_pattern_t* g = cairo_pattern_create_linear(low.x, low.y, high.x, high.y);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
-  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, f.kind == "elevatedRamp" ? RAIL : PAVED_EDGE);
-  cairo_set_source(cr, g);
-  cairo_set_line_width(cr, ROAD_WIDTH);
-  AddRoute(cr, f, r);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(g);
-  if (f.kind == "elevatedRamp") {
-    Pillar(cr, low + (high - low) * 0.8, t);
-    // The deck over the pillar.
-    cairo_save(cr);
-    Pt m0 = low + (high - low) * 0.6;
-    double x0 = std::min(m0.x, high.x) - 8, y0 = std::min(m0.y, high.y) - 8;
-    cairo_rectangle(cr, x0, y0, std::fabs(high.x - m0.x) + 16, std::fabs(high.y - m0.y) + 16);
-    cairo_clip(cr);
-    StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
-    cairo_pattern_t* g2 = cairo_pattern_create_linear(low.x, low.y, high.x, high.y);
-    cairo_pattern_add_color_stop_rgb(g2, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
-    cairo_pattern_add_color_stop_rgb(g2, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
-    cairo_set_source(cr, g2);
-    cairo_set_line_width(cr, ROAD_WIDTH - 2);
-    AddRoute(cr, f, r);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(g2);
-    cairo_restore(cr);
-  }
+  cairo_restore(cr);
   Pt m = Middle(f);
   Chevron(cr, m - t * 3, t, 3.5, CHEVRON);
-  Chevron(cr, m + t * 3, t, 3.5, CHEVRON);
+  Chevron(cr, m + t * 4, t, 3.5, CHEVRON);
 }
 
 // Banked pieces: shaded across the width, high side light with a kerb.
@@ -521,36 +522,43 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
   }
 }
 
-// Tunnel pieces: the road under a roof; `portal_a` / `portal_b` mark the
-// openings that are tunnel mouths (a chain of tunnels has none inside).
+// Tunnel pieces: the road under a grassy mound running from edge to edge of
+// the cell; `portal_a` / `portal_b` open the first or second opening as a
+// dark arched mouth in a stone face, with the road running in.  A run of
+// tunnels has mouths only at its ends, so its roof is one.
 void DrawTunnelShape(cairo_t* cr, const ElementFacts& f, bool portal_a, bool portal_b) {
   Route r = TwoWay(f)[0];
   GroundRoad(cr, f, {r}, "paved");
-  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-  Pt t = Inward(r.a.side), n = RightOf(t);
-  double length = std::hypot((B - A).x, (B - A).y);
-  // The roof covers the road between the mouths; a run of tunnels joins roofs.
-  double from = portal_a ? 5 : 0, to = portal_b ? length - 5 : length;
+  cairo_save(cr);
+  TurnUpright(cr, Inward(r.a.side));  // opening a at the bottom, b at the top
   Crisp(cr);
-  auto band = [&](double u1, double u2, double half, std::uint32_t colour) {
-    Pt p = A + t * u1 - n * half, q = A + t * u2 + n * half;
-    double x = std::min(p.x, q.x), y = std::min(p.y, q.y);
-    FillRect(cr, std::round(x), std::round(y), std::round(std::fabs(q.x - p.x)), std::round(std::fabs(q.y - p.y)), colour);
+  const int top = portal_b ? 3 : 0, bottom = portal_a ? CELL - 4 : CELL - 1;
+  // The mound: lit in the north-west, so the shade falls on the east side in
+  // the upright frame too when the tunnel runs north-south; a rim of earth.
+  auto rows = [&](int x1, int x2, std::uint32_t colour) { FillRect(cr, x1, top, x2 - x1 + 1, bottom - top + 1, colour); };
+  rows(1, 20, TUNNEL_EDGE);
+  rows(2, 19, TUNNEL_EARTH);
+  rows(3, 18, TUNNEL_GRASS_DARK);
+  rows(4, 16, TUNNEL_GRASS);
+  rows(7, 12, TUNNEL_GRASS_LIGHT);
+  for (int y = top + 1; y <= bottom; y += 4) FillRect(cr, 9 + (y / 4) % 3, y, 1, 1, TUNNEL_GRASS);
+  // A mouth: a stone face across the mound's end with the arch of the
+  // opening over the road, dark inside, rounded into the mound.
+  auto mouth = [&](int face, int inward) {
+    FillRect(cr, 1, face, 20, 1, TUNNEL_EDGE);
+    FillRect(cr, 2, face + inward, 18, 1, PORTAL_STONE);
+    const int depth[] = {1, 2, 3, 3, 3, 3, 3, 3, 2, 1};  // rows of darkness per road column
+    for (int k = 0; k < 10; ++k) {
+      for (int d = 0; d <= depth[k]; ++d)
+        FillRect(cr, 6 + k, face + inward * d, 1, 1, d == depth[k] ? PORTAL_STONE : PORTAL);
+    }
+    const int jamb = inward > 0 ? face : face - 2;  // the stone either side of the arch
+    FillRect(cr, 5, jamb, 1, 3, PORTAL_STONE);
+    FillRect(cr, 16, jamb, 1, 3, PORTAL_STONE);
   };
-  band(from, to, 8, OUTLINE);
-  band(from, to, 7, ROOF);
-  band(from, to, 1, 0xFF6A5440);      // ridge
-  band(from, to, 4, 0xFF56432F);      // the lit slope beside the ridge
-  band(from, to, 1, 0xFF6A5440);
-  // Mouths: a dark arch of portal stone where the road goes in.
-  if (portal_a) {
-    band(from, from + 2, 8, PORTAL);
-    band(from, from + 2, 5, 0xFF141010);
-  }
-  if (portal_b) {
-    band(to - 2, to, 8, PORTAL);
-    band(to - 2, to, 5, 0xFF141010);
-  }
+  if (portal_b) mouth(top, 1);
+  if (portal_a) mouth(bottom, -1);
+  cairo_restore(cr);
 }
 
 void DrawHighway(cairo_t* cr, const ElementFacts& f) {
@@ -680,7 +688,7 @@ void DrawCorkUpDown(cairo_t* cr, const ElementFacts& f) {
   const Opening* lo = nullptr;
   for (const Opening& o : f.openings) (o.edge == "raised" ? hi : lo) = &o;
   Route r{*lo, *hi};
-  Shadow(cr, f, {r}, ROAD_WIDTH + 2, 3, 3);
+  RaisedShadow(cr, f, {r}, RAISED_WIDTH);
   cairo_pattern_t* g = nullptr;
   StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
   Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);

@@ -20,18 +20,6 @@ constexpr Corners CORNERS[19] = {
     {0, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 0, 1},
 };
 
-// A little stronger than the plain lit and shaded greens, so the slopes stand
-// out against flat grass.
-constexpr std::uint32_t LIT_FACE = 0xFF8ED478, SHADE_FACE = 0xFF2F6428;
-
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, double u) {
-  auto ch = [&](int s) {
-    double x = (a >> s & 0xFF) + ((b >> s & 0xFF) - double(a >> s & 0xFF)) * u;
-    return static_cast<std::uint32_t>(std::lround(x)) << s;
-  };
-  return 0xFF000000 | ch(16) | ch(8) | ch(0);
-}
-
 // A fixed speckle so grass is not a flat fill (the same in every cell, so
 // neighbouring cells tile without seams).
 bool Speck(int x, int y) { return ((x * 7 + y * 13) % 17 == 0) || ((x * 11 + y * 5) % 23 == 0); }
@@ -85,25 +73,87 @@ void Coast(cairo_t* cr, int terrain) {
   cairo_stroke(cr);
 }
 
-// Heights interpolated across the cell; the light falls from the north-west.
+// The shape of a mountain cell at a point (u, v in 0..1 across the cell):
+// its height (0 foot, 1 top), the direction the ground falls and a position
+// across the fall line (for the hachures).
+struct Relief {
+  double height = 0;
+  Pt downhill{0, 0};
+  double across = 0;  // pixels
+  double spacing = CELL / 5.0;  // pixels between hachures here
+  bool face = false;  // on the slope, not on the flat ground beside it
+};
+
+Relief ReliefAt(const Corners& c, double u, double v) {
+  Relief r;
+  const int raised = c.nw + c.ne + c.sw + c.se;
+  if (raised == 4) {
+    r.height = 1;
+    return r;
+  }
+  if (raised == 2) {
+    // A straight face: the height falls linearly from the raised edge.
+    if (c.nw && c.ne) r = {1 - v, {0, 1}, u * CELL};
+    else if (c.sw && c.se) r = {v, {0, -1}, u * CELL};
+    else if (c.nw && c.sw) r = {1 - u, {1, 0}, v * CELL};
+    else r = {u, {-1, 0}, v * CELL};
+    r.face = true;
+    return r;
+  }
+  // Corners: contours are quarter circles about the one corner that differs,
+  // raised for an outer corner, low for an inner one, so each edge of the
+  // cell matches the straight face beside it.
+  const bool outer = raised == 1;
+  const int odd = outer ? 1 : 0;
+  const double cx = (c.ne == odd || c.se == odd) ? 1 : 0, cy = (c.sw == odd || c.se == odd) ? 1 : 0;
+  const double dx = u - cx, dy = v - cy, distance = std::hypot(dx, dy);
+  const double height = outer ? 1 - distance : distance;
+  r.face = height > 0 && height < 1;
+  r.height = std::clamp(height, 0.0, 1.0);
+  if (distance > 0) r.downhill = outer ? Pt{dx / distance, dy / distance} : Pt{-dx / distance, -dy / distance};
+  r.across = std::atan2(std::fabs(dy), std::fabs(dx)) * CELL * 2 / M_PI;
+  r.spacing = distance * CELL * M_PI / 2 / 5;
+  return r;
+}
+
+// Slope colours at the brow (top) and the foot, for faces turned to the light
+// (north-west) and away from it.
+constexpr std::uint32_t LIT_BROW = 0xFFA8DC86, LIT_FOOT = 0xFF5C9E46;
+constexpr std::uint32_t SHADED_BROW = 0xFF62A24C, SHADED_FOOT = 0xFF2F5F29;
+constexpr int BANDS = 6;  // a stepped gradient reads crisper than a smooth one at 1x
+
+// Hachures: ticks hanging from the brow down the fall line, five to a cell so
+// neighbouring faces tile, long and short by turns.  Where the ticks of a
+// corner crowd together near its centre they stop.
+bool OnHachure(const Relief& r, double spacing) {
+  if (spacing < 2.5) return false;
+  double k = (r.across - 2) / (CELL / 5.0);
+  double nearest = std::round(k);
+  if (std::fabs(k - nearest) * spacing >= 0.5) return false;
+  double length = static_cast<int>(nearest) % 2 == 0 ? 0.55 : 0.3;
+  return r.height > 1 - length && r.height < 0.97;
+}
+
 void Mountain(cairo_t* cr, int terrain) {
   const Corners c = CORNERS[terrain];
+  const Pt towards_light{-M_SQRT1_2, -M_SQRT1_2};
   Crisp(cr);
   for (int y = 0; y < CELL; ++y) {
     for (int x = 0; x < CELL; ++x) {
-      double u = (x + 0.5) / CELL, v = (y + 0.5) / CELL;
-      // Slope of the bilinear surface, in cell heights per cell.
-      double dx = (1 - v) * (c.ne - c.nw) + v * (c.se - c.sw);
-      double dy = (1 - u) * (c.sw - c.nw) + u * (c.se - c.ne);
-      double height = (1 - u) * (1 - v) * c.nw + u * (1 - v) * c.ne + (1 - u) * v * c.sw + u * v * c.se;
-      // Facing north or west means the ground climbs towards the south or east.
-      double light = std::clamp((dx + dy) / 1.0, -1.0, 1.0);
-      std::uint32_t base = light >= 0 ? Mix(PLATEAU, LIT_FACE, light) : Mix(PLATEAU, SHADE_FACE, -light);
-      if (Speck(x, y)) base = Mix(base, 0xFF2E6A26, 0.3);
-      // The brow of the slope catches the light, its foot is dark.
-      if (terrain != 6 && height > 0.93) base = Mix(base, 0xFFFFFFFF, 0.18);
-      if (terrain != 6 && height < 0.05) base = Mix(base, 0xFF000000, 0.25);
-      FillRect(cr, x, y, 1, 1, base);
+      const Relief r = ReliefAt(c, (x + 0.5) / CELL, (y + 0.5) / CELL);
+      std::uint32_t colour;
+      if (!r.face) {
+        colour = r.height > 0.5 ? PLATEAU : GRASS;
+        if (Speck(x, y)) colour = Mix(colour, 0xFF2E6A26, 0.3);
+      } else {
+        const double light = r.downhill.x * towards_light.x + r.downhill.y * towards_light.y;  // -1..1
+        const double lit = (light + 1) / 2;
+        const double step = std::min(std::floor(r.height * BANDS), BANDS - 1.0) / (BANDS - 1);
+        const std::uint32_t brow = Mix(SHADED_BROW, LIT_BROW, lit), foot = Mix(SHADED_FOOT, LIT_FOOT, lit);
+        colour = Mix(foot, brow, step);
+        if (OnHachure(r, r.spacing)) colour = Mix(colour, 0xFF183A14, 0.4);
+      }
+      FillRect(cr, x, y, 1, 1, colour);
     }
   }
 }

@@ -1,0 +1,46 @@
+// The editor's commands, one row each: its name, the keys that run it, its
+// button in the menu panel or among the option icons, and the lines it adds
+// to the help's key pages.  The key dispatch, the menu panel and the help are
+// built from these rows, so a key and its button always do the same thing.
+#pragma once
+#include <string>
+#include <vector>
+
+struct Program;
+
+// Runs a command on the program; `key` is the key that ran it, or the row's
+// first key when a button did (nothing when the row has no key).
+using CommandFunction = void (*)(Program& p, const std::string& key);
+
+constexpr int NO_BUTTON = -1;
+// Help pages that list keys.
+constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2;
+
+struct HelpLine {
+  int page;                 // HELP_OPTION_KEYS or HELP_TILE_SHORTCUTS
+  std::string key;  // the key column, as the page shows it
+  std::string description;
+};
+
+struct EditorCommand {
+  const char* name;  // the menu button's label when it has one
+  std::vector<std::string> keys;
+  int menu_item = NO_BUTTON;    // 0-19, row by row in the menu block
+  int option_icon = NO_BUTTON;  // 0-8, left to right below the menu block
+  std::vector<HelpLine> help;
+  CommandFunction run = nullptr;
+};
+
+// Every command, in the order of the help pages.
+const std::vector<EditorCommand>& EditorCommands();
+
+// The row a key, a menu button or an option icon runs; null for none.
+const EditorCommand* CommandForKey(const std::string& key);
+const EditorCommand* CommandForMenuItem(int item);
+const EditorCommand* CommandForOptionIcon(int icon);
+
+// Runs the row as its button does: with the row's first key.
+void RunFromButton(const EditorCommand& command, Program& p);
+
+// The lines of one help page, in order.
+std::vector<HelpLine> HelpLinesOf(int page);

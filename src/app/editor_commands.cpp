@@ -1,0 +1,358 @@
+#include "app/editor_commands.h"
+
+#include <algorithm>
+
+#include "app/check_track_command.h"
+#include "app/circuit_command.h"
+#include "app/confirm_quit.h"
+#include "app/element_choice.h"
+#include "app/grid_actions.h"
+#include "app/help_screens.h"
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "app/track_analysis.h"
+#include "app/track_hash_box.h"
+#include "edit/colouring_dialog.h"
+#include "edit/new_track_dialog.h"
+#include "edit/scenery_dialog.h"
+#include "edit/transforms.h"
+#include "files/settings_dialog.h"
+#include "files/track_dialogs.h"
+#include "files/track_information_dialog.h"
+#include "files/track_shot_dialog.h"
+#include "platform/screen.h"
+#include "render/grid_drawing.h"
+#include "ui/about_box.h"
+#include "ui/cannot_rotate_dialog.h"
+
+namespace {
+
+constexpr int LEFT = 1;
+
+std::uint8_t ScanOf(const std::string& key) { return key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0; }
+char CharacterOf(const std::string& key) { return key.size() == 1 ? key[0] : '\0'; }
+
+void RedrawGridAndPanel() {
+  RedrawGrid();
+  RedrawPanel();
+}
+
+void ToggleView(bool& option) {
+  option = !option;
+  RedrawGridAndPanel();
+}
+
+// A paste preview shows the layers the paste will write, so it is built anew.
+void TogglePasteLayer(Program& p, bool& layer) {
+  layer = !layer;
+  if (p.clipboard.paste_mode) p.dispatch.preview_refresh = true;
+  RedrawPanel();
+}
+
+// In paste mode the clipboard turns; with a selection (and no drag going on)
+// the rectangle turns in place, rotations only when it is square; with
+// neither, the palette choice does.
+void TransformCommand(Program& p, RegionTransform transform) {
+  EditorState& editor = p.editor;
+  if (p.clipboard.paste_mode) {
+    p.clipboard.region = TransformRegion(transform, p.clipboard.region, p.catalog);
+    p.dispatch.preview_refresh = true;
+    return;
+  }
+  if (!p.selection.Exists()) {
+    TransformPaletteChoice(editor, p.catalog, transform);
+    RedrawPanel();
+    return;
+  }
+  if (editor.selection_mode != SelectionMode::None) return;
+  const CellRect rect = SelectedRect(p.selection);
+  if (IsRotation(transform) && rect.Width() != rect.Height()) {
+    CannotRotateDialog(p.selection);
+    RedrawGridAndPanel();
+    return;
+  }
+  const Bytes region = SerializeRegion(p.grid, rect.x1, rect.y1, rect.x2, rect.y2);
+  ApplyRegion(p.grid, rect.x1, rect.y1, TransformRegion(transform, region, p.catalog), true, PasteLayers(editor));
+  RedrawGrid();
+  Snapshot();
+  editor.track_modified = true;
+  if (IsRotation(transform)) WaitForButtonsUp(LEFT, false);
+}
+
+void UndoOrRedo(Program& p, bool undo) {
+  if (p.clipboard.paste_mode) return;
+  if (undo ? Undo(p.undo, p.grid) : Redo(p.undo, p.grid)) RedrawGrid();
+  p.editor.track_modified = true;
+}
+
+}  // namespace
+
+// ---- keys only ---------------------------------------------------------------
+
+void SelectPalettePage(Program& p, const std::string& key) {
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
+  const std::uint8_t scan = ScanOf(key);
+  const int n = scan >= Scan::F1 && scan <= Scan::F10 ? scan - Scan::F1 + 1 : 0;
+  if (n != 0 && d.shift_held) {
+    if (n == 1) editor.palette_page = 10;
+    if (n == 2) editor.palette_page = 11;
+  } else if (n == 1 && editor.palette_page == 0) {
+    // F1 twice: the first F1 left page 0 showing, the second opens the help
+    // over the page the user came from.
+    editor.palette_page = d.saved_page;
+    RedrawPanel();
+    ShowHelp();
+    return;
+  } else if (n != 0) {
+    d.saved_page = editor.palette_page;
+    editor.palette_page = static_cast<std::uint8_t>(n - 1);
+  } else if (scan == Scan::F11 || scan == Scan::SHIFT_F1) {
+    editor.palette_page = 10;
+  } else if (scan == Scan::F12 || scan == Scan::SHIFT_F2) {
+    editor.palette_page = 11;
+  }
+  RedrawPanel();
+}
+
+void RedrawTrack(Program&, const std::string&) { RedrawGrid(); }
+
+void SelectAll(Program& p, const std::string&) {
+  if (p.clipboard.paste_mode || p.dispatch.mouse_buttons != 0) return;
+  p.selection = p.selection.Exists() ? Selection{} : Selection{1, 1, GRID_SIZE, GRID_SIZE};
+  RedrawGrid();
+}
+
+void LinkTilesCommand(Program& p, const std::string&) { LinkTiles(Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
+
+void CheckTrack(Program&, const std::string&) { CheckTrackCommand(); }
+
+// Arrows arrive in their Ctrl form while Ctrl arms a selection; both move.
+void MoveCursor(Program& p, const std::string& key) {
+  const std::uint8_t scan = ScanOf(key);
+  const int dx = scan == Scan::LEFT || scan == Scan::CTRL_LEFT ? -1 : scan == Scan::RIGHT || scan == Scan::CTRL_RIGHT ? 1 : 0;
+  const int dy = scan == Scan::UP || scan == Scan::CTRL_UP ? -1 : scan == Scan::DOWN || scan == Scan::CTRL_DOWN ? 1 : 0;
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
+  if (d.palette_focus) {
+    d.palette_cursor.x = std::clamp(d.palette_cursor.x + dx, 0, PALETTE_SIDE - 1);
+    d.palette_cursor.y = std::clamp(d.palette_cursor.y + dy, 0, PALETTE_SIDE - 1);
+    d.palette_cursor_dirty = true;
+    return;
+  }
+  Cell& cursor = editor.keyboard_cursor;
+  if (editor.selection_mode == SelectionMode::Armed) {
+    p.selection = SingleCellSelection(cursor.x, cursor.y);
+    editor.selection_mode = SelectionMode::KeyboardDrag;
+  }
+  cursor.x = std::clamp(cursor.x + dx, 1, GRID_SIZE);
+  cursor.y = std::clamp(cursor.y + dy, 1, GRID_SIZE);
+  if (editor.selection_mode == SelectionMode::KeyboardDrag) {
+    p.selection.x2 = static_cast<std::uint8_t>(cursor.x);
+    p.selection.y2 = static_cast<std::uint8_t>(cursor.y);
+    RedrawGrid();
+  }
+  // The paste preview follows the pointer, so the pointer follows the cursor.
+  if (p.clipboard.paste_mode) {
+    MoveMouse(GRID_X + CELL_SIZE * (cursor.x - 1) + CELL_SIZE / 2, GRID_Y + CELL_SIZE * cursor.y - CELL_SIZE / 2);
+    RedrawGrid();
+  }
+}
+
+void SwitchFocus(Program& p, const std::string&) {
+  if (p.editor.colouring_mode) {
+    ColouringDialog();
+    return;
+  }
+  DispatchState& d = p.dispatch;
+  d.palette_focus = !d.palette_focus;
+  d.palette_cursor_dirty = true;
+  RedrawPanel();
+  RefreshKeyboardCursorFrame(true);
+}
+
+void PlaceOrBuildCircuit(Program& p, const std::string&) {
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
+  if (d.palette_focus) {
+    if (editor.palette_page <= 10) ChoosePaletteSlot(d.palette_cursor.x, d.palette_cursor.y);
+    RedrawPanel();
+    return;
+  }
+  if (p.clipboard.paste_mode) {
+    FixPasteNow();
+    editor.track_modified = true;
+    return;
+  }
+  editor.track_modified = true;
+  if (p.selection.Exists()) {
+    BuildClosedCircuitCommand();
+    return;
+  }
+  const Cell at = editor.keyboard_cursor;
+  if (editor.colouring_mode) {
+    ColourCell(at.x, at.y);
+  } else if (editor.palette_page <= 9) {
+    PlaceElement(p.grid, Rules(), at.x, at.y, editor.current_element);
+    editor.last_placed = at;
+  } else if (editor.palette_page == 10) {
+    SetTerrain(at.x, at.y, editor.current_terrain);
+  }
+  Snapshot();
+  RefreshKeyboardCursorFrame(true);
+}
+
+void DeleteAtCursorOrSelection(Program& p, const std::string&) {
+  EditorState& editor = p.editor;
+  editor.track_modified = true;
+  if (p.selection.Exists()) {
+    if (editor.selection_mode == SelectionMode::None) {
+      const CellRect r = SelectedRect(p.selection);
+      for (int y = r.y1; y <= r.y2; ++y) {
+        for (int x = r.x1; x <= r.x2; ++x) {
+          TrackCell& cell = p.grid.At(x, y);
+          if (editor.paste_track) cell.track = 0;
+          if (editor.paste_terrain) cell.terrain = 0;
+          if (editor.colouring_mode) cell.border_colour = cell.background_colour = 0;
+        }
+      }
+      ClearSelectionAndRedraw();
+    }
+  } else {
+    const Cell at = editor.keyboard_cursor;
+    if (editor.palette_page <= 9) {
+      EraseElement(p.grid, Rules(), at.x, at.y);
+    } else if (editor.palette_page == 10) {
+      SetTerrain(at.x, at.y, 0);
+    }
+    RefreshKeyboardCursorFrame(true);
+  }
+  Snapshot();
+}
+
+void PickElementCommand(Program& p, const std::string&) { PickElement(Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
+
+void TypeElementCodeCommand(Program&, const std::string&) { TypeElementCode(); }
+
+void FindByNameOrSwitchTool(Program& p, const std::string&) {
+  EditorState& editor = p.editor;
+  if (editor.palette_page != 11) {
+    FindElementByName();
+    return;
+  }
+  editor.current_terrain = (editor.current_terrain == 0 || editor.current_terrain > 5) ? 1 : 6;
+  RedrawPanel();
+}
+
+void ChooseByLetterCommand(Program& p, const std::string& key) {
+  p.editor.current_element = ChooseByLetter(p.grid, p.catalog, p.editor.last_placed, p.editor.current_element,
+                                            CharacterOf(key));
+  RedrawPanel();
+}
+
+void ChangeMaterial(Program& p, const std::string&) {
+  p.editor.current_element = CycleMaterial(p.editor.current_element);
+  RedrawPanel();
+}
+
+void ChooseFiller(Program& p, const std::string& key) {
+  p.editor.current_element = FillerForKey(CharacterOf(key));
+  RedrawPanel();
+}
+
+void ShowTrackHash(Program&, const std::string&) {
+  ShowTrackHashBox();
+  RedrawGridAndPanel();
+}
+
+// ---- keys and option icons -----------------------------------------------------
+
+void ToggleDebugView(Program& p, const std::string&) { ToggleView(p.editor.debug_view); }
+
+void ToggleAllowConflicts(Program& p, const std::string&) {
+  p.editor.allow_conflicts = !p.editor.allow_conflicts;
+  RedrawPanel();
+}
+
+void ToggleShowConflicts(Program& p, const std::string&) { ToggleView(p.editor.show_conflicts); }
+void ToggleShowGrid(Program& p, const std::string&) { ToggleView(p.editor.show_grid); }
+
+void TakeTrackShot(Program&, const std::string&) {
+  TrackShotDialog();
+  RedrawGridAndPanel();
+}
+
+void TogglePasteTerrain(Program& p, const std::string&) { TogglePasteLayer(p, p.editor.paste_terrain); }
+void TogglePasteTrack(Program& p, const std::string&) { TogglePasteLayer(p, p.editor.paste_track); }
+
+void ToggleColouringMode(Program& p, const std::string&) {
+  p.editor.colouring_mode = !p.editor.colouring_mode;
+  RedrawPanel();
+}
+
+// Paste mode stays on: what is left to preview is nothing.
+void EmptyClipboard(Program& p, const std::string&) { p.clipboard.region.clear(); }
+
+// ---- keys and menu buttons -----------------------------------------------------
+
+// Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
+void ArmSelection(Program& p, const std::string&) {
+  p.editor.selection_mode = SelectionMode::Armed;
+  p.dispatch.ctrl_armed = false;
+  ClearSelectionAndRedraw();
+}
+
+void CopyCommand(Program& p, const std::string&) {
+  if (CopySelection(p.selection, p.grid, p.clipboard, p.home_directory)) RedrawGrid();
+  RedrawPanel();
+}
+
+void CutCommand(Program& p, const std::string&) {
+  if (CutSelection(p.selection, p.grid, p.clipboard, p.home_directory, PasteLayers(p.editor))) RedrawGrid();
+  Snapshot();
+  RedrawPanel();
+  p.editor.track_modified = true;
+}
+
+// The preview is built when the pointer next changes cell.
+void PasteCommand(Program& p, const std::string&) {
+  StartPaste(p.clipboard);
+  p.editor.track_modified = true;
+}
+
+void FlipHorizontally(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipHorizontal); }
+void FlipVertically(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipVertical); }
+void RotateClockwise(Program& p, const std::string&) { TransformCommand(p, RegionTransform::RotateClockwise); }
+void RotateCounterClockwise(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::RotateCounterClockwise);
+}
+
+void UndoCommand(Program& p, const std::string&) { UndoOrRedo(p, true); }
+void RedoCommand(Program& p, const std::string&) { UndoOrRedo(p, false); }
+
+void ExitPlyme(Program&, const std::string&) { ConfirmQuit(); }
+
+// ---- menu buttons that open a dialog -------------------------------------------
+
+void OpenNewTrack(Program&, const std::string&) { NewTrackDialog(); }
+void OpenSaveTrack(Program&, const std::string&) { SaveTrackDialog(); }
+void OpenLoadTrack(Program&, const std::string&) { LoadTrackDialog(); }
+void OpenTrackInformation(Program&, const std::string&) { TrackInformationDialog(); }
+void OpenHelp(Program&, const std::string&) { ShowHelp(); }
+
+void OpenSceneryGenerator(Program&, const std::string&) {
+  SceneryGeneratorDialog();
+  RedrawPanel();
+}
+
+void OpenTrackAnalysis(Program&, const std::string&) { ShowTrackAnalysis(); }
+
+void ShowTournaments(Program&, const std::string&) {
+  ShowTournamentsNotice();
+  RedrawGridAndPanel();
+}
+
+void OpenSettings(Program&, const std::string&) {
+  SettingsDialog();
+  RedrawGridAndPanel();
+}

@@ -1,0 +1,84 @@
+// The mountain pictures as a user sees them: `plyme --shot` of a track with
+// the pieces standing apart on flat grass, the grid switched off.  Slope
+// direction decides which road fits, so the slopes must differ at a glance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "../render/screen_capture.h"
+#include "files/track_file.h"
+#include "model/track_grid.h"
+#include "run_plyme.h"
+#include "test_support.h"
+
+namespace {
+
+// A home directory of the built data whose settings hide the grid.
+void MakeHomeWithoutGrid(const std::string& home) {
+  for (const char* name : {"xlation.dat", "biggfx.tga", "handicap.cfg", "latin1p.fnt", "terrains.dat"}) {
+    auto data = ReadWholeFile(BuiltHomeDirectory() + name);
+    ASSERT_TRUE(data) << name;
+    ASSERT_TRUE(WriteFileAtomic(home + name, *data)) << name;
+  }
+  const std::string settings = "grid=no\nwarnings=no\n";
+  ASSERT_TRUE(WriteFileAtomic(home + "plyme.cfg", Bytes(settings.begin(), settings.end())));
+}
+
+// Cell (x, y) of the shot, as luminance levels 0..255.
+std::vector<double> CellLuminance(const Image& shot, int x, int y) {
+  std::vector<double> out;
+  for (int py = 22 * (y - 1); py < 22 * y; ++py)
+    for (int px = 22 * (x - 1); px < 22 * x; ++px) {
+      const Colour c = shot.At(px, py);
+      out.push_back(0.299 * (c >> 16 & 0xFF) + 0.587 * (c >> 8 & 0xFF) + 0.114 * (c & 0xFF));
+    }
+  return out;
+}
+
+double MeanDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+  return sum / static_cast<double>(a.size());
+}
+
+// Terrain codes placed three cells apart along the rows, on grass.
+Image ShotOfTerrains(const std::vector<int>& terrains) {
+  const ScratchDirectory scratch;
+  MakeHomeWithoutGrid(scratch.path);
+  TrackGrid grid;
+  for (std::size_t i = 0; i < terrains.size(); ++i)
+    grid.At(3 + 4 * static_cast<int>(i % 7), 3 + 4 * static_cast<int>(i / 7)).terrain = static_cast<std::uint8_t>(terrains[i]);
+  const std::string track = scratch.path + "SLOPES.TRK", picture = scratch.path + "slopes.tga";
+  EXPECT_EQ(WriteTrackToFile(track, grid), TrackWriteResult::Written);
+  EXPECT_EQ(RunPlyme({"--shot", track, picture}, scratch.path).exit_code, 0);
+  return ReadPictureByImageMagick(picture);
+}
+
+TEST(TerrainPictures, StraightSlopesDifferAtAGlance) {
+  const std::vector<int> slopes = {7, 8, 9, 10};
+  const Image shot = ShotOfTerrains(slopes);
+  ASSERT_EQ(shot.width, 660) << "no grid line closes the shot";
+  for (std::size_t i = 0; i < slopes.size(); ++i)
+    for (std::size_t j = i + 1; j < slopes.size(); ++j) {
+      const double difference = MeanDifference(CellLuminance(shot, 3 + 4 * static_cast<int>(i), 3),
+                                               CellLuminance(shot, 3 + 4 * static_cast<int>(j), 3));
+      EXPECT_GE(difference, 16.0) << "terrains " << slopes[i] << " and " << slopes[j];
+    }
+}
+
+TEST(TerrainPictures, EveryMountainCodeHasItsOwnPicture) {
+  std::vector<int> mountains;
+  for (int t = 6; t <= 18; ++t) mountains.push_back(t);
+  const Image shot = ShotOfTerrains(mountains);
+  ASSERT_FALSE(shot.Empty());
+  for (std::size_t i = 0; i < mountains.size(); ++i)
+    for (std::size_t j = i + 1; j < mountains.size(); ++j) {
+      auto cell = [&](std::size_t k) {
+        return CellLuminance(shot, 3 + 4 * static_cast<int>(k % 7), 3 + 4 * static_cast<int>(k / 7));
+      };
+      EXPECT_GT(MeanDifference(cell(i), cell(j)), 4.0) << "terrains " << mountains[i] << " and " << mountains[j];
+    }
+}
+
+}  // namespace

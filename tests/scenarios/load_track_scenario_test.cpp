@@ -1,0 +1,40 @@
+// Loading over unsaved changes, from the menu and by dropping a file on the
+// window, in the real editor.
+#include "files/track_file.h"
+#include "scenarios/scenario_runner.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string EDIT = "wait 0.01\ncell 5 5 left\ncell 5 5 none\nmouse 900 20 none\n";
+const std::string LOAD_MENU = Click(190, 160) + "wait 0.01\n";
+const std::string ANSWER_LOAD = Click(617, 450) + "wait 0.01\n";
+
+TrackGrid RealTrack(const std::string& name) {
+  TrackGrid grid;
+  EXPECT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + name, grid)) << name;
+  return grid;
+}
+
+TEST_F(EditorScenario, LoadingOverChangesAsksFirstByEveryWayIn) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string drop = "drop " + SharedTracksDirectory() + "ZCT094.TRK\nwait 0.01\n";
+  // Unmodified: the menu's load asks nothing.
+  const std::string script = LOAD_MENU + "text ZCT070.TRK\nkey enter\nwait 0.01\nsave-track loaded.trk\n" + EDIT + drop + "key esc\nwait 0.01\nsave-track kept_drop.trk\n" +  //
+                             LOAD_MENU + "text ZCT094.TRK\nkey enter\nwait 0.01\nkey esc\nwait 0.01\n" +
+                             "save-track kept_menu.trk\n" +  //
+                             drop + ANSWER_LOAD + "save-track dropped.trk\n" +
+                             "key ctrl-z\nwait 0.01\nsave-track undone.trk\n";
+  ASSERT_EQ(Run(script, SharedTracksDirectory() + "ZCT044.TRK"), SCRIPT_ENDED);
+  EXPECT_EQ(SavedTrack("loaded.trk"), RealTrack("ZCT070.TRK"));
+  TrackGrid edited = RealTrack("ZCT070.TRK");
+  edited.At(5, 5).track = 0x01;
+  EXPECT_EQ(SavedTrack("kept_drop.trk"), edited);
+  EXPECT_EQ(SavedTrack("kept_menu.trk"), edited);
+  EXPECT_EQ(SavedTrack("dropped.trk"), RealTrack("ZCT094.TRK"));
+  // A load starts a fresh history: undo never brings the old grid back under
+  // the new track's name.
+  EXPECT_EQ(SavedTrack("undone.trk"), RealTrack("ZCT094.TRK"));
+}
+
+}  // namespace
