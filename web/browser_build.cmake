@@ -17,9 +17,9 @@ add_library(plyme_core STATIC ${PLYME_SOURCES} ${PLYME_BROWSER_SOURCES}
 target_include_directories(plyme_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
 # Every data file of the home directory goes into the preloaded package; the
-# program's own binaries do not.
-set(PLYME_WEB_DATA_FILES xlation.dat biggfx.tga latin1p.fnt terrains.dat manual.txt handicap.cfg plyme.cfg
-  LICENSE-unifont.txt)
+# desktop program itself does not.
+file(GLOB PLYME_WEB_DATA_FILES RELATIVE ${PLYME_DESKTOP_HOME} ${PLYME_DESKTOP_HOME}/*)
+list(REMOVE_ITEM PLYME_WEB_DATA_FILES plyme)
 set(PRELOAD_ARGUMENTS "")
 set(PRELOAD_DEPENDS "")
 foreach(name ${PLYME_WEB_DATA_FILES})
