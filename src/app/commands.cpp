@@ -174,8 +174,10 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
     }
     d.preview_refresh = false;
     if (cell.InGrid()) WritePointerStatusAt(cell.cx, cell.cy);
+    else ClearStatusLines();
     d.previous_pointer_cell = now;
   }
+  RefreshStatusLines();
   RefreshKeyboardCursorFrame(false);
   if (d.palette_focus && d.palette_cursor_dirty) {
     RedrawPanel();

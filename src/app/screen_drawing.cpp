@@ -18,6 +18,7 @@ GridScene ScreenGridScene() {
 PanelScene ScreenPanelScene() {
   PanelScene scene = PanelSceneFrom(ScreenGridScene());
   scene.clipboard_filled = !program.clipboard.region.empty();
+  scene.status = &program.status_lines;
   return scene;
 }
 
@@ -30,6 +31,10 @@ void DrawPanel() { DrawPanel(ScreenPanelScene()); }
 void WritePointerStatus(int cx, int cy) { WritePointerStatus(ScreenPanelScene(), cx, cy); }
 
 void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
+
+void ClearStatus() { ClearStatus(ScreenPanelScene()); }
+
+void RefreshStatus() { RefreshStatus(ScreenPanelScene()); }
 
 // The buttons of this pass as the dispatch read them: reading the mouse again
 // here would take a scripted event out of turn.

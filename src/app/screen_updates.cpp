@@ -18,4 +18,6 @@ void RedrawTerrainCell(int x, int y) {
 }
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
+void ClearStatusLines() { ClearStatus(); }
+void RefreshStatusLines() { RefreshStatus(); }
 void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }

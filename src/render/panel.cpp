@@ -177,14 +177,38 @@ std::string CellDescription(const PanelScene& scene, int x, int y) {
   return Trimmed(scene.catalog->tiles[ResolveElement(*scene.grid, *scene.catalog, x, y)].Name());
 }
 
-void WriteStatus(const PanelScene& scene, const std::string& line_1, int x, int y, int clear_right) {
+bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }
+
+// Both lines whole, from the top of the first: a name of 19 characters starts
+// 76 pixels left of the centre, and glyphs reach the first line's top row.
+void ClearStatusArea(const PanelScene& scene) {
   const int centre = StatusCentre(*scene.editor);
-  FillBox(SCREEN, centre - 74, 496, centre + clear_right, 527, SCREEN_BACKGROUND);
-  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, line_1, STATUS_INK);
-  if (InGrid(x, y)) DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, CellDescription(scene, x, y), STATUS_INK);
+  FillBox(SCREEN, centre - 76, STATUS_LINE_1, centre + 81, STATUS_LINE_2 + 17, SCREEN_BACKGROUND);
 }
 
-bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }
+std::string PointerLine(const PanelScene& scene, int cx, int cy) {
+  std::string line = CellText("(", cx, cy, ")");
+  if (scene.editor->selection_mode == SelectionMode::MouseDrag && SelectionStarted(scene))
+    line = CellText("(", scene.selection->x1, scene.selection->y1, ")-") + line;
+  return line;
+}
+
+std::string KeyboardLine(const PanelScene& scene) {
+  const Cell cursor = scene.editor->keyboard_cursor;
+  std::string line = CellText("[", cursor.x, cursor.y, "]");
+  if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
+    line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
+  return line;
+}
+
+void WriteStatus(const PanelScene& scene, StatusLines::Source source, const std::string& line_1, int x, int y) {
+  const int centre = StatusCentre(*scene.editor);
+  const std::string line_2 = InGrid(x, y) ? CellDescription(scene, x, y) : "";
+  ClearStatusArea(scene);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, line_1, STATUS_INK);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, line_2, STATUS_INK);
+  if (scene.status) *scene.status = StatusLines{source, x, y, line_1 + "\n" + line_2};
+}
 
 }  // namespace
 
@@ -206,6 +230,7 @@ PanelScene PanelSceneFrom(const GridScene& grid_scene) {
 
 void DrawPanel(const PanelScene& scene) {
   FillBox(SCREEN, 0, 64, 351, 767, SCREEN_BACKGROUND);
+  if (scene.status) scene.status->shown.clear();
   DrawBox(SCREEN, 48, 106, 287, 421, FRAME_LIGHT);
   DrawBox(SCREEN, 49, 105, 288, 420, FRAME_DARK);
   PutSheetArea(scene, 80, 138, 286, 264, 176, 220, SheetMode(scene));
@@ -218,18 +243,29 @@ void DrawPanel(const PanelScene& scene) {
 }
 
 void WritePointerStatus(const PanelScene& scene, int cx, int cy) {
-  std::string line = CellText("(", cx, cy, ")");
-  if (scene.editor->selection_mode == SelectionMode::MouseDrag && SelectionStarted(scene))
-    line = CellText("(", scene.selection->x1, scene.selection->y1, ")-") + line;
-  WriteStatus(scene, line, cx, cy, 78);
+  WriteStatus(scene, StatusLines::Source::Pointer, PointerLine(scene, cx, cy), cx, cy);
 }
 
 void WriteKeyboardStatus(const PanelScene& scene) {
   const Cell cursor = scene.editor->keyboard_cursor;
-  std::string line = CellText("[", cursor.x, cursor.y, "]");
-  if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
-    line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
-  WriteStatus(scene, line, cursor.x, cursor.y, 81);
+  WriteStatus(scene, StatusLines::Source::Keyboard, KeyboardLine(scene), cursor.x, cursor.y);
+}
+
+void ClearStatus(const PanelScene& scene) {
+  ClearStatusArea(scene);
+  if (scene.status) *scene.status = StatusLines{};
+}
+
+void RefreshStatus(const PanelScene& scene) {
+  if (!scene.status || scene.status->source == StatusLines::Source::None) return;
+  const StatusLines& status = *scene.status;
+  const bool pointer = status.source == StatusLines::Source::Pointer;
+  const Cell cell = pointer ? Cell{status.x, status.y} : scene.editor->keyboard_cursor;
+  const std::string line_1 = pointer ? PointerLine(scene, cell.x, cell.y) : KeyboardLine(scene);
+  const std::string line_2 = InGrid(cell.x, cell.y) ? CellDescription(scene, cell.x, cell.y) : "";
+  if (line_1 + "\n" + line_2 == status.shown) return;
+  if (pointer) WritePointerStatus(scene, cell.x, cell.y);
+  else WriteKeyboardStatus(scene);
 }
 
 void DrawPaletteCursorFrame(int column, int row) {
