@@ -3,7 +3,7 @@
 file(GLOB SHEET_TOOL_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet/*.cpp)
 add_executable(sheet_tool ${SHEET_TOOL_SOURCES})
 target_include_directories(sheet_tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet)
-target_link_libraries(sheet_tool PRIVATE plyme_tile_table plyme_core PkgConfig::CAIRO)
+target_link_libraries(sheet_tool PRIVATE plyme_tile_table plyme_editor PkgConfig::CAIRO)
 
 set(SHEET_INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/tiles/elements.tsv ${PLYME_HOME}/xlation.dat)
 add_custom_command(
@@ -14,7 +14,7 @@ add_custom_command(
 list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/biggfx.tga)
 
 add_executable(sheet_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/tools/review/sheet_screenshot.cpp)
-target_link_libraries(sheet_screenshot PRIVATE plyme_core)
+target_link_libraries(sheet_screenshot PRIVATE plyme_editor)
 
 set(SHEET_REVIEW ${CMAKE_BINARY_DIR}/sheet)
 file(GLOB REVIEW_TRACKS ${PLYME_SHARED_DIR}/tracks/*.TRK)

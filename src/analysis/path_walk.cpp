@@ -71,6 +71,13 @@ std::vector<PathMeasure> MeasureAllPaths(const PathTables& tables, const TrackGr
   return result;
 }
 
+std::vector<CellPosition> FollowPlan::Cells() const {
+  std::vector<CellPosition> cells;
+  cells.reserve(steps.size());
+  for (const PathCursor& step : steps) cells.push_back(CellPosition{step.x, step.y});
+  return cells;
+}
+
 FollowPlan PlanFollowPath(const PathTables& tables, const TrackGrid& grid, const TileCatalog& catalog, int p,
                           int stop_code) {
   FollowPlan plan;
@@ -89,7 +96,7 @@ FollowPlan PlanFollowPath(const PathTables& tables, const TrackGrid& grid, const
         plan.cursor = s.end;
         break;
       }
-      plan.highlights.push_back(CellPosition{cursor.x, cursor.y});
+      plan.steps.push_back(cursor);
       PathCursor prev = cursor;
       cursor = StepAlongTrack(grid, catalog, cursor, false);
       if (stop_code != 0 && cursor.code == stop_code) {

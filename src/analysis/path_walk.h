@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/path_tracer.h"
+#include "analysis/track_step.h"
 
 struct PathMeasure {
   int tiles = 0;   // tiles driven + 1
@@ -21,9 +22,13 @@ std::vector<PathMeasure> MeasureAllPaths(const PathTables& tables, const TrackGr
 // What a replay of a path shows: the elements it highlights, in order, and
 // where it leaves the keyboard cursor.
 struct FollowPlan {
-  std::vector<CellPosition> highlights;  // anchor cells of the elements, one per step
+  // The car in each element it highlights: the anchor cell, the side it
+  // entered by and the heading it leaves with, one per step.
+  std::vector<PathCursor> steps;
   bool moves_cursor = false;  // false when there is nothing to replay
   CellPosition cursor;
+
+  std::vector<CellPosition> Cells() const;
 };
 
 // `stop_code` 0 replays to the end; otherwise the replay stops at the first

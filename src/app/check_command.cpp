@@ -13,13 +13,31 @@
 #include "files/track_file.h"
 #include "files/track_hash.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "ui/format_lap_time.h"
 
 namespace {
 
+// Bytes that are no UTF-8 (a file name may hold any) are written as the
+// escape of the lone surrogate U+DC00 + byte, the form in which Python's
+// file-name decoding hands them back: the output stays valid JSON, and the
+// exact name can still be recovered from it.
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text, at);
+      if (length == 0) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", 0xDC00 + c);
+        out += escape;
+      } else {
+        out.append(text, at, length);
+        at += length - 1;
+      }
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

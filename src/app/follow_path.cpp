@@ -34,7 +34,7 @@ void FollowPath(const PathTables& tables, int p, int stop_code) {
   const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, p, stop_code);
   if (!plan.moves_cursor) return;
   bool fast = false;
-  for (const CellPosition& cell : plan.highlights) {
+  for (const PathCursor& cell : plan.steps) {
     if (fast) break;
     const TileInfo& tile = program.catalog.tiles[program.grid.At(cell.x, cell.y).track];
     HighlightElement(cell.x, cell.y, tile);

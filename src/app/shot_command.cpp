@@ -3,13 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/program.h"
 #include "app/save_track_shot.h"
 #include "app/startup.h"
 #include "app/track_files.h"
 #include "platform/fs.h"
+#include "platform/screen.h"
+#include "render/piece_shapes.h"
 #include "render/sprite_sheet.h"
+#include "render/track_view.h"
 
 namespace {
 
@@ -17,11 +21,9 @@ namespace {
 // data files without a plyme.cfg.
 std::string ShotHomeDirectory() { return FindOwnHomeDirectory().value_or(ProgramDirectory()); }
 
-}  // namespace
-
-int RunShotCommand(const std::vector<std::string>& values) {
-  const std::string& track_name = values[0];
-  const std::string& picture_name = values[1];
+// The program's data and the track, as the editor would have them: 0, or
+// the exit code with the message printed.
+int LoadDataAndTrack(const std::string& track_name, bool with_sheet) {
   program.home_directory = ShotHomeDirectory();
   if (!FileExists(program.home_directory + "plyme.cfg")) {
     std::fputs(NO_CONFIGURATION_MESSAGE, stderr);
@@ -29,14 +31,47 @@ int RunShotCommand(const std::vector<std::string>& values) {
   }
   ApplyConfiguration();
   program.catalog = LoadTileCatalog(program.home_directory);
-  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
+  if (with_sheet) program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
   const std::string track = ResolveTrackName(track_name);
   if (track.empty() || !LoadProgramTrack(track)) {
     std::fprintf(stderr, "plyme: cannot read %s\n", track_name.c_str());
     return 1;
   }
+  return 0;
+}
+
+}  // namespace
+
+int RunShotCommand(const std::vector<std::string>& values) {
+  const std::string& picture_name = values[1];
+  if (const int failed = LoadDataAndTrack(values[0], true)) return failed;
   if (!SaveTrackShot(picture_name)) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", picture_name.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunShot3dCommand(const std::vector<std::string>& values) {
+  ShotView which = ShotView::Overview;
+  if (values.size() != 2 && values.size() != 4) {
+    std::fputs("plyme: --shot3d needs TRACK OUT.png [--view overview|start]\n", stderr);
+    return BAD_COMMAND_LINE_EXIT_CODE;
+  }
+  if (values.size() == 4) {
+    if (values[2] != "--view" || (values[3] != "overview" && values[3] != "start")) {
+      std::fprintf(stderr, "plyme: --shot3d takes --view overview or --view start, not %s %s\n", values[2].c_str(),
+                   values[3].c_str());
+      return BAD_COMMAND_LINE_EXIT_CODE;
+    }
+    if (values[3] == "start") which = ShotView::Start;
+  }
+  if (const int failed = LoadDataAndTrack(values[0], false)) return failed;
+  TrackView view;
+  BuildTrackView(view, program.grid, program.catalog, LoadPieceShapes(program.home_directory));
+  const Image picture = DrawTrackPicture(view, program.grid, program.catalog, which, SCREEN_WIDTH, SCREEN_HEIGHT);
+  if (!SaveImagePng(picture, values[1])) {
+    std::fprintf(stderr, "plyme: cannot write the picture %s\n", values[1].c_str());
     return 1;
   }
   return 0;

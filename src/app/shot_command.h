@@ -6,3 +6,7 @@
 #include <vector>
 
 int RunShotCommand(const std::vector<std::string>& values);
+
+// `plyme --shot3d TRACK OUT.png [--view overview|start]`: the 3D view of a
+// track from above (the default) or from the driver's seat on the start line.
+int RunShot3dCommand(const std::vector<std::string>& values);

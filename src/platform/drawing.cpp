@@ -42,20 +42,31 @@ void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std:
   }
   Image& image = DrawTarget(target);
   Colour stored = StoredColour(colour);
-  int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
+  // A line beside the target draws nothing; one that crosses it ends once it
+  // has left it again (a straight line enters a rectangle once).  The walk is
+  // 64-bit, so no end point of any int value overflows it.
+  if (std::max(x1, x2) < 0 || std::min(x1, x2) >= image.width || std::max(y1, y2) < 0 ||
+      std::min(y1, y2) >= image.height)
+    return;
+  long long x = x1, y = y1;
+  const long long dx = std::llabs(static_cast<long long>(x2) - x1), dy = -std::llabs(static_cast<long long>(y2) - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  long long error = dx + dy;
+  bool entered = false;
   for (int step = 0;; ++step) {
-    if (DashOn(dash, step) && Inside(image, x1, y1)) image.At(x1, y1) = stored;
-    if (x1 == x2 && y1 == y2) break;
-    int twice = 2 * error;
+    const bool inside = x >= 0 && y >= 0 && x < image.width && y < image.height;
+    if (inside && DashOn(dash, step)) image.At(static_cast<int>(x), static_cast<int>(y)) = stored;
+    if (entered && !inside) break;
+    entered = entered || inside;
+    if (x == x2 && y == y2) break;
+    const long long twice = 2 * error;
     if (twice >= dy) {
       error += dy;
-      x1 += sx;
+      x += sx;
     }
     if (twice <= dx) {
       error += dx;
-      y1 += sy;
+      y += sy;
     }
   }
 }

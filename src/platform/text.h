@@ -2,6 +2,7 @@
 // of ASCII: the program's own texts and the game's names are ASCII, and other
 // bytes stay as they are.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ std::string Trimmed(std::string_view text, std::string_view blanks = " ");
 
 // The text with its ASCII capitals made small.
 std::string Lowered(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0
+// when the bytes there are none (a stray continuation byte, a cut or overlong
+// sequence, a surrogate, a value past U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
 // Whether the text ends in `tail`, letter case aside (".TRK" ends in ".trk").
 bool EndsWithIgnoringCase(std::string_view text, std::string_view tail);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/text.h"
 #include "ui/code_page_437.h"
 
 namespace {
@@ -22,7 +23,39 @@ constexpr std::pair<std::uint32_t, std::uint8_t> BUILTIN_FONT_MAP[] = {
     {0x0170, 154}, {0x0171, 129}, {0x00DF, 225},
 };
 
+constexpr std::uint32_t KEPT_BYTE_BASE = 0xDC00;
+
+bool IsKeptByte(std::uint32_t c) { return c >= KEPT_BYTE_BASE + 0x80 && c <= KEPT_BYTE_BASE + 0xFF; }
+
+// A kept byte is shown as the Latin-1 character of its value.
+std::uint32_t Shown(std::uint32_t c) { return IsKeptByte(c) ? c - KEPT_BYTE_BASE : c; }
+
 }  // namespace
+
+CodePointText DecodeUtf8KeepingBytes(const std::string& bytes) {
+  CodePointText text;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) {
+      text.push_back(KEPT_BYTE_BASE + static_cast<std::uint8_t>(bytes[at]));
+      at += 1;
+    } else {
+      const CodePointText one = DecodeUtf8(bytes.substr(at, length));
+      text.insert(text.end(), one.begin(), one.end());
+      at += length;
+    }
+  }
+  return text;
+}
+
+std::string EncodeUtf8KeepingBytes(const CodePointText& text) {
+  std::string out;
+  for (std::uint32_t c : text) {
+    if (IsKeptByte(c)) out.push_back(static_cast<char>(c - KEPT_BYTE_BASE));
+    else out += EncodeUtf8(CodePointText(1, c));
+  }
+  return out;
+}
 
 CodePointText DecodeUtf8(const std::string& bytes) {
   CodePointText text;
@@ -77,7 +110,8 @@ std::string EncodeUtf8(const CodePointText& text) {
 
 std::string ToBuiltInFontText(const CodePointText& text) {
   std::string out;
-  for (std::uint32_t c : text) {
+  for (std::uint32_t shown : text) {
+    const std::uint32_t c = Shown(shown);
     std::uint8_t byte = c == 0 ? 0 : 0xFE;
     if (c >= 0x20 && c <= 0x7E) {
       byte = static_cast<std::uint8_t>(c);
@@ -96,7 +130,8 @@ std::string ToBuiltInFontText(const CodePointText& text) {
 
 std::string ToBitmapFontText(const CodePointText& text) {
   std::string out;
-  for (std::uint32_t c : text) {
+  for (std::uint32_t shown : text) {
+    const std::uint32_t c = Shown(shown);
     std::uint8_t byte = 0x80;
     if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF)) byte = static_cast<std::uint8_t>(c);
     else if (c == 0x0150) byte = 0x85;

@@ -13,6 +13,14 @@ using CodePointText = std::vector<std::uint32_t>;
 CodePointText DecodeUtf8(const std::string& bytes);
 std::string EncodeUtf8(const CodePointText& text);
 
+// For texts that must come back byte for byte, such as file names, which need
+// not be UTF-8: every byte that is no part of a well-formed sequence becomes
+// the code point U+DC00 + byte (a lone surrogate, which no real text holds),
+// and encoding turns such a code point back into its byte.  Both fonts show it
+// as the Latin-1 character of the byte.
+CodePointText DecodeUtf8KeepingBytes(const std::string& bytes);
+std::string EncodeUtf8KeepingBytes(const CodePointText& text);
+
 // One byte per character for DrawDefaultText; letters code page 437 lacks
 // become the nearest plain or umlauted letter, anything else 0xFE.
 std::string ToBuiltInFontText(const CodePointText& text);

@@ -58,7 +58,8 @@ void RemoveAt(TextField& field, int index) {
 }
 
 void Reload(TextField& field, const std::string& text, double now) {
-  field.code_points = DecodeUtf8(text);
+  // Kept byte for byte: a file name that is not UTF-8 must name the same file.
+  field.code_points = DecodeUtf8KeepingBytes(text);
   field.display_text = ToBitmapFontText(field.code_points);
   field.cursor = static_cast<int>(field.code_points.size());
   field.blink_time = now;
@@ -144,7 +145,7 @@ void Redraw(TextField& field) {
 std::string PollTextField(std::string& text) {
   TextField& field = Ui().text_field;
   const double now = ReadClock();
-  if (field.reset || text != EncodeUtf8(field.code_points)) Reload(field, text, now);
+  if (field.reset || text != EncodeUtf8KeepingBytes(field.code_points)) Reload(field, text, now);
   // A dialog may have placed the cursor itself; keep it on the text.
   field.cursor = std::clamp(field.cursor, 0, static_cast<int>(field.code_points.size()));
 
@@ -156,7 +157,7 @@ std::string PollTextField(std::string& text) {
     field.blink_time = now;
     field.dirty = true;
   }
-  if (field.dirty || !key.empty()) text = EncodeUtf8(field.code_points);
+  if (field.dirty || !key.empty()) text = EncodeUtf8KeepingBytes(field.code_points);
   if (field.dirty) Redraw(field);
   return key;
 }

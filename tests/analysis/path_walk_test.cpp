@@ -56,7 +56,7 @@ TEST(PlanFollowPath, ClosedLoopRunsRoundToTheStart) {
   Traced t(Draw({"r--7", "^..|", "L--J"}));
   FollowPlan plan = t.Follow(1, 0);
   EXPECT_TRUE(plan.moves_cursor);
-  EXPECT_EQ(plan.highlights, (Cells{{1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {3, 3}, {2, 3}, {1, 3}}));
+  EXPECT_EQ(plan.Cells(), (Cells{{1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {3, 3}, {2, 3}, {1, 3}}));
   EXPECT_EQ(plan.cursor, (CellPosition{1, 2}));
 }
 
@@ -64,7 +64,7 @@ TEST(PlanFollowPath, StopsBeforeTheMismatchOfTheSecondSegment) {
   Traced t(Draw({"!..", "|..", "Y-.", "^.."}));
   ASSERT_EQ(t.tables.Path(1).code, TRACK_TYPE_MISMATCH);
   FollowPlan plan = t.Follow(1, TRACK_TYPE_MISMATCH);
-  EXPECT_EQ(plan.highlights, (Cells{{1, 4}, {1, 3}}));
+  EXPECT_EQ(plan.Cells(), (Cells{{1, 4}, {1, 3}}));
   EXPECT_EQ(plan.cursor, (CellPosition{1, 2}));
 }
 
@@ -73,7 +73,7 @@ TEST(PlanFollowPath, StopsOnTheTakeOffOfAnInfeasibleJump) {
   SetTerrain(grid, 1, 4, 9);
   Traced t(grid);
   FollowPlan plan = t.Follow(1, JUMP_NOT_FEASIBLE);
-  EXPECT_EQ(plan.highlights, (Cells{{1, 5}, {1, 4}}));
+  EXPECT_EQ(plan.Cells(), (Cells{{1, 5}, {1, 4}}));
   EXPECT_EQ(plan.cursor, (CellPosition{1, 4}));
   EXPECT_EQ(t.Follow(1, 0).cursor, (CellPosition{1, 5}));  // without a stop code it runs round
 }
@@ -88,7 +88,7 @@ TEST(PlanFollowPath, SegmentWithoutStepsLeavesTheCursorOnItsStart) {
   Traced t(Draw({"|.", "Y.", "^."}));
   ASSERT_EQ(t.tables.path_count, 2);
   FollowPlan plan = t.Follow(2, 0);
-  EXPECT_EQ(plan.highlights, (Cells{{1, 3}}));
+  EXPECT_EQ(plan.Cells(), (Cells{{1, 3}}));
   EXPECT_EQ(plan.cursor, (CellPosition{1, 2}));
 }
 

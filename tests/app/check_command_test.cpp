@@ -86,6 +86,16 @@ TEST(CheckCommand, EstimateMatchesTheTokensOfTheWinningRoute) {
   EXPECT_NE(text.find(std::string("estimated winning time: ") + expected), std::string::npos) << text;
 }
 
+TEST(CheckCommand, FileNamesThatAreNotUtf8AreEscapedInJson) {
+  ScratchDirectory scratch;
+  const std::string name = "caf\xE9 \xC3\xA9t\xE9.trk";  // Latin-1 bytes beside a real é
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + name, Bytes(TRACK_BLOCK_SIZE, 0)));
+  std::ostringstream out;
+  EXPECT_EQ(CheckCommand({scratch.path + name}, true, BuiltSetup(), out), 0);
+  EXPECT_NE(out.str().find("caf\\udce9 \xC3\xA9t\\udce9.trk\",\"hash\""), std::string::npos) << out.str();
+  for (unsigned char c : out.str().substr(0, out.str().find("\xC3"))) EXPECT_LT(c, 0x80);
+}
+
 TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
   REQUIRE_SHARED_TRACKS();
   std::string dir = SharedTracksDirectory();

@@ -56,14 +56,14 @@ TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThe
   ASSERT_EQ(decision.outcome, CheckOutcome::PATH_PROBLEM);
   const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, decision.path, decision.stop_code);
   ASSERT_TRUE(plan.moves_cursor);
-  ASSERT_GT(plan.highlights.size(), 3u);
+  ASSERT_GT(plan.steps.size(), 3u);
 
   const std::vector<Colour> expected_box = MessageBoxPixels("Straightway before jump is too short", "Error!");
   double seconds = 0;
   const std::vector<Colour> box = RunCheck(seconds);
   EXPECT_EQ(box, expected_box);
   // Ten elements a second, one highlight per element of the route.
-  EXPECT_GE(seconds, 0.1 * plan.highlights.size());
+  EXPECT_GE(seconds, 0.1 * plan.steps.size());
   EXPECT_EQ(program.editor.keyboard_cursor, (Cell{plan.cursor.x, plan.cursor.y}));
 
   // A key during the replay ends it at once; the cursor ends up in the same place.

@@ -147,10 +147,15 @@ TEST_F(TextFieldTest, TextLongerThanTheFieldIsKeptWholeAndDrawnWithinTheField) {
   EXPECT_EQ(GetPixel(nullptr, 600, FIELD_Y), INK_COLOUR);  // the start shown again
 }
 
-TEST_F(TextFieldTest, MalformedUtf8IsRepairedAndWrittenBack) {
-  std::string text = "\xA9" "abc";
-  Idle(text, 1);
-  EXPECT_EQ(text, "abc");
+// A file name need not be UTF-8: its bytes come back as they were, also
+// around an edit, and show as Latin-1 characters.
+TEST_F(TextFieldTest, BytesThatAreNotUtf8AreKeptAndShownAsLatin1) {
+  std::string text = "\xA9" "abc caf\xE9.trk";
+  Idle(text, 3);
+  EXPECT_EQ(text, "\xA9" "abc caf\xE9.trk");
+  EXPECT_EQ(Ui().text_field.display_text, "\xA9" "abc caf\xE9.trk");
+  Type(text, {ExtendedKey(Scan::HOME), ExtendedKey(Scan::RIGHT), "x", ExtendedKey(Scan::END), "\b", "k"});
+  EXPECT_EQ(text, "\xA9" "xabc caf\xE9.trk");
 }
 
 TEST_F(TextFieldTest, CursorBlinksEveryFifthOfASecondAndIdlePassesDrawNothing) {

@@ -401,10 +401,10 @@ TEST_F(TrackAnalysisDialog, FollowPathReplaysTheChosenRouteAndLeaves) {
   AddHeldClick(steps, LIST_LEFT + 100, LIST_TOP + 48 + 10);
   steps.push_back(WaitStep(0.005));
   steps.push_back(KeyStep("\r"));
-  steps.push_back(WaitStep(0.1 * plan.highlights.size() + 1));
+  steps.push_back(WaitStep(0.1 * plan.steps.size() + 1));
   const double start = ReadClock();
   RunAnalysis(steps);
-  EXPECT_GE(ReadClock() - start, 0.1 * plan.highlights.size());
+  EXPECT_GE(ReadClock() - start, 0.1 * plan.steps.size());
   EXPECT_EQ(program.editor.keyboard_cursor, (Cell{plan.cursor.x, plan.cursor.y}));
   EXPECT_TRUE(program.editor.keyboard_cursor_shown);
   EXPECT_EQ(program.trace.path_count, 2);

@@ -174,6 +174,23 @@ TEST_F(TrackDialogs, OverwritingAsksFirst) {
   EXPECT_EQ(ReadBytes(scratch.path + "OLD.TRK"), WriteTrackBlock(program.grid));
 }
 
+TEST_F(TrackDialogs, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
+  const std::string name = "caf\xE9.trk";
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + name, Bytes(1802, 9)));
+  program.current_file_name = name;
+  program.storage_format = StorageFormat::Raw;
+  program.grid.At(3, 3).track = 0x04;
+  // Time for the cursor to blink a few times before Enter; then "  SAVE  ".
+  SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
+  EXPECT_EQ(program.current_file_name, name);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
+}
+
 TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   program.storage_format = StorageFormat::OneFile;
   // A replay that does not exist is not created.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "screen_fixture.h"
 
 namespace {
@@ -48,8 +50,15 @@ TEST_F(HeadlessScreen, BoxesWhollyOffTheTargetDrawNothing) {
     FillBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF);
     FillBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF, DASH_DOTTED);
     DrawBox(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF);
+    DrawLine(&image, b.x1, b.y1, b.x2, b.y2, 0xFFFFFFFF, DASH_DOTTED);
     EXPECT_EQ(image.pixels, before.pixels);
   }
+  // End points at the ends of the int range: the part on the target, at once.
+  DrawLine(&image, 0, 0, INT_MAX, INT_MAX, 0xFFFFFFFF, 0xFFFE);  // not solid: the walk
+  DrawLine(&image, INT_MIN, 3, INT_MAX, 3, 0xFFFFFFFF);
+  EXPECT_EQ(Row(image, 0, 0xFFFFFFFF), "#.......");
+  EXPECT_EQ(Row(image, 2, 0xFFFFFFFF), "..#.....");
+  EXPECT_EQ(Row(image, 3, 0xFFFFFFFF), "########");
 }
 
 TEST_F(HeadlessScreen, CircleIsSymmetricAndFloodFillStopsAtItsBorder) {

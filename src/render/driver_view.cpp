@@ -1,0 +1,90 @@
+#include "render/driver_view.h"
+
+#include <cmath>
+
+#include "render/model_proportions.h"
+#include "render/track_scene.h"
+#include "render/terrain_model.h"
+
+namespace {
+
+struct Anchor {
+  int x, y;
+};
+
+// The anchor cell of the element covering (x, y): fillers point west, north
+// or north-west to it.
+Anchor AnchorOf(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {
+  const std::uint8_t code = grid.At(x, y).track;
+  const auto owner = [&](int ax, int ay, bool wide, bool tall) {
+    if (!InGrid(ax, ay)) return false;
+    const TileInfo& t = catalog.tiles[grid.At(ax, ay).track];
+    return (!wide || t.width == 2) && (!tall || t.height == 2);
+  };
+  if (code == FILLER_SIDE && owner(x - 1, y, true, false)) return {x - 1, y};
+  if (code == FILLER_BOTTOM && owner(x, y - 1, false, true)) return {x, y - 1};
+  if (code == FILLER_CORNER && owner(x - 1, y - 1, true, true)) return {x - 1, y - 1};
+  return {x, y};
+}
+
+}  // namespace
+
+std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
+                                   int x, int y, int entry, int exit) {
+  const std::uint8_t code = grid.At(x, y).track;
+  const TileInfo& tile = catalog.tiles[code];
+  const int width = tile.width == 2 ? 2 : 1, height = tile.height == 2 ? 2 : 1;
+  std::vector<RoadSample> road = DrivenPath(models[code], entry, exit).samples;
+  for (RoadSample& s : road) {
+    const Vec3 placed = PlaceOnTrack(grid, x, y, width, height, s.position);
+    const Vec3 ahead = PlaceOnTrack(grid, x, y, width, height, s.position + s.tangent * 0.01f);
+    s.tangent = Normalized(ahead - placed);
+    s.position = placed;
+  }
+  return road;
+}
+
+Camera DriverCamera(const RoadSample& sample) {
+  const Vec3 eye = sample.position + sample.up * DRIVER_EYE_HEIGHT;
+  const Vec3 forward = Normalized(sample.tangent - sample.up * std::tan(DRIVER_PITCH));
+  return LookAlong(eye, forward, sample.up);
+}
+
+int RoadHeadingAt(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {
+  const Anchor a = AnchorOf(grid, catalog, x, y);
+  const TileInfo& tile = catalog.tiles[grid.At(a.x, a.y).track];
+  for (int side = 0; side < 4; ++side)
+    if (tile.side_type[side] != 0) return side;
+  return NORTH;
+}
+
+Camera CellDriverCamera(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models, int x, int y,
+                        int heading) {
+  const Anchor a = AnchorOf(grid, catalog, x, y);
+  const TileInfo& tile = catalog.tiles[grid.At(a.x, a.y).track];
+  const Vec3 centre{x - 0.5f, 0, y - 0.5f};
+  for (int entry = 0; entry < 4; ++entry) {
+    if (entry == heading || tile.side_type[entry] == 0) continue;
+    const std::vector<RoadSample> road = PlacedRoad(grid, catalog, models, a.x, a.y, entry, heading);
+    if (road.empty()) continue;
+    // The point of the road nearest the middle of the cell asked for.
+    const RoadSample* best = &road.front();
+    for (const RoadSample& s : road) {
+      const Vec3 d = s.position - centre, b = best->position - centre;
+      if (d.x * d.x + d.z * d.z < b.x * b.x + b.z * b.z) best = &s;
+    }
+    return DriverCamera(*best);
+  }
+  const float yaw = static_cast<float>(heading) * PI / 2;
+  const Vec3 eye{centre.x, GroundHeight(grid, x, y, 0.5f, 0.5f) + DRIVER_EYE_HEIGHT + ROAD_LIFT, centre.z};
+  return YawPitchCamera(eye, yaw, DRIVER_PITCH);
+}
+
+Orbit OverviewOrbit() {
+  Orbit orbit;
+  orbit.centre = Vec3{GRID_SIZE / 2.0f, 0, GRID_SIZE / 2.0f + 1.5f};
+  orbit.yaw = 0;
+  orbit.pitch = 0.95f;
+  orbit.distance = 34;
+  return orbit;
+}

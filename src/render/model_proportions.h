@@ -1,0 +1,56 @@
+// The proportions of the 3D models, in grid cells (one cell = 1.0), in one
+// place.  No game file is read for them: each figure says where it comes from.
+#pragma once
+
+// Road width: 10 of the 22 pixels of a cell in the sprite sheet, so the 3D
+// roads are as wide as the roads of the map and meet at every cell edge.
+constexpr float ROAD_WIDTH = 10.0f / 22.0f;
+// Kerbs: one sheet pixel wide, a sliver high; enough to read at overview scale.
+constexpr float KERB_WIDTH = 1.0f / 22.0f;
+constexpr float KERB_HEIGHT = 0.015f;
+// Roads float this far above the ground they lie on, so the two never fight
+// for the same pixels (a tenth of a sheet pixel).
+constexpr float ROAD_LIFT = 0.006f;
+
+// The plateau of a mountain: half a cell high, which gives slopes of about
+// 27 degrees over one cell, as steep as the game's hills look.
+constexpr float HILL_HEIGHT = 0.5f;
+// Elevated decks stand as high as the plateau: a raised road reads as a road
+// at hill height, and ramps climb the same height a hill does.
+constexpr float DECK_HEIGHT = HILL_HEIGHT;
+constexpr float DECK_THICKNESS = 0.06f;
+constexpr float PILLAR_WIDTH = 0.08f;
+// Water lies below ground level, a little, so shores read as an edge.
+constexpr float WATER_DEPTH = 0.04f;
+
+// Corners follow arcs about the corner where their openings meet: half a
+// cell for sharp corners, one and a half cells on two-by-two pieces (the
+// openings of a large corner lie in the cell 1.5 cells from that corner).
+constexpr float SHARP_CORNER_RADIUS = 0.5f;
+constexpr float LARGE_CORNER_RADIUS = 1.5f;
+// The loop fills most of its two cells: 1.2 cells high leaves a straight run
+// in and out.  The ribbon moves sideways by LOOP_SIDESTEP over the top so
+// that it passes beside itself, as a real loop does.
+constexpr float LOOP_RADIUS = 0.6f;
+constexpr float LOOP_SIDESTEP = 0.5f;
+// The corkscrew rolls once about an axis this far above the road.
+constexpr float CORKSCREW_RADIUS = 0.3f;
+// Cork up/down: one turn of this radius into the other half of the piece
+// (the helix bulges into the column or row beside its two ends).
+constexpr float CORK_UP_DOWN_RADIUS = 0.5f;
+
+constexpr float PIPE_RADIUS = 0.28f;
+constexpr float TUNNEL_HEIGHT = 0.3f;
+// Highway: two carriageways and a median, 18 of the 22 pixels wide.
+constexpr float HIGHWAY_WIDTH = 18.0f / 22.0f;
+constexpr float MEDIAN_WIDTH = 2.0f / 22.0f;
+constexpr float MEDIAN_HEIGHT = 0.03f;
+// Banked road tilts by a fifth of a right angle towards its high side.
+constexpr float BANK_ANGLE = 18.0f * 3.14159265f / 180.0f;
+
+// The driver's eye above the road, and how far ahead of the car it looks down.
+constexpr float DRIVER_EYE_HEIGHT = 0.1f;
+constexpr float DRIVER_PITCH = 0.12f;  // radians
+
+// Samples along one cell of road: enough for the arcs and the slopes.
+constexpr int SAMPLES_PER_CELL = 8;
