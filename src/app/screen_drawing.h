@@ -14,6 +14,7 @@ void WritePointerStatus(int cx, int cy);
 void WriteKeyboardStatus();
 void ClearStatus();
 void RefreshStatus();
+void WritePaletteSlotStatus(int column, int row);
 void RefreshKeyboardCursor(bool force);
 // Composes the title from the track's metadata and file name and draws the bar.
 void DrawTitleBar();

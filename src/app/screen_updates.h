@@ -13,4 +13,5 @@ void WritePointerStatusAt(int cx, int cy);
 void ClearStatusLines();
 // Each pass: the status lines follow what changed under them.
 void RefreshStatusLines();
+void WritePaletteSlotStatusAt(int column, int row);
 void DrawPaletteCursor();

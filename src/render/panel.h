@@ -16,9 +16,9 @@ struct SpriteSheet;
 // What the status lines describe and the text they show, so that they can be
 // kept true when the grid changes under an unmoved pointer or cursor.
 struct StatusLines {
-  enum class Source { None, Pointer, Keyboard };
+  enum class Source { None, Pointer, Keyboard, PaletteSlot };
   Source source = Source::None;
-  int x = 0, y = 0;   // the cell described
+  int x = 0, y = 0;   // the cell described, or the palette slot's column and row
   std::string shown;  // the text on the screen; "" when the lines are blank
 };
 
@@ -51,6 +51,9 @@ void ClearStatus(const PanelScene& scene);
 // Rewrites the status lines when what they describe no longer reads as they
 // show it (an element placed, pasted or undone there, the panel redrawn).
 void RefreshStatus(const PanelScene& scene);
+// The name of what palette slot (column, row) of the current page holds,
+// for the pointer over it.
+void WritePaletteSlotStatus(const PanelScene& scene, int column, int row);
 // The frame around palette slot (column, row) while the palette has the keyboard focus.
 void DrawPaletteCursorFrame(int column, int row);
 

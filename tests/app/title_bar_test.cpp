@@ -36,7 +36,7 @@ TEST(DrawTitleBar, BarTextAndIcon) {
   DrawTitleBar(text, sheet, false, &target);
   EXPECT_EQ(target.At(1023, 31), 0xFF3C3C64u);
   EXPECT_EQ(target.At(0, 32), 0xFF000000u);
-  EXPECT_EQ(target.At(16 + 10, 4 + 10), SpriteColour(24, 6));
+  EXPECT_EQ(target.At(16 + 10, 4 + 10), SpriteColour(PLYME_ICON_COLUMN, PLYME_ICON_ROW));
   int ink = 0;  // the text centred on 512 from y = 8
   for (int y = 8; y < 24; ++y)
     for (int x = 0; x < SCREEN_WIDTH; ++x)
