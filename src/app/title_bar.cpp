@@ -19,7 +19,7 @@ std::string ComposeTitle(const std::string& title, const std::string& author, co
   if (!text.empty() && !by.empty()) text += " (by " + by + ")";
   std::string full = std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION;
   if (!text.empty()) full += " - " + text;
-  return ToBuiltInFontText(DecodeUtf8(full));
+  return ToBuiltInFontText(DecodeUtf8KeepingBytes(full));  // a file name need not be UTF-8
 }
 
 void DrawTitleBar(const std::string& text, const SpriteSheet& sheet, bool low_colour, Image* target) {

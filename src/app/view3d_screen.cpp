@@ -50,23 +50,6 @@ struct ViewState {
   bool dirty = true;
 };
 
-// The point `fraction` of the way along a road, by length.
-RoadSample AlongRoad(const std::vector<RoadSample>& road, double fraction) {
-  const float total = PathLength(road);
-  float wanted = static_cast<float>(std::clamp(fraction, 0.0, 1.0)) * total;
-  for (std::size_t i = 1; i < road.size(); ++i) {
-    const float piece = Length(road[i].position - road[i - 1].position);
-    if (wanted <= piece || i + 1 == road.size()) {
-      const float t = piece > 0 ? std::min(1.0f, wanted / piece) : 0;
-      return RoadSample{Lerp(road[i - 1].position, road[i].position, t),
-                        Normalized(Lerp(road[i - 1].tangent, road[i].tangent, t)),
-                        Normalized(Lerp(road[i - 1].up, road[i].up, t))};
-    }
-    wanted -= piece;
-  }
-  return road.front();
-}
-
 void PlanTheDrive(Program& p, ViewState& s) {
   const PathTables tables = TraceAllPaths(p.grid, p.catalog);
   s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor());
@@ -88,7 +71,7 @@ Camera CurrentCamera(const ViewState& s) {
   }
   for (const DriveLeg& leg : s.legs) {
     if (leg.road.empty() || s.drive_time > leg.start + leg.seconds) continue;
-    return DriverCamera(AlongRoad(leg.road, leg.seconds > 0 ? (s.drive_time - leg.start) / leg.seconds : 1));
+    return DriverCamera(RoadSampleAt(leg.road, leg.seconds > 0 ? (s.drive_time - leg.start) / leg.seconds : 1));
   }
   for (auto leg = s.legs.rbegin(); leg != s.legs.rend(); ++leg)
     if (!leg->road.empty()) return DriverCamera(leg->road.back());

@@ -224,6 +224,9 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
   // A write past the process's file-size limit would kill the program with
   // SIGXFSZ; ignored, it fails like a full disk and is reported as such.
   ::signal(SIGXFSZ, SIG_IGN);
+  if (files.empty()) return true;
+  // Whatever an earlier run left half done here is finished before anything new.
+  FinishInterruptedWrites(DirectoryOf(files[0].path));
   std::vector<Step> steps(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!Prepare(files[i], steps[i])) {

@@ -19,6 +19,8 @@ TEST(ComposeTitle, TitleOrFileNameWithAuthor) {
       {"   ", "", "   ", "Plyme 2.6.1"},
       // UTF-8 texts come out in the built-in font's code page 437.
       {"Caf\xC3\xA9", "J\xC5\x91zsef \xE4\xB8\xAD", "", "Plyme 2.6.1 - Caf\x82 (by J\x94zsef \xFE)"},
+      // A file name that is not UTF-8 shows its bytes as Latin-1 letters.
+      {"", "", "caf\xE9.trk", "Plyme 2.6.1 - caf\x82.trk"},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeTitle(c.title, c.author, c.file_name), c.expected) << c.title;
 }
