@@ -13,6 +13,15 @@ add_custom_command(
   COMMENT "Drawing the sprite sheet biggfx.tga")
 list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/biggfx.tga)
 
+# The program's icon and a desktop entry that starts the built program with it.
+add_custom_command(
+  OUTPUT ${PLYME_HOME}/plyme.png
+  COMMAND sheet_tool --icon 64 ${PLYME_HOME}/plyme.png
+  DEPENDS sheet_tool
+  COMMENT "Drawing the program icon plyme.png")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/plyme.desktop.in ${PLYME_HOME}/plyme.desktop @ONLY)
+list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/plyme.png)
+
 add_executable(sheet_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/tools/review/sheet_screenshot.cpp)
 target_link_libraries(sheet_screenshot PRIVATE plyme_editor)
 

@@ -43,6 +43,16 @@ TEST(TextEncoding, RoundTripOfWellFormedText) {
   for (const auto& t : texts) EXPECT_EQ(EncodeUtf8(DecodeUtf8(t)), t);
 }
 
+TEST(TextEncoding, BytesThatAreNotUtf8ComeBackAsTheyWere) {
+  const std::string texts[] = {"caf\xE9.trk", "\xFF\xFE", "a\xC3(b\xC3\xA9", "\xED\xA0\x80", "Caf\xC3\xA9 \xF0\x9F\x98\x80"};
+  for (const std::string& t : texts) EXPECT_EQ(EncodeUtf8KeepingBytes(DecodeUtf8KeepingBytes(t)), t);
+  const CodePointText cafe = DecodeUtf8KeepingBytes("caf\xE9\x81");
+  EXPECT_EQ(cafe, (CodePointText{'c', 'a', 'f', 0xDCE9, 0xDC81}));
+  EXPECT_EQ(ToBuiltInFontText(cafe), "caf\x82\xFE");
+  EXPECT_EQ(ToBitmapFontText(cafe), "caf\xE9\x80");
+  EXPECT_EQ(DecodeUtf8KeepingBytes("Caf\xC3\xA9"), DecodeUtf8("Caf\xC3\xA9"));
+}
+
 struct FontCase {
   std::uint32_t code_point;
   std::uint8_t builtin;

@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/editor_commands.h"
+#include "app/view3d_screen.h"
 #include "platform/screen.h"
 
 namespace {
@@ -89,6 +90,7 @@ std::vector<EditorCommand> BuildCommands() {
                  {OptionKey("       P", "Pick element at keyboard cursor position")}),
       KeyCommand("Type Element Code", {"\\"}, TypeElementCodeCommand,
                  {OptionKey("       \\", "In manual mode, select element by hex typing")}),
+      KeyCommand("3D View", {VIEW3D_KEY}, Open3dView, {OptionKey("       3", "3D view of the track, and a drive")}),
 
       KeyCommand("Find Element", {" "}, FindByNameOrSwitchTool, {TileShortcut("   Space", "Find element by name")}),
       LetterCommand('A', "Banked road"),

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int LEFT = 1, RIGHT = 2, MIDDLE = 4;
 
+// The palette's 6 x 6 slots in pointer cells: columns -5..0, rows 22..27.
+bool OverPaletteSlot(const PointerCell& p) { return p.cx >= -5 && p.cx <= 0 && p.cy >= 22 && p.cy <= 27; }
+
 // ---- mouse -----------------------------------------------------------------
 
 void LeftButton(const PointerCell& p) {
@@ -67,7 +70,7 @@ void LeftButton(const PointerCell& p) {
   } else if (p.cx == 0 && (p.cy == 29 || p.cy == 30)) {
     editor.palette_page = static_cast<std::uint8_t>(p.cy - 19);
     RedrawPanel();
-  } else if (p.cx >= -5 && p.cx <= 0 && p.cy >= 22 && p.cy <= 27) {
+  } else if (OverPaletteSlot(p)) {
     ChoosePaletteSlot(p.cx + 5, p.cy - 22);
     Sleep(200);
     RedrawPanel();
@@ -174,6 +177,7 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
     }
     d.preview_refresh = false;
     if (cell.InGrid()) WritePointerStatusAt(cell.cx, cell.cy);
+    else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(cell.cx + 5, cell.cy - 22);
     d.previous_pointer_cell = now;
   }
   RefreshKeyboardCursorFrame(false);

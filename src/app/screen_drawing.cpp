@@ -28,6 +28,7 @@ void DrawGrid() { DrawGrid(ScreenGridScene()); }
 void DrawPanel() { DrawPanel(ScreenPanelScene()); }
 
 void WritePointerStatus(int cx, int cy) { WritePointerStatus(ScreenPanelScene(), cx, cy); }
+void WritePaletteSlotStatus(int column, int row) { WritePaletteSlotStatus(ScreenPanelScene(), column, row); }
 
 void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
 

@@ -18,4 +18,5 @@ void RedrawTerrainCell(int x, int y) {
 }
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
+void WritePaletteSlotStatusAt(int column, int row) { WritePaletteSlotStatus(column, row); }
 void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }

@@ -10,4 +10,5 @@ void RedrawCell(int x, int y);
 void RedrawTerrainCell(int x, int y);
 void RefreshKeyboardCursorFrame(bool force);
 void WritePointerStatusAt(int cx, int cy);
+void WritePaletteSlotStatusAt(int column, int row);
 void DrawPaletteCursor();

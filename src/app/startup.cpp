@@ -105,6 +105,7 @@ int StartEditor(const LaunchOptions& options) {
     ReportUnreadableDataFile(program.home_directory, "biggfx.tga");
     return NO_CONFIGURATION_EXIT_CODE;
   }
+  SetWindowIcon(ProgramIcon(program.sprite_sheet));
   program.catalog = LoadTileCatalog(program.home_directory);
   program.font = LoadBitmapFont(program.home_directory, "latin1p");
   Ui().font = &program.font;

@@ -19,11 +19,11 @@ std::string ComposeTitle(const std::string& title, const std::string& author, co
   if (!text.empty() && !by.empty()) text += " (by " + by + ")";
   std::string full = std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION;
   if (!text.empty()) full += " - " + text;
-  return ToBuiltInFontText(DecodeUtf8(full));
+  return ToBuiltInFontText(DecodeUtf8KeepingBytes(full));  // a file name need not be UTF-8
 }
 
 void DrawTitleBar(const std::string& text, const SpriteSheet& sheet, bool low_colour, Image* target) {
   FillBox(target, 0, 0, SCREEN_WIDTH - 1, 31, TITLE_BAR_COLOUR);
   DrawCentredDefaultText(target, 512, 8, text, 0xFFFFFFFF);
-  DrawTile(sheet, 24, 6, target, 16, 4, low_colour);
+  DrawTile(sheet, PLYME_ICON_COLUMN, PLYME_ICON_ROW, target, 16, 4, low_colour);
 }

@@ -31,7 +31,7 @@ void DrawRow(const FileBrowser& b, int row, bool highlighted) {
   const BrowserEntry& entry = b.entries[static_cast<std::size_t>(index - 1)];
   Colour colour = highlighted ? HOVER_COLOUR : entry.kind != BrowserEntry::Kind::File ? DIRECTORY_COLOUR : FILE_COLOUR;
   // Long names stop short of the arrow buttons.
-  std::string text = ToBuiltInFontText(DecodeUtf8(EntryLabel(entry)));
+  std::string text = ToBuiltInFontText(DecodeUtf8KeepingBytes(EntryLabel(entry)));  // names need not be UTF-8
   std::size_t room = static_cast<std::size_t>(std::max(0, (b.x2 - 32 - (b.x1 + 16)) / 8));
   DrawDefaultText(nullptr, b.x1 + 16, b.y1 + 12 + ROW_HEIGHT * row, text.substr(0, room), colour);
 }

@@ -87,7 +87,7 @@ void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetad
 bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
   // A save the program did not live to finish is completed first, so the
   // track and its companion are read as a pair.
-  FinishInterruptedWrites(DirectoryPart(ResolvePathCase(WithTrackExtension(path))));
+  FinishInterruptedWrites(DirectoryPart(WithTrackExtension(path)));
   std::string name = ResolvePathCase(WithTrackExtension(path));
   std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return false;
@@ -121,6 +121,7 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   std::string companion = CompanionFileName(name);
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
+  // A pair left half replaced is finished before deciding which companion is stale.
   FinishInterruptedWrites(DirectoryPart(name));
   const std::string stale = IsSplit(format) ? "" : StaleCompanion(name, companion);
   if (IsReplayName(name)) {

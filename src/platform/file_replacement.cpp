@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/fs.h"
+#include "platform/stored_files.h"
 
 namespace {
 
@@ -224,6 +225,9 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
   // A write past the process's file-size limit would kill the program with
   // SIGXFSZ; ignored, it fails like a full disk and is reported as such.
   ::signal(SIGXFSZ, SIG_IGN);
+  if (files.empty()) return true;
+  // Whatever an earlier run left half done here is finished before anything new.
+  FinishInterruptedWrites(DirectoryOf(files[0].path));
   std::vector<Step> steps(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!Prepare(files[i], steps[i])) {
@@ -261,6 +265,9 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
     ::close(journal_fd);
   } else if (!ok) {
     Abandon(steps);
+  }
+  if (ok) {
+    for (const FileReplacement& file : files) file.data ? FileWritten(file.path) : FileDeleted(file.path);
   }
   return ok;
 }

@@ -37,7 +37,8 @@ struct FileReplacement {
 // through to its target; a file with further hard links is rewritten in place
 // so that every name keeps seeing it.  False on any failure, with nothing
 // changed: a target that is a directory, is write-protected or cannot be
-// written in full fails before any file is touched.
+// written in full fails before any file is touched.  What an earlier run left
+// half done in the first path's directory is finished first.
 bool ReplaceFiles(const std::vector<FileReplacement>& files);
 // One file replaced as above.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);

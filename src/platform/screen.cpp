@@ -68,6 +68,10 @@ ScreenBackend& TheBackend() {
 
 void MoveMouse(int x, int y) { TheBackend().MoveMouse(x, y); }
 
+void SetWindowIcon(const Image& icon) {
+  if (TheScreen().open && !icon.Empty()) TheBackend().SetIcon(icon);
+}
+
 void Sleep(int milliseconds) {
   if (milliseconds > 0) TheBackend().Delay(milliseconds);
 }

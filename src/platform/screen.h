@@ -77,6 +77,8 @@ void ConfigureScreen(const ScreenOptions& options);
 // 0 = success.  Start-up asks 32 bits, then 16.
 int OpenScreen(int width, int height, int bpp, int pages);
 void CloseScreen();
+// The picture the window manager shows for the window (no effect without a window).
+void SetWindowIcon(const Image& icon);
 void ShowConsoleError(const std::string& lines);
 void SetTextGrid(int columns, int rows);
 int GetScreenDepth();

@@ -26,6 +26,8 @@
 #pragma once
 #include <string>
 
+#include "platform/image.h"
+
 class InputRecorder {
  public:
   virtual ~InputRecorder() = default;
@@ -46,6 +48,9 @@ class ScreenBackend {
   virtual void Delay(int milliseconds) = 0;
   virtual double Clock() = 0;
   virtual void MoveMouse(int x, int y) = 0;
+  // The picture the window manager shows for the window: nothing to do where
+  // there is no window manager.
+  virtual void SetIcon(const Image& icon) {}
 };
 
 ScreenBackend& WindowBackend();

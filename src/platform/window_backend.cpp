@@ -256,9 +256,24 @@ class WindowScreen final : public ScreenBackend {
   void Delay(int milliseconds) override;
   double Clock() override;
   void MoveMouse(int x, int y) override;
+  void SetIcon(const Image& icon) override;
 };
 
 }  // namespace
+
+void WindowScreen::SetIcon(const Image& icon) {
+  WindowState& w = W();
+  if (!w.window) return;
+  // Pixels are 0xAARRGGBB words; the low-colour key stands for clear.
+  std::vector<Colour> pixels(icon.pixels);
+  for (Colour& p : pixels)
+    if (p == TRANSPARENT_KEY) p = 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(w.window, surface);
+  SDL_FreeSurface(surface);
+}
 
 bool WindowScreen::Open(int width, int height) {
   WindowState& w = W();

@@ -1,5 +1,6 @@
 #include "render/driver_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/model_proportions.h"
@@ -42,6 +43,22 @@ std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& cat
     s.position = placed;
   }
   return road;
+}
+
+RoadSample RoadSampleAt(const std::vector<RoadSample>& road, double fraction) {
+  const float total = PathLength(road);
+  float wanted = static_cast<float>(std::clamp(fraction, 0.0, 1.0)) * total;
+  for (std::size_t i = 1; i < road.size(); ++i) {
+    const float piece = Length(road[i].position - road[i - 1].position);
+    if (wanted <= piece || i + 1 == road.size()) {
+      const float t = piece > 0 ? std::min(1.0f, wanted / piece) : 0;
+      return RoadSample{Lerp(road[i - 1].position, road[i].position, t),
+                        Normalized(Lerp(road[i - 1].tangent, road[i].tangent, t)),
+                        Normalized(Lerp(road[i - 1].up, road[i].up, t))};
+    }
+    wanted -= piece;
+  }
+  return road.front();
 }
 
 Camera DriverCamera(const RoadSample& sample) {

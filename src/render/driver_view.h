@@ -13,6 +13,9 @@
 std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
                                    int x, int y, int entry, int exit);
 
+// The point `fraction` of the way along a road (0..1, by length).
+RoadSample RoadSampleAt(const std::vector<RoadSample>& road, double fraction);
+
 // The camera of a driver at this point of a road.
 Camera DriverCamera(const RoadSample& sample);
 

@@ -13,7 +13,6 @@ constexpr Colour PILLAR = 0xFF6A6A70;
 constexpr Colour BANK_FILL = 0xFF7A7A82;
 constexpr Colour PIPE = 0xFFAEB6C0;
 constexpr Colour PIPE_OBSTACLE = 0xFFE08A2C;
-constexpr Colour TUNNEL_ROOF = 0xFF4A3A2C;
 constexpr Colour TUNNEL_PORTAL = 0xFF2A2018;
 constexpr Colour MEDIAN = 0xFF3E7E36;
 constexpr Colour CHECKER_LIGHT = 0xFFFFFFFF;

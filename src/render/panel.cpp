@@ -1,5 +1,7 @@
 #include "render/panel.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/screen.h"
@@ -88,30 +90,51 @@ std::string TerrainGroupName(std::uint8_t terrain) {
   return "Invalid";
 }
 
+// The preview shows the current piece enlarged by the largest whole factor
+// that fits above its name, over grass as it will stand on the track.
+constexpr int PREVIEW_LEFT = 18, PREVIEW_RIGHT = 180, PREVIEW_TOP = 551, PREVIEW_NAME_Y = 658;
+
+void DrawEnlarged(int columns, int rows, const std::function<void(Image&)>& paint) {
+  Image picture = CreateImage(22 * columns, 22 * rows, SCREEN_BACKGROUND);
+  paint(picture);
+  const int room_w = PREVIEW_RIGHT - PREVIEW_LEFT + 1, room_h = PREVIEW_NAME_Y - 2 - PREVIEW_TOP;
+  const int scale = std::max(1, std::min(room_w / picture.width, room_h / picture.height));
+  Image enlarged = CreateImage(picture.width * scale, picture.height * scale, 0);
+  for (int y = 0; y < enlarged.height; ++y)
+    for (int x = 0; x < enlarged.width; ++x) enlarged.At(x, y) = picture.At(x / scale, y / scale);
+  const int x = PREVIEW_LEFT + (room_w - enlarged.width) / 2, y = PREVIEW_TOP + (room_h - enlarged.height) / 2;
+  PutImage(SCREEN, x, y, enlarged, PutMode::Copy);
+}
+
 void DrawPreview(const PanelScene& scene) {
   const EditorState& e = *scene.editor;
   DrawBox(SCREEN, 16, 549, 181, 679, FRAME_LIGHT);
   DrawBox(SCREEN, 17, 548, 182, 678, FRAME_DARK);
+  const SpriteSheet& sheet = *scene.sheet;
   std::string name;
   if (e.palette_page >= PAGE_TERRAIN) {
     if (e.current_terrain < TERRAIN_CODES) {
       const TerrainInfo& info = scene.catalog->terrains[e.current_terrain];
-      Tile(scene, info.sprite_column + 2, info.sprite_row + 1, 88, 592);
+      DrawEnlarged(1, 1, [&](Image& picture) {
+        DrawTile(sheet, info.sprite_column + 2, info.sprite_row + 1, &picture, 0, 0, e.low_colour);
+      });
     }
     name = TerrainGroupName(e.current_terrain);
   } else {
     const TileInfo& tile = scene.catalog->tiles[e.current_element];
     const int w = tile.width == 2 ? 2 : 1;
     const int h = tile.height == 2 ? 2 : 1;
-    // The parts sit centred on the one-cell place (88, 592).
-    const int left = 88 - 11 * (w - 1);
-    const int top = 592 - 11 * (h - 1);
-    for (int dy = 0; dy < h; ++dy)
-      for (int dx = 0; dx < w; ++dx)
-        Tile(scene, tile.sprite_column + dx, tile.sprite_row + dy, left + 22 * dx, top + 22 * dy);
+    const TerrainInfo& grass = scene.catalog->terrains[0];
+    DrawEnlarged(w, h, [&](Image& picture) {
+      for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx) {
+          DrawTile(sheet, grass.sprite_column + 2, grass.sprite_row + 1, &picture, 22 * dx, 22 * dy, e.low_colour);
+          DrawTile(sheet, tile.sprite_column + dx, tile.sprite_row + dy, &picture, 22 * dx, 22 * dy, e.low_colour);
+        }
+    });
     name = Trimmed(tile.Name());
   }
-  DrawCentredDefaultText(SCREEN, 99, 630, name, WHITE);
+  DrawCentredDefaultText(SCREEN, 99, PREVIEW_NAME_Y, name, WHITE);
 }
 
 void DrawPaletteLines() {
@@ -119,6 +142,30 @@ void DrawPaletteLines() {
     DrawLine(SCREEN, PALETTE_X, PALETTE_Y + 22 * i, PALETTE_X + 131, PALETTE_Y + 22 * i, BLACK);
     DrawLine(SCREEN, PALETTE_X + 22 * i, PALETTE_Y, PALETTE_X + 22 * i, PALETTE_Y + 131, BLACK);
   }
+}
+
+// Roads run to the edges of their pictures, so pieces in neighbouring slots
+// would run into one another: a line between slots that hold different
+// pieces (none through the parts of one two-cell piece).
+void DrawSlotSeparators(const PanelScene& scene, int page) {
+  const TileCatalog& catalog = *scene.catalog;
+  auto same_piece = [&](int c1, int r1, int c2, int r2) {
+    const std::uint8_t code = catalog.PaletteCode(page, c1, r1);
+    const TileInfo& tile = catalog.tiles[code];
+    return code != 0 && code == catalog.PaletteCode(page, c2, r2) && (c1 == c2 ? tile.height : tile.width) == 2;
+  };
+  for (int r = 0; r < PALETTE_SIDE; ++r)
+    for (int c = 1; c < PALETTE_SIDE; ++c)
+      if (!same_piece(c - 1, r, c, r)) {
+        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
+        DrawLine(SCREEN, x, y, x, y + 21, BLACK);
+      }
+  for (int r = 1; r < PALETTE_SIDE; ++r)
+    for (int c = 0; c < PALETTE_SIDE; ++c)
+      if (!same_piece(c, r - 1, c, r)) {
+        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
+        DrawLine(SCREEN, x, y, x + 21, y, BLACK);
+      }
 }
 
 void DrawPalette(const PanelScene& scene) {
@@ -135,6 +182,7 @@ void DrawPalette(const PanelScene& scene) {
     FillBox(SCREEN, PALETTE_X, PALETTE_Y, PALETTE_X + 131, PALETTE_Y + 131, PALETTE_GREEN);
     DrawPaletteLines();
     PutSheetArea(scene, PALETTE_X, PALETTE_Y, 132 * (page % 5), 132 * (page / 5), 132, 132, SheetMode(scene));
+    DrawSlotSeparators(scene, page);
   }
 }
 
@@ -230,6 +278,18 @@ void WriteKeyboardStatus(const PanelScene& scene) {
   if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
     line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
   WriteStatus(scene, line, cursor.x, cursor.y, 81);
+}
+
+void WritePaletteSlotStatus(const PanelScene& scene, int column, int row) {
+  const EditorState& e = *scene.editor;
+  std::string name;
+  if (e.palette_page < PAGE_TERRAIN) {
+    const std::uint8_t code = scene.catalog->PaletteCode(e.palette_page, column, row);
+    if (code != 0) name = Trimmed(scene.catalog->tiles[code].Name());
+  } else if (e.palette_page == PAGE_TERRAIN) {
+    name = TerrainGroupName(scene.catalog->PaletteCode(e.palette_page, column, row));
+  }
+  WriteStatus(scene, name, 0, 0, 81);
 }
 
 void DrawPaletteCursorFrame(int column, int row) {

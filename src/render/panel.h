@@ -34,6 +34,9 @@ void DrawPanel(const PanelScene& scene);
 void WritePointerStatus(const PanelScene& scene, int cx, int cy);
 // The status lines for the keyboard cursor cell.
 void WriteKeyboardStatus(const PanelScene& scene);
+// The name of what palette slot (column, row) of the current page holds,
+// for the pointer over it.
+void WritePaletteSlotStatus(const PanelScene& scene, int column, int row);
 // The frame around palette slot (column, row) while the palette has the keyboard focus.
 void DrawPaletteCursorFrame(int column, int row);
 

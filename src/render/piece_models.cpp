@@ -148,15 +148,15 @@ struct PieceBuilder {
   }
 
   void AddTunnelRoof(const std::vector<RoadSample>& samples) {
-    const float w = ROAD_WIDTH / 2 + 0.07f;
-    const Profile roof{{-w, 0}, {-w, TUNNEL_HEIGHT}, {w, TUNNEL_HEIGHT}, {w, 0}};
-    SweepProfile(model.mesh, samples, [roof](float) { return roof; }, Plain(ModelColour::TUNNEL_ROOF), false);
-    // Dark portals show the openings.
+    // A grassy mound from edge to edge of the cell, as the map draws it.
+    const float w = ROAD_WIDTH / 2 + 0.04f, h = TUNNEL_HEIGHT;
+    const Profile mound{{-0.5f, 0}, {-w, h * 0.8f}, {-w * 0.5f, h}, {w * 0.5f, h}, {w, h * 0.8f}, {0.5f, 0}};
+    SweepProfile(model.mesh, samples, [mound](float) { return mound; }, Plain(ModelColour::PLATEAU), false);
+    // A dark lintel over each mouth shows the openings.
     for (const RoadSample* end : {&samples.front(), &samples.back()}) {
-      const Vec3 across = Normalized(Cross(end->tangent, end->up)) * (w - 0.02f);
-      const Vec3 top = end->up * (TUNNEL_HEIGHT - 0.04f);
-      const Vec3 p = end->position + Vec3{0, 0.002f, 0};
-      model.mesh.Quad(p - across, p + across, p + across + top, p - across + top, ModelColour::TUNNEL_PORTAL);
+      const Vec3 across = Normalized(Cross(end->tangent, end->up)) * w;
+      const Vec3 low = end->position + end->up * (h * 0.6f), high = end->position + end->up * (h * 0.8f);
+      model.mesh.Quad(low - across, low + across, high + across, high - across, ModelColour::TUNNEL_PORTAL);
     }
   }
 

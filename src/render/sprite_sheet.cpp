@@ -72,3 +72,11 @@ void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int 
 void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour) {
   PutCell(sheet.image, ICON_SIZE, column, row, nullptr, x, y, low_colour);
 }
+
+Image ProgramIcon(const SpriteSheet& sheet) {
+  Image icon;
+  if (sheet.image.Empty()) return icon;
+  const int x = TILE_SIZE * PLYME_ICON_COLUMN, y = TILE_SIZE * (PLYME_ICON_ROW + 1);
+  GrabImage(&sheet.image, Rect{x, y, x + 2 * TILE_SIZE - 1, y + 2 * TILE_SIZE - 1}, icon);
+  return icon;
+}

@@ -10,6 +10,11 @@
 constexpr int TILE_SIZE = 22;
 constexpr int ICON_SIZE = 16;
 
+// The program's own icon: one cell for the title bar, and below it the same
+// at twice the size (2 x 2 cells) for the window.
+constexpr int PLYME_ICON_COLUMN = 10;
+constexpr int PLYME_ICON_ROW = 22;
+
 struct SpriteSheet {
   Image image;  // empty when the file could not be read: every sprite draws nothing
 };
@@ -29,3 +34,6 @@ SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string
 void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour);
 // The same for a 16 x 16 cell, on the screen.
 void DrawIcon(const SpriteSheet& sheet, int column, int row, int x, int y, bool low_colour);
+
+// The program's icon at twice the size, for the window manager.
+Image ProgramIcon(const SpriteSheet& sheet);

@@ -25,17 +25,10 @@ struct ListBox {
 constexpr ListBox FORMAT_LIST{402, 444}, GRID_LIST{402, 484}, CONFLICT_LIST{706, 444}, ALLOW_LIST{706, 484};
 constexpr int BUTTONS_Y = 540, CANCEL_X = 610, SAVE_X = 700;
 
-// The dialog's passes read the mouse once per list and again for the rows and
-// the buttons; a press held over several script steps reaches all of them.
-void AddHeldClick(std::vector<ScriptStep>& steps, int x, int y) {
-  for (int i = 0; i < 8; ++i) steps.push_back(MouseStep(x, y, 1));
-  steps.push_back(MouseStep(x, y, 0));
-}
-
 // Clicks a row, takes `erase` characters away, types `typed` and ends with `end`.
 void AddRowEdit(std::vector<ScriptStep>& steps, int row, int erase, const std::string& typed,
                 const std::string& end = "\r") {
-  AddHeldClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * row);
+  AddClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * row);
   for (int i = 0; i < erase; ++i) steps.push_back(KeyStep("\b"));
   // One key per character: a UTF-8 sequence arrives whole, as the window delivers it.
   for (std::size_t i = 0; i < typed.size();) {
@@ -50,9 +43,9 @@ void AddRowEdit(std::vector<ScriptStep>& steps, int row, int erase, const std::s
 
 // Opens a list and picks its item `item` (1-based).
 void AddListChoice(std::vector<ScriptStep>& steps, ListBox list, int item) {
-  AddHeldClick(steps, list.x + 20, list.y + 10);
+  AddClick(steps, list.x + 20, list.y + 10);
   steps.push_back(MouseStep(list.x + 20, list.y + 32 * (item - 1) + 16));
-  AddHeldClick(steps, list.x + 20, list.y + 32 * (item - 1) + 16);
+  AddClick(steps, list.x + 20, list.y + 32 * (item - 1) + 16);
 }
 
 class SettingsDialogTest : public HeadlessDialog {
@@ -128,7 +121,7 @@ TEST_F(SettingsDialogTest, RowUnderThePointerAndTheEditedRowAreDark) {
   // Looks come after a pause, once the dialog's pass has answered the pointer.
   std::vector<ScriptStep> steps{MouseStep(500, ROW_VALUE_Y + ROW_SPACING * STUNTS_ROW), WaitStep(0.005), look(),
                                 MouseStep(500, 600), WaitStep(0.005), look()};
-  AddHeldClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * AUTHOR_ROW);
+  AddClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * AUTHOR_ROW);
   steps.push_back(MouseStep(500, ROW_VALUE_Y + ROW_SPACING * STUNTS_ROW));
   steps.push_back(WaitStep(0.005));
   steps.push_back(look());  // editing the author, pointing at the stunts row
@@ -144,7 +137,7 @@ TEST_F(SettingsDialogTest, CancelButtonChangesNothing) {
   std::vector<ScriptStep> steps;
   AddRowEdit(steps, AUTHOR_ROW, 0, "xyz");
   AddListChoice(steps, FORMAT_LIST, 4);
-  AddHeldClick(steps, CANCEL_X, BUTTONS_Y);
+  AddClick(steps, CANCEL_X, BUTTONS_Y);
   Run(steps);
   EXPECT_EQ(Written(), "");
   EXPECT_EQ(program.settings.default_author, "Anonymous");
@@ -208,9 +201,9 @@ TEST_F(SettingsDialogTest, ClampedLapTimeGivesTheQuotientOfTheShownTime) {
 
 TEST_F(SettingsDialogTest, SaveButtonEndsEditingAndSavesTheTypedText) {
   std::vector<ScriptStep> steps;
-  AddHeldClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * AUTHOR_ROW);
+  AddClick(steps, 500, ROW_VALUE_Y + ROW_SPACING * AUTHOR_ROW);
   steps.push_back(KeyStep("!"));
-  AddHeldClick(steps, SAVE_X, BUTTONS_Y);
+  AddClick(steps, SAVE_X, BUTTONS_Y);
   Run(steps);
   EXPECT_EQ(program.settings.default_author, "Anonymous!");
   EXPECT_TRUE(WrittenHas("author=Anonymous!"));

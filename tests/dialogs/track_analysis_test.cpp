@@ -86,19 +86,10 @@ std::pair<int, int> ButtonCentre(const std::vector<std::string>& captions, int i
   return centre;
 }
 
-// A click seen down by two reads of the mouse: the pages read it twice a pass
-// (the selector or the list, then the buttons) and each read ends a mouse
-// step.  No pause may stand in a click: loops that wait for the release read
-// only the mouse, and the script's clock moves on idle key polls.
-void AddHeldClick(std::vector<ScriptStep>& steps, int x, int y) {
-  steps.push_back(MouseStep(x, y, 1));
-  AddClick(steps, x, y);
-}
-
 void AddButtonClick(std::vector<ScriptStep>& steps, const std::vector<std::string>& captions, int index, int y) {
   const auto [x, cy] = ButtonCentre(captions, index, y);
   steps.push_back(WaitStep(0.005));
-  AddHeldClick(steps, x, cy);
+  AddClick(steps, x, cy);
 }
 
 const std::vector<std::string> MAIN_WITH_TIMES{"See paths", "See times", "  OK  "};
@@ -268,7 +259,7 @@ TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
   // The open list moves up so that it ends at y = 700.
   const int list_height = 32 * static_cast<int>(program.cars.cars.size()) + 3;
   const int list_top = std::min(selector_top, LIST_BOTTOM_LIMIT - list_height);
-  AddHeldClick(steps, 700, selector_top + 10);           // opens the list
+  AddClick(steps, 700, selector_top + 10);           // opens the list
   AddClick(steps, 700, list_top + 32 * other_car - 16);  // the other car's row
   steps.push_back(WaitStep(0.005));
   steps.push_back(Capture(main_after));
@@ -360,7 +351,7 @@ TEST_F(TrackAnalysisDialog, PathListScrollsThroughNinePaths) {
   steps.push_back(WaitStep(0.005));
   steps.push_back(Capture(wheel_down));
   // The top of the scroll bar chooses path 1 and scrolls back to it.
-  AddHeldClick(steps, LIST_LEFT + 420, LIST_TOP);
+  AddClick(steps, LIST_LEFT + 420, LIST_TOP);
   steps.push_back(WaitStep(0.005));
   steps.push_back(Capture(bar));
   steps.push_back(KeyStep("\x1B"));
@@ -398,7 +389,7 @@ TEST_F(TrackAnalysisDialog, FollowPathReplaysTheChosenRouteAndLeaves) {
   AddButtonClick(steps, MAIN_WITH_TIMES, 0, MAIN_BUTTONS_Y);  // See paths
   // Path 2 by a click on its row, then Enter; the replay reads keys, so a
   // long pause lets it run to its end before the end key.
-  AddHeldClick(steps, LIST_LEFT + 100, LIST_TOP + 48 + 10);
+  AddClick(steps, LIST_LEFT + 100, LIST_TOP + 48 + 10);
   steps.push_back(WaitStep(0.005));
   steps.push_back(KeyStep("\r"));
   steps.push_back(WaitStep(0.1 * plan.steps.size() + 1));

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -593,7 +594,7 @@ TEST(Storage, SavingRemovesTemporariesNobodyWritesAnyMore) {
   const std::string dir = scratch.path;
   const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   for (const char* name : {".plyme-AbC123", "T.TRK.plyme-tmp-x1y2z3", ".plyme-Locked", ".plyme-Fresh"}) {
-    ASSERT_TRUE(WriteFileAtomic(dir + name, std::string("partial")));
+    std::ofstream(dir + name) << "partial";  // as a writer that died left it
     if (std::string(name) != ".plyme-Fresh") std::filesystem::last_write_time(dir + name, an_hour_ago);
   }
   // Another editor still writing this one holds it locked.

@@ -40,7 +40,7 @@ inline bool IsBaseSprite(int c, int r) {
 inline SpriteSheet TestSpriteSheet() {
   SpriteSheet sheet;
   sheet.image.width = 32 * 22;
-  sheet.image.height = 20 * 22;
+  sheet.image.height = 27 * 22;  // as many rows as the real sheet
   sheet.image.pixels.assign(static_cast<std::size_t>(sheet.image.width) * sheet.image.height, 0x00000000u);
   for (int r = 0; r < sheet.image.height / 22; ++r)
     for (int c = 0; c < sheet.image.width / 22; ++c) {

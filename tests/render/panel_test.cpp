@@ -38,22 +38,52 @@ TEST_F(PanelTest, OptionIconsFollowTheSwitches) {
   EXPECT_EQ(At(70 + 22 * 8 + 10, 444 + 10), SpriteColour(29, 12));  // never on
 }
 
-TEST_F(PanelTest, PreviewCentresTheCurrentElementsParts) {
+// The preview enlarges the current piece by the largest whole factor that fits
+// the box (x 18..180) above the name line (y 658), over grass.
+TEST_F(PanelTest, PreviewEnlargesTheCurrentPieceOverGrass) {
+  const Colour grass = SpriteColour(2, TERRAIN_SPRITE_ROW);
   editor.palette_page = 0;
-  editor.current_element = WIDE;
+  editor.current_element = WIDE;  // 44 x 22 at 3x: 132 x 66 from (33, 570)
   DrawPanel(Scene());
-  EXPECT_EQ(At(77 + 10, 592 + 10), SpriteColour(4, 2));
-  EXPECT_EQ(At(99 + 10, 592 + 10), SpriteColour(5, 2));
-  editor.current_element = BIG;
+  EXPECT_EQ(At(33 + 3 * 10, 570 + 3 * 10), SpriteColour(4, 2));
+  EXPECT_EQ(At(33 + 3 * 32, 570 + 3 * 10), SpriteColour(5, 2));
+  EXPECT_EQ(At(33 + 3 * 10, 570 + 3 * 2), grass) << "the piece stands on grass";
+  EXPECT_EQ(At(32, 570 + 3 * 2), SCREEN_BACKGROUND);
+  editor.current_element = BIG;  // 44 x 44 at 2x: 88 x 88 from (55, 559)
   DrawPanel(Scene());
-  EXPECT_EQ(At(77 + 10, 581 + 10), SpriteColour(0, 4));
-  EXPECT_EQ(At(99 + 10, 603 + 10), SpriteColour(1, 5));
-  EXPECT_GT(CountScreenPixels(80, 630, 120, 645, 0xFFFFFFFF), 10);  // "Big" centred on 99
+  EXPECT_EQ(At(55 + 2 * 10, 559 + 2 * 10), SpriteColour(0, 4));
+  EXPECT_EQ(At(55 + 2 * 32, 559 + 2 * 32), SpriteColour(1, 5));
+  EXPECT_EQ(At(54, 559 + 2 * 10), SCREEN_BACKGROUND);
+  EXPECT_GT(CountScreenPixels(80, 658, 120, 673, 0xFFFFFFFF), 10);  // "Big" centred on 99
 
   editor.palette_page = PAGE_TERRAIN;
-  editor.current_terrain = 7;
+  editor.current_terrain = 7;  // one cell at 4x: 88 x 88 from (55, 559)
   DrawPanel(Scene());
-  EXPECT_EQ(At(88 + 10, 592 + 10), SpriteColour(9, TERRAIN_SPRITE_ROW));
+  EXPECT_EQ(At(55 + 1, 559 + 1), SpriteColour(9, TERRAIN_SPRITE_ROW));
+  EXPECT_EQ(At(55 + 87, 559 + 87), SpriteColour(9, TERRAIN_SPRITE_ROW));
+}
+
+TEST_F(PanelTest, PaletteSlotsAreSeparatedExceptWithinAPiece) {
+  editor.palette_page = 0;
+  catalog.palette[0][0][0] = ROAD;
+  catalog.palette[0][0][1] = WIDE;  // slots (1, 0) and (2, 0): one piece
+  catalog.palette[0][0][2] = WIDE;
+  catalog.palette[0][1][1] = ROAD;
+  DrawPanel(Scene());
+  const int row_0 = 548 + 10;  // the rows the test sprites fill
+  EXPECT_EQ(At(198 + 22, row_0), 0xFF000000u) << "between the road and the wide piece";
+  EXPECT_EQ(At(198 + 44, row_0), SpriteColour(2, 0)) << "inside the wide piece";
+  EXPECT_EQ(At(198 + 66, row_0), 0xFF000000u);
+}
+
+TEST_F(PanelTest, HoveredPaletteSlotIsNamed) {
+  catalog.palette[0][2][3] = ROAD;
+  editor.palette_page = 0;
+  DrawPanel(Scene());
+  WritePaletteSlotStatus(Scene(), 3, 2);
+  EXPECT_GT(CountScreenPixels(140, 494, 200, 509, 0xFFC8C8C8), 20);  // "Road" centred on 170
+  WritePaletteSlotStatus(Scene(), 0, 5);  // an empty slot: the box is cleared
+  EXPECT_EQ(CountScreenPixels(96, 494, 248, 527, 0xFFC8C8C8), 0);
 }
 
 TEST_F(PanelTest, TabMarkAndPalettePicture) {

@@ -3,6 +3,8 @@
 // name, and the pieces can be told apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "model/tile_catalog.h"
@@ -208,6 +210,52 @@ TEST_F(BuiltSheet, PanelPictures) {
                                                                  {26, 8}, {26, 9}, {26, 10}, {26, 11}})
     EXPECT_GE(Tile(c, r).visible, MIN_VISIBLE) << c << "," << r;
   EXPECT_GE(Census(22 * 19, 22 * 18, 44, 44).visible, 4 * MIN_VISIBLE);
+}
+
+double RelativeLuminance(Colour c) {
+  auto linear = [](unsigned v) {
+    double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c >> 16 & 0xFF) + 0.7152 * linear(c >> 8 & 0xFF) + 0.0722 * linear(c & 0xFF);
+}
+
+double Contrast(Colour a, Colour b) {
+  double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Colour Over(Colour top, Colour under) {
+  unsigned a = top >> 24;
+  auto mix = [&](int s) { return ((top >> s & 0xFF) * a + (under >> s & 0xFF) * (255 - a) + 127) / 255 << s; };
+  return 0xFF000000u | mix(16) | mix(8) | mix(0);
+}
+
+// The menu panel puts each pictogram over the plain square or, hovered, over
+// the bright one.  On the plain square its light stroke stands out; on the
+// bright one its dark rim does, all round its outline.
+TEST_F(BuiltSheet, MenuPictogramsStandOutPlainAndHovered) {
+  constexpr Colour PLAIN = 0xFF1E1E32, HOVERED = 0xFF1EF2F3;
+  for (int n = 0; n < 20; ++n) {
+    const int x0 = 286 + 44 * (n % 4), y0 = 264 + 44 * (n / 4);
+    // Drawn: what covers the square (the smoothed fringe of a curve aside).
+    auto drawn = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < 44 && y < 44 && (Sheet().At(x0 + x, y0 + y) >> 24) >= 0xE0;
+    };
+    int pixels = 0, light = 0, outline = 0, outline_distinct = 0;
+    for (int y = 0; y < 44; ++y)
+      for (int x = 0; x < 44; ++x) {
+        if (!drawn(x, y)) continue;
+        const Colour p = Sheet().At(x0 + x, y0 + y);
+        ++pixels;
+        light += Contrast(Over(p, PLAIN), PLAIN) >= 3;
+        if (drawn(x - 1, y) && drawn(x + 1, y) && drawn(x, y - 1) && drawn(x, y + 1)) continue;
+        ++outline;
+        outline_distinct += Contrast(Over(p, HOVERED), HOVERED) >= 3;
+      }
+    EXPECT_GE(light, pixels / 4) << "button " << n;
+    EXPECT_GE(outline_distinct, outline * 95 / 100) << "button " << n;
+  }
 }
 
 TEST_F(BuiltSheet, MarkersAndOverlays) {

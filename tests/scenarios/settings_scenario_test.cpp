@@ -7,14 +7,8 @@
 
 namespace {
 
-// The menu's Settings button, and a press that every mouse reading of the
-// dialog's pass sees (its lists, rows and buttons each read the mouse).
+// The menu's Settings button.
 constexpr const char* OPEN_SETTINGS = "mouse 234 336\nwait 0.05\nclick 234 336\nwait 0.1\n";
-std::string HeldClick(int x, int y) {
-  std::string lines;
-  for (int i = 0; i < 8; ++i) lines += "mouse " + std::to_string(x) + " " + std::to_string(y) + " left\n";
-  return lines + "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 std::string Configuration(const std::string& home) {
   const std::optional<Bytes> text = ReadWholeFile(home + "plyme.cfg");
@@ -22,7 +16,7 @@ std::string Configuration(const std::string& home) {
 }
 
 TEST_F(EditorScenario, SettingsSavedFromTheMenuAreReadAtTheNextStart) {
-  const std::string author_row = HeldClick(500, 360);
+  const std::string author_row = Click(500, 360);
   ASSERT_EQ(Run(std::string(OPEN_SETTINGS) + author_row + Keys("backspace", 9) +
                 "text Scenario Racer\nkey enter\nwait 0.5\nkey enter\nwait 0.1\nkey esc\n"),
             0);

@@ -23,11 +23,10 @@ TEST_F(EditorScenario, TrackAnalysisFromTheMenuShowsThePagesAndFollowsAPath) {
   REQUIRE_SHARED_TRACKS();
   std::filesystem::copy_file(SharedTracksDirectory() + "ZCT070.TRK", home + "ZCT070.TRK");
   const int item_x = MENU_X + MENU_BUTTON_SIZE * 1 + 22, item_y = MENU_Y + MENU_BUTTON_SIZE * 4 + 22;
-  // The main page reads the mouse twice a pass (car selector, buttons): a
-  // click is held for two reads.  "See paths" is the first of three buttons.
+  // "See paths" is the first of three buttons.
   const std::string script = "wait 0.1\nclick " + std::to_string(item_x) + " " + std::to_string(item_y) +
                              "\nwait 0.1\nshot main.png\n"
-                             "mouse 630 555 left\nmouse 630 555 left\nmouse 630 555 none\nwait 0.1\nshot list.png\n"
+                             "click 630 555\nwait 0.1\nshot list.png\n"
                              "key enter\nwait 20\nshot replayed.png\nkey esc\n";
   ASSERT_EQ(Run(script, "ZCT070.TRK"), 0);
 

@@ -249,6 +249,22 @@ void DrawStartFinish(cairo_t* cr, const ElementFacts& f) {
   Arrow(cr, c + t * 6, t, 2.6, CHEVRON);
 }
 
+// Points along a route's centre line, evenly spaced by cairo's flattening.
+std::vector<Pt> RoutePoints(cairo_t* cr, const ElementFacts& f, const Route& r) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  AddRoute(cr, f, r);
+  cairo_path_t* path = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  std::vector<Pt> pts;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    if (path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
+      pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+  cairo_path_destroy(path);
+  cairo_restore(cr);
+  return pts;
+}
+
 void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   std::vector<Route> routes;
   if (f.kind == "crossroad") {
@@ -265,33 +281,35 @@ void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   routes.insert(routes.begin(), Route{*entry, *exit});
   std::string surface = f.surface == "-" ? "paved" : f.surface;
   GroundRoad(cr, f, routes, surface, false);
-  // Centre markings on the through road and, fainter, on the branch, so the
-  // fork reads even where the branch hugs the straight.
+  const Route& through = routes[0];
+  const Route& branch = routes[1];
+  // The branch's outer edge carried on across the through road, so the
+  // branch reads as a whole curved road leaving it, left or right.
+  Pt ta = Inward(branch.a.side), tb = Inward(branch.b.side) * -1;
+  const bool left_turn = ta.x * tb.y - ta.y * tb.x < 0;
+  const double outer = (left_turn ? 1 : -1) * (ROAD_WIDTH / 2 + 0.5);
+  cairo_push_group(cr);
+  StrokeRoutes(cr, f, {branch}, 1, SurfaceOf(surface).edge, outer);
+  cairo_pattern_t* edge = cairo_pop_group(cr);
+  cairo_push_group(cr);
+  StrokeRoutes(cr, f, {through}, ROAD_WIDTH, 0xFF000000);
+  cairo_pattern_t* inside_through = cairo_pop_group(cr);
+  cairo_set_source(cr, edge);
+  cairo_mask(cr, inside_through);
+  cairo_pattern_destroy(edge);
+  cairo_pattern_destroy(inside_through);
+  // Centre markings on both, fainter on the branch.
   if (surface == "paved") {
-    DashRoutes(cr, f, {routes[0]}, 1, DASH, 2, 2, 0, 0.5);
-    DashRoutes(cr, f, {routes.begin() + 1, routes.end()}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
+    DashRoutes(cr, f, {through}, 1, DASH, 2, 2, 0, 0.5);
+    DashRoutes(cr, f, {branch}, 1, 0xFFB8B8C0, 2, 2, 4, 0.5);
   }
   if (surface == "dirt") DashRoutes(cr, f, routes, 1.5, DIRT_SPECK, 1.5, 5, 0, 0);
   if (surface == "icy") DashRoutes(cr, f, routes, 1, GLINT, 2, 6, 0, 0);
-  const Opening& branch = routes[1].b;
-  Pt b = OpeningPoint(branch, f.w, f.h) + Inward(branch.side) * (f.w == 2 ? 9 : 5);
-  Arrow(cr, b, Inward(branch.side) * -1, 2.2, 0xFFFFFFFF, 0xFF202020);
-}
-
-// Points along a route's centre line, evenly spaced by cairo's flattening.
-std::vector<Pt> RoutePoints(cairo_t* cr, const ElementFacts& f, const Route& r) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  AddRoute(cr, f, r);
-  cairo_path_t* path = cairo_copy_path_flat(cr);
-  cairo_new_path(cr);
-  std::vector<Pt> pts;
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
-    if (path->data[i].header.type != CAIRO_PATH_CLOSE_PATH)
-      pts.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
-  cairo_path_destroy(path);
-  cairo_restore(cr);
-  return pts;
+  // The arrow rides the curve where the branch has left the through road.
+  std::vector<Pt> pts = RoutePoints(cr, f, branch);
+  std::size_t k = static_cast<std::size_t>(0.7 * (pts.size() - 1));
+  Pt d = pts[std::min(k + 1, pts.size() - 1)] - pts[k > 0 ? k - 1 : 0];
+  Arrow(cr, pts[k], d * (1 / std::hypot(d.x, d.y)), 2.2, 0xFFFFFFFF, 0xFF202020);
 }
 
 // The sides of the raised roads, outside the rails: a solid road stands on
@@ -416,6 +434,9 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
 }
 
 // Banked pieces: shaded across the width, high side light with a kerb.
+constexpr int BANK_BANDS = 5, KERB_WIDTH = 3;
+std::uint32_t BankBand(int k) { return Mix(BANK_LOW, BANK_HIGH, (k + 0.5) / BANK_BANDS); }
+
 void DrawBanked(cairo_t* cr, const ElementFacts& f) {
   auto routes = TwoWay(f);
   Route r = routes[0];
@@ -432,55 +453,38 @@ void DrawBanked(cairo_t* cr, const ElementFacts& f) {
   Pt tb = Inward(r.b.side) * -1;
   Pt high_dir = Inward(high_side) * -1;  // unit vector towards the high side
   double right = RightOf(tb).x * high_dir.x + RightOf(tb).y * high_dir.y;  // +1: high side right of travel
-  bool transition = f.kind == "bankedTransition";
   StrokeRoutes(cr, f, routes, ROAD_WIDTH + 2, PAVED_EDGE);
-  // Bands from the low side to the high side, lighter as they climb.
-  const int bands = 5;
-  for (int k = 0; k < bands; ++k) {
-    double u = (k + 0.5) / bands;  // 0 low .. 1 high
-    double shift = (-ROAD_WIDTH / 2 + ROAD_WIDTH * u) * right;
-    auto mix = [&](int lo, int hi) { return static_cast<std::uint32_t>(lo + (hi - lo) * u); };
-    std::uint32_t c = 0xFF000000 | mix(0x4A, 0x7A) << 16 | mix(0x4A, 0x7A) << 8 | mix(0x50, 0x82);
-    if (transition) {
-      // From a flat road at the start to the full bank at the end.
-      cairo_pattern_t* g = nullptr;
-      Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-      g = cairo_pattern_create_linear(A.x, A.y, B.x, B.y);
-      cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
-      cairo_pattern_add_color_stop_rgb(g, 1, (c >> 16 & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-      cairo_set_source(cr, g);
-      cairo_set_line_width(cr, ROAD_WIDTH / bands + 0.2);
-      AddRoute(cr, f, r, shift);
-      cairo_stroke(cr);
-      cairo_pattern_destroy(g);
-    } else {
-      StrokeRoutes(cr, f, {r}, ROAD_WIDTH / bands + 0.2, c, shift);
+  if (f.kind == "bankedCorner") {
+    // Bands from the low side to the high side, lighter as they climb, and
+    // the kerb on the high side.
+    for (int k = 0; k < BANK_BANDS; ++k) {
+      double shift = (-ROAD_WIDTH / 2 + ROAD_WIDTH * (k + 0.5) / BANK_BANDS) * right;
+      StrokeRoutes(cr, f, {r}, ROAD_WIDTH / BANK_BANDS + 0.2, BankBand(k), shift);
+    }
+    double kerb_shift = (ROAD_WIDTH / 2 - KERB_WIDTH / 2.0) * right;
+    DashRoutes(cr, f, {r}, KERB_WIDTH, KERB_RED, 2, 2, 0, kerb_shift);
+    DashRoutes(cr, f, {r}, KERB_WIDTH, 0xFFFFFFFF, 2, 2, 2, kerb_shift);
+    return;
+  }
+  // Straight pieces, drawn upright (the banked end at the top) in the same
+  // bands: an entry leans from flat at its road end into the full bank, its
+  // kerb growing from nothing on the high side, so the bank's side and the
+  // way it rises read at once.
+  const bool transition = f.kind == "bankedTransition";
+  cairo_save(cr);
+  TurnUpright(cr, Inward(r.a.side));
+  Crisp(cr);
+  for (int y = 0; y < CELL; ++y) {
+    const double bank = transition ? 1 - (y + 0.5) / CELL : 1;
+    const int kerb = static_cast<int>(std::lround(KERB_WIDTH * bank));
+    for (int column = 0; column < ROAD_WIDTH; ++column) {
+      const int from_low = right > 0 ? column : ROAD_WIDTH - 1 - column;
+      std::uint32_t colour = Mix(PAVED, BankBand(from_low * BANK_BANDS / static_cast<int>(ROAD_WIDTH)), bank);
+      if (from_low >= ROAD_WIDTH - kerb) colour = (y / 2) % 2 ? 0xFFFFFFFF : KERB_RED;
+      FillRect(cr, 6 + column, y, 1, 1, colour);
     }
   }
-  // Kerb on the high side (red and white), only on the banked half of an entry.
-  double kerb_shift = (ROAD_WIDTH / 2 - 1) * right;
-  if (transition) {
-    Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-    cairo_save(cr);
-    // Only the banked half, the end towards B, carries the kerb.
-    Pt mid = (A + B) * 0.5;
-    double x1 = 0, y1 = 0, x2 = CELL * f.w, y2 = CELL * f.h;
-    if (std::fabs(B.x - A.x) > 1) {
-      x1 = std::min(mid.x, B.x);
-      x2 = std::max(mid.x, B.x);
-    } else {
-      y1 = std::min(mid.y, B.y);
-      y2 = std::max(mid.y, B.y);
-    }
-    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
-    cairo_clip(cr);
-    DashRoutes(cr, f, {r}, 2, KERB_RED, 2, 2, 0, kerb_shift);
-    DashRoutes(cr, f, {r}, 2, 0xFFFFFFFF, 2, 2, 2, kerb_shift);
-    cairo_restore(cr);
-  } else {
-    DashRoutes(cr, f, {r}, 2, KERB_RED, 2, 2, 0, kerb_shift);
-    DashRoutes(cr, f, {r}, 2, 0xFFFFFFFF, 2, 2, 2, kerb_shift);
-  }
+  cairo_restore(cr);
 }
 
 void DrawPipe(cairo_t* cr, const ElementFacts& f) {

@@ -9,7 +9,9 @@ namespace {
 
 using namespace colours;
 
-constexpr std::uint32_t STROKE = 0xFFD8D8E8;
+// Menu pictograms: a light stroke in a dark rim 2 pixels wide, so they read
+// on the panel (by the stroke) and on the bright hovered square (by the rim).
+constexpr std::uint32_t STROKE = 0xFFD8D8E8, RIM = 0xFF14141E;
 constexpr std::uint32_t DIM = 0xFF6A6A80, BRIGHT = 0xFFF0F0FF, PRESSED_BACK = 0xFFD0D0E0, PRESSED_INK = 0xFF1E1E32;
 
 struct Pen {
@@ -18,17 +20,29 @@ struct Pen {
   double halo = 0;  // extra width all round: the dark rim pass of a pictogram
   void Colour(std::uint32_t c) const { SetColour(cr, c); }
   void Line(double x1, double y1, double x2, double y2) const {
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
+    // The rim runs on past both ends, so it closes round them.
+    double length = std::hypot(x2 - x1, y2 - y1), grow = length > 0 ? halo / 2 / length : 0;
+    double dx = (x2 - x1) * grow, dy = (y2 - y1) * grow;
+    cairo_move_to(cr, x1 - dx, y1 - dy);
+    cairo_line_to(cr, x2 + dx, y2 + dy);
     cairo_set_line_width(cr, width + halo);
     cairo_stroke(cr);
   }
-  // A line in short dashes: the mirror axis of the flip pictograms.
+  // A line in short dashes: the mirror axis of the flip pictograms.  Its
+  // rim is solid, so the dashes show on the hovered square too.
   void DashedLine(double x1, double y1, double x2, double y2) const {
-    const double dashes[] = {2, 2};
-    cairo_set_dash(cr, dashes, 2, 0);
+    Dashes(2, 2);
     Line(x1, y1, x2, y2);
     cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  void Dashes(double on, double off) const {
+    const double dashes[] = {on, off};
+    if (halo <= 0) cairo_set_dash(cr, dashes, 2, 0);
+  }
+  void Dot(double x, double y, double r) const {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r + halo / 2, 0, 2 * M_PI);
+    cairo_fill(cr);
   }
   void Box(double x, double y, double w, double h) const {
     cairo_rectangle(cr, x, y, w, h);
@@ -101,8 +115,7 @@ void MenuPictogram(cairo_t* cr, int item, std::uint32_t colour, double halo) {
       ArrowHead(p, {37, 22}, {1, 0}, 5);
       break;
     case 4: {  // select: a dashed frame and a pointer
-      double d[] = {3, 2};
-      cairo_set_dash(cr, d, 2, 0);
+      p.Dashes(3, 2);
       p.Box(8, 8, 24, 20);
       cairo_set_dash(cr, nullptr, 0, 0);
       p.Poly({{24, 20}, {24, 37}, {28, 33}, {31, 39}, {34, 37.5}, {31, 32}, {36, 31}}, true);
@@ -149,8 +162,7 @@ void MenuPictogram(cairo_t* cr, int item, std::uint32_t colour, double halo) {
       p.Circle(22, 22, 14);
       p.width = 3;
       p.Line(22, 19, 22, 31);
-      cairo_arc(cr, 22, 14, 2, 0, 2 * M_PI);
-      cairo_fill(cr);
+      p.Dot(22, 14, 2);
       break;
     case 13:  // undo: an arrow bending back to the left
       p.Arc(24, 24, 9, -M_PI / 2, M_PI / 2);
@@ -170,8 +182,7 @@ void MenuPictogram(cairo_t* cr, int item, std::uint32_t colour, double halo) {
       p.Arc(22, 17, 5, M_PI, M_PI * 2.35);
       p.Line(24.5, 21.5, 22, 24);
       p.Line(22, 24, 22, 27);
-      cairo_arc(cr, 22, 31.5, 1.8, 0, 2 * M_PI);
-      cairo_fill(cr);
+      p.Dot(22, 31.5, 1.8);
       break;
     case 16:  // scenery: a tree and a house
       p.Poly({{14, 6}, {22, 22}, {6, 22}}, false);
@@ -340,7 +351,7 @@ void DrawMenuButton(cairo_t* cr, int item) {
   // A faint plate so the buttons read as a block.
   Crisp(cr);
   OutlineRect(cr, 1, 1, 42, 42, 0x40A0A0C0);
-  MenuPictogram(cr, item, 0xFF1E1E32, 2);
+  MenuPictogram(cr, item, RIM, 4);
   MenuPictogram(cr, item, STROKE, 0);
   cairo_restore(cr);
 }
@@ -501,5 +512,51 @@ void DrawMarker(cairo_t* cr, Marker marker) {
       DebugFiller(cr, {-1, 0}, "FF");
       break;
   }
+  cairo_restore(cr);
+}
+
+void DrawPlymeIcon(cairo_t* cr, int size) {
+  cairo_save(cr);
+  cairo_scale(cr, size / 22.0, size / 22.0);
+  Smooth(cr);
+  // A grass tile with rounded corners...
+  auto rounded = [&](double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+  };
+  rounded(0.5, 0.5, 21, 21, 4);
+  SetColour(cr, 0xFF3E9A48);
+  cairo_fill_preserve(cr);
+  SetColour(cr, 0xFF0E2A14);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  rounded(1.5, 1.5, 19, 19, 3);
+  SetColour(cr, 0x5090E070);
+  cairo_stroke(cr);
+  // ...and on it a road in the shape of a P, with the start line on its stem.
+  auto road = [&]() {
+    cairo_move_to(cr, 7.5, 21);
+    cairo_line_to(cr, 7.5, 5);
+    cairo_line_to(cr, 12, 5);
+    cairo_arc(cr, 12, 9.25, 4.25, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, 7.5, 13.5);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  road();
+  SetColour(cr, 0xFF141418);
+  cairo_set_line_width(cr, 5.5);
+  cairo_stroke(cr);
+  road();
+  SetColour(cr, 0xFF74747C);
+  cairo_set_line_width(cr, 3.8);
+  cairo_stroke(cr);
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 2; ++k)
+      FillRect(cr, 5.6 + 1.9 * k, 16 + 1.9 * row, 1.9, 1.9, (k + row) % 2 ? 0xFF141414 : 0xFFFFFFFF);
   cairo_restore(cr);
 }

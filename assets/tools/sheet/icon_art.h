@@ -11,6 +11,8 @@ void DrawMenuButton(cairo_t* cr, int item);                 // 44 x 44
 void DrawStatusIcon(cairo_t* cr, int icon, IconLook look);  // 22 x 22
 void DrawPageTabs(cairo_t* cr);                              // 132 x 44
 void DrawTerrainTool(cairo_t* cr, bool water);               // 44 x 44
+// The program's own icon in a size x size square (title bar, window, desktop).
+void DrawPlymeIcon(cairo_t* cr, int size);
 // A horizon of background b (0 desert .. 4 country) filling width x height.
 void DrawHorizon(cairo_t* cr, int background, int width, int height);
 

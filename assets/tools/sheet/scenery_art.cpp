@@ -29,6 +29,14 @@ void FillOutlined(cairo_t* cr, const Ink& ink, std::uint32_t fill, double line =
   cairo_stroke(cr);
 }
 
+// A light ring outside the dark outline of the current path, for dark
+// objects that would vanish on a dark ground (water, the title bar).
+void LightRim(cairo_t* cr, const Ink& ink, std::uint32_t colour) {
+  ink(colour);
+  cairo_set_line_width(cr, 2.6);
+  cairo_stroke_preserve(cr);
+}
+
 void Rect(cairo_t* cr, double x, double y, double w, double h) { cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1); }
 
 // A filled rectangle in one colour (or the shadow tone).
@@ -58,6 +66,7 @@ void Pine(cairo_t* cr, const Ink& ink) {
       else cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
+    if (tier == 0) LightRim(cr, ink, 0xFF9CCC7C);
     FillOutlined(cr, ink, tier ? 0xFF2E8040 : 0xFF1C5A2C, 0.8);
   }
   Disc(cr, 11, 11, 1.2);
@@ -193,6 +202,7 @@ void Ship(cairo_t* cr, const Ink& ink) {
   cairo_curve_to(cr, 15, 18, 12, 20.5, 11, 21);
   cairo_curve_to(cr, 10, 20.5, 7, 18, 7, 14);
   cairo_close_path(cr);
+  LightRim(cr, ink, 0xFFD8E0EA);
   FillOutlined(cr, ink, 0xFF2E3440);
   Crisp(cr);
   Box(cr, ink, 0xFFF4F4F4, 8, 5, 6, 6);

@@ -3,6 +3,7 @@
 // (where each picture goes), so the pictures follow from the same facts.
 //
 //   sheet_tool ELEMENTS.tsv XLATION.dat OUT.tga [CONTACT.png PALETTE.png]
+//   sheet_tool --icon SIZE OUT.png      the program's icon alone
 //
 // With the two optional outputs it also writes the review pictures: every
 // element at 2x with its code and name, and the twelve palette pages as the
@@ -18,6 +19,7 @@
 #include "icon_art.h"
 #include "model/tile_catalog.h"
 #include "platform/fs.h"
+#include "render/sprite_sheet.h"
 #include "tile_table.h"
 
 namespace {
@@ -220,6 +222,9 @@ void DrawSheet(Sheet& sheet, const std::map<int, ElementFacts>& facts, const Til
     }
 
   sheet.Place(7, 12, 6, 2, "page tabs", DrawPageTabs);
+  // The program's icon: for the title bar, and at twice the size for the window.
+  sheet.Place(PLYME_ICON_COLUMN, PLYME_ICON_ROW, 1, 1, "program icon", [](cairo_t* cr) { DrawPlymeIcon(cr, CELL); });
+  sheet.Place(PLYME_ICON_COLUMN, PLYME_ICON_ROW + 1, 2, 2, "program icon 2x", [](cairo_t* cr) { DrawPlymeIcon(cr, 2 * CELL); });
   sheet.Place(13, 12, 8, 10, "menu", [](cairo_t* cr) {
     for (int n = 0; n < MENU_BUTTONS; ++n) {
       cairo_save(cr);
@@ -429,9 +434,23 @@ void WriteContactSheet(const std::map<int, ElementFacts>& facts, const std::stri
 
 }  // namespace
 
+// The program's icon alone, for the desktop entry.
+int WriteIcon(int size, const std::string& path) {
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(out);
+  DrawPlymeIcon(cr, size);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(out, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(out);
+  if (!ok) Fail("cannot write " + path);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--icon") return WriteIcon(std::atoi(argv[2]), argv[3]);
   if (argc != 4 && argc != 6) {
-    std::fprintf(stderr, "usage: sheet_tool ELEMENTS.tsv XLATION.dat OUT.tga [CONTACT.png PALETTE.png]\n");
+    std::fprintf(stderr, "usage: sheet_tool ELEMENTS.tsv XLATION.dat OUT.tga [CONTACT.png PALETTE.png]\n"
+                         "       sheet_tool --icon SIZE OUT.png\n");
     return 2;
   }
   auto facts = ReadFacts(argv[1]);

@@ -1,0 +1,67 @@
+// The 3D view in the editor, driven by a script: the key opens it over the
+// whole screen with the same picture --shot3d draws, a drive runs with its
+// time in the corner, and Esc gives the editor back exactly as it was.
+#include <gtest/gtest.h>
+
+#include "../render/screen_capture.h"
+#include "platform/fs.h"
+#include "platform/screen.h"
+#include "run_plyme.h"
+#include "test_support.h"
+
+namespace {
+
+// The rows between the view's time line at the top and its key line at the foot.
+constexpr int FIRST_SCENE_ROW = 30, LAST_SCENE_ROW = 740;
+
+bool SameRows(const Image& a, const Image& b, int first, int last) {
+  for (int y = first; y <= last; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+int CountColour(const Image& image, int x1, int y1, int x2, int y2, Colour colour) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += image.At(x, y) == colour;
+  return n;
+}
+
+TEST(View3dScenario, OpensWithTheShotsPictureDrivesAndGivesTheEditorBack) {
+  REQUIRE_SHARED_TRACKS();
+  const ScratchDirectory scratch;
+  const std::string track = SharedTracksDirectory() + "ZCT070.TRK";
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "script.txt",
+                              "key space\n"
+                              "mouse 600 400\n"
+                              "shot before.png\n"
+                              "key 3\n"
+                              "shot view.png\n"
+                              "key d\n"
+                              "wait 1\n"
+                              "shot drive.png\n"
+                              "key x\n"
+                              "key esc\n"
+                              "shot after.png\n"));
+  const PlymeRun run = RunPlyme({"--headless", "--script", "script.txt", track}, scratch.path, true);
+  ASSERT_EQ(run.exit_code, 3) << run.output;  // the script ends with the editor open
+  ASSERT_EQ(RunPlyme({"--shot3d", track, scratch.path + "shot3d.png"}, scratch.path, true).exit_code, 0);
+
+  const Image before = ReadPictureByImageMagick(scratch.path + "before.png");
+  const Image view = ReadPictureByImageMagick(scratch.path + "view.png");
+  const Image drive = ReadPictureByImageMagick(scratch.path + "drive.png");
+  const Image after = ReadPictureByImageMagick(scratch.path + "after.png");
+  const Image shot = ReadPictureByImageMagick(scratch.path + "shot3d.png");
+  ASSERT_EQ(view.width, SCREEN_WIDTH);
+  ASSERT_EQ(shot.width, SCREEN_WIDTH);
+  EXPECT_TRUE(SameRows(view, shot, FIRST_SCENE_ROW, LAST_SCENE_ROW));
+  EXPECT_FALSE(SameRows(view, before, FIRST_SCENE_ROW, LAST_SCENE_ROW));
+  // Driving: the camera is on the road, and the clock runs in the top right corner.
+  EXPECT_FALSE(SameRows(drive, view, FIRST_SCENE_ROW, LAST_SCENE_ROW));
+  EXPECT_GT(CountColour(drive, 700, 8, 1023, 28, 0xFFF0F0F0), 40);
+  EXPECT_EQ(CountColour(view, 700, 8, 1023, 28, 0xFFF0F0F0), 0);
+  EXPECT_EQ(after.pixels, before.pixels);
+}
+
+}  // namespace
