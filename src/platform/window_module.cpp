@@ -16,7 +16,9 @@ class MissingWindow : public ScreenBackend {
  public:
   explicit MissingWindow(std::string reason) : reason_(std::move(reason)) {}
   bool Open(int, int) override {
-    std::fprintf(stderr, "plyme: no window: %s\n", reason_.c_str());
+    // Start-up asks for 32 bits and then 16: the reason is told once.
+    if (!told_) std::fprintf(stderr, "plyme: no window: %s\n", reason_.c_str());
+    told_ = true;
     return false;
   }
   void Close() override {}
@@ -29,6 +31,7 @@ class MissingWindow : public ScreenBackend {
 
  private:
   std::string reason_;
+  bool told_ = false;
 };
 
 ScreenBackend& LoadWindowModule() {
