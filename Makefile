@@ -1,9 +1,12 @@
 # Thin wrapper over CMake.  `make run` and `make test` work on a fresh Debian machine.
 RELEASE := build/release
 TEST    := build/test
+FUZZ    := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
 JOBS    ?= $(shell nproc)
 
-.PHONY: all setup release run test bench e2e sheet web web-run web-test clean
+.PHONY: all setup release run test bench e2e fuzz sheet web web-run web-test clean
 
 all: release
 
@@ -37,6 +40,15 @@ bench: release
 
 e2e: release
 	scripts/e2e $(RELEASE)/home
+
+# Every reader of outside data under libFuzzer, clang with the address and
+# undefined sanitizers, FUZZ_SECONDS each, FUZZ_JOBS at a time.  Corpora grow
+# in $(FUZZ)/corpus/; a crash leaves its input in $(FUZZ)/crashes/.
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # The browser build: the page, its script, the program's wasm and the data
 # files (drawn by the desktop build's tools) in build/web/.
