@@ -1,9 +1,12 @@
 # Thin wrapper over CMake.  `make run` and `make test` work on a fresh Debian machine.
 RELEASE := build/release
 TEST    := build/test
+FUZZ    := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
 JOBS    ?= $(shell nproc)
 
-.PHONY: all setup release run test bench e2e sheet clean
+.PHONY: all setup release run test bench e2e fuzz sheet web web-run web-test clean
 
 all: release
 
@@ -37,6 +40,35 @@ bench: release
 
 e2e: release
 	scripts/e2e $(RELEASE)/home
+
+# Every reader of outside data under libFuzzer, clang with the address and
+# undefined sanitizers, FUZZ_SECONDS each, FUZZ_JOBS at a time.  Corpora grow
+# in $(FUZZ)/corpus/; a crash leaves its input in $(FUZZ)/crashes/.
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# The browser build: the page, its script, the program's wasm and the data
+# files (drawn by the desktop build's tools) in build/web/.
+WEB := build/web
+export NODE_PATH := /usr/share/nodejs
+
+web: release
+	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF \
+	  -DPLYME_DESKTOP_BUILD=$(abspath $(RELEASE)) -DPLYME_WEB_OUTPUT=$(abspath $(WEB)) >/dev/null
+	@cmake --build build/web-build -j $(JOBS)
+	@echo "the page is in $(WEB)/"
+
+# Builds the page and serves it on this machine; open the address it prints.
+WEB_PORT ?= 8000
+web-run: web
+	@echo "open http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server -b 127.0.0.1 -d $(WEB) $(WEB_PORT)
+
+web-test: web
+	/usr/bin/python3 scripts/web-test $(WEB) $(RELEASE)/home
 
 clean:
 	rm -rf build

@@ -18,6 +18,13 @@ inline std::string SharedTracksDirectory() {
 // The home directory the build fills with the program's data files.
 inline std::string BuiltHomeDirectory() { return PLYME_HOME_DIR; }
 
+// An input the fuzzing harnesses found a fault with, kept under tests/fixtures/fuzz/.
+inline Bytes FuzzFinding(const std::string& name) {
+  std::optional<Bytes> data = ReadWholeFile(std::string(PLYME_SOURCE_DIR) + "tests/fixtures/fuzz/" + name);
+  EXPECT_TRUE(data.has_value()) << "missing fixture " << name;
+  return data.value_or(Bytes{});
+}
+
 #define REQUIRE_SHARED_TRACKS()                                                        \
   do {                                                                                 \
     if (SharedTracksDirectory().empty()) GTEST_SKIP() << "../shared/tracks is absent"; \

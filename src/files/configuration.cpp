@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -109,8 +109,8 @@ void ApplySetting(const std::string& key, const std::string& value, Settings& se
 // for the values a calibration takes, a leading space unless negative.
 std::string CalibrationText(double value) {
   char digits[64];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 16);
-  std::string text(digits, result.ptr);
+  std::snprintf(digits, sizeof digits, "%.16g", value);
+  std::string text = digits;
   return value >= 0 ? " " + text : text;
 }
 

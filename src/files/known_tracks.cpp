@@ -34,8 +34,8 @@ const CommunityTrack COMMUNITY_TRACKS[] = {
 long long Signed16(const Bytes& data, long long at) { return static_cast<std::int16_t>(ReadU16(&data[at])); }
 std::uint32_t U32(const Bytes& data, long long at) { return ReadU32(&data[at]); }
 
-// The registry entry of the first hash that matches, or nothing.  Every
-// offset the file names is checked against its length.
+}  // namespace
+
 std::optional<Bytes> FindRegistryEntry(const Bytes& registry, std::uint32_t hash) {
   auto fits = [&](long long at, long long size) { return at >= 0 && size >= 0 && at + size <= static_cast<long long>(registry.size()); };
   if (!fits(4, 4)) return std::nullopt;
@@ -52,8 +52,6 @@ std::optional<Bytes> FindRegistryEntry(const Bytes& registry, std::uint32_t hash
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path, double clock) {
   return IdentifyKnownTrack(ComputeTrackHash(grid), grid, metadata, registry_path, clock);

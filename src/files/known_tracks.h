@@ -2,6 +2,7 @@
 // game, a few community tracks, and the registry file "plyme.reg".
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "files/metadata.h"
@@ -20,3 +21,8 @@ bool IdentifyKnownTrack(TrackGrid& grid, TrackMetadata& metadata, const std::str
 // path means there is no registry to read.
 bool IdentifyKnownTrack(std::uint32_t hash, TrackGrid& grid, TrackMetadata& metadata, const std::string& registry_path,
                         double clock);
+
+// The metadata block the registry file holds for `hash` (the entry of the
+// first hash that matches), or nothing.  Every offset the file names is
+// checked against its length.
+std::optional<Bytes> FindRegistryEntry(const Bytes& registry, std::uint32_t hash);

@@ -116,7 +116,7 @@ void ReadBinaryMetadata(const Bytes& data, TrackMetadata& metadata, TrackGrid& g
       metadata.tool_version = ReadU32(body + length - 4);
     } else if (is("Etim")) {
       if (length != 4) return;
-      metadata.editing_time = static_cast<std::int32_t>(ReadU32(body));
+      metadata.editing_time = KnownEditingTime(static_cast<std::int32_t>(ReadU32(body)));
     } else if (is("Colr")) {
       DecodeColourRuns(body, length, grid);
     }

@@ -76,7 +76,7 @@ void ApplyLine(std::string_view raw, TrackMetadata& metadata) {
   } else if (key == "tool_version") {
     metadata.tool_version = ParseVersion(value);
   } else if (key == "editing_time" || key == "etim") {
-    metadata.editing_time = static_cast<std::int32_t>(LeadingInteger(value));
+    metadata.editing_time = KnownEditingTime(static_cast<std::int32_t>(LeadingInteger(value)));
   }
 }
 

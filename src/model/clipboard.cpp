@@ -40,6 +40,17 @@ void StartPaste(Clipboard& clipboard) {
   if (RegionSizeValid(clipboard.region)) clipboard.paste_mode = true;
 }
 
+Bytes ClipboardFileRegion(const Bytes& file) {
+  std::size_t start = 0;
+  if (!file.empty()) start = file[0] != 0 ? 2 : 1;
+  if (start > file.size()) start = file.size();
+  Bytes region(file.begin() + static_cast<std::ptrdiff_t>(start), file.end());
+  // A size no rectangle of the grid can have would make every later use of the
+  // clipboard guess; such a file counts as an empty clipboard.
+  if (!RegionSizeValid(region)) region.clear();
+  return region;
+}
+
 bool SyncClipboardFile(Clipboard& clipboard, const std::string& home_directory) {
   if (clipboard.paste_mode) return false;
   const std::string path = home_directory + CLIPBOARD_FILE_NAME;
@@ -47,13 +58,7 @@ bool SyncClipboardFile(Clipboard& clipboard, const std::string& home_directory) 
   if (length < 0 || length == clipboard.clipboard_file_length) return false;
   const std::optional<Bytes> data = ReadWholeFile(path, MAX_CLIPBOARD_FILE_SIZE);
   if (!data) return false;
-  std::size_t start = 0;
-  if (!data->empty()) start = (*data)[0] != 0 ? 2 : 1;
-  if (start > data->size()) start = data->size();
-  clipboard.region.assign(data->begin() + static_cast<std::ptrdiff_t>(start), data->end());
-  // A size no rectangle of the grid can have would make every later use of the
-  // clipboard guess; such a file counts as an empty clipboard.
-  if (!RegionSizeValid(clipboard.region)) clipboard.region.clear();
+  clipboard.region = ClipboardFileRegion(*data);
   clipboard.clipboard_file_length = static_cast<long long>(data->size());
   return true;
 }

@@ -35,6 +35,10 @@ bool CutSelection(Selection& selection, TrackGrid& grid, Clipboard& clipboard, c
 // Paste mode on when the clipboard holds something that fits on the grid.
 void StartPaste(Clipboard& clipboard);
 
+// The region a clip.tmp file holds, after its lead-in; empty when its size
+// fits no rectangle of the grid.
+Bytes ClipboardFileRegion(const Bytes& file);
+
 // Reloads the clipboard from clip.tmp when its length differs from the one last
 // seen, unless a paste preview is on the grid.  True when the clipboard was
 // reloaded (the panel shows whether it is empty).

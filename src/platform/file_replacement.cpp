@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/fs.h"
+#include "platform/stored_files.h"
 
 namespace {
 
@@ -264,6 +265,9 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
     ::close(journal_fd);
   } else if (!ok) {
     Abandon(steps);
+  }
+  if (ok) {
+    for (const FileReplacement& file : files) file.data ? FileWritten(file.path) : FileDeleted(file.path);
   }
   return ok;
 }

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/stored_files.h"
+
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -71,7 +73,11 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
   return data;
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return false;
+  FileDeleted(path);
+  return true;
+}
 
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/utf8_text.h"
+#include "test_support.h"
 
 namespace {
 
@@ -246,6 +247,19 @@ TEST(Metadata, MalformedBinaryChunksEndTheParsingQuietly) {
     EXPECT_EQ(loaded.grid.At(1, 1).border_colour != 0, c.coloured);
     EXPECT_EQ(loaded.grid.At(2, 1).border_colour, 0u);
   }
+}
+
+// A negative stored time would show as a negative duration and would not
+// survive a save (an unknown time is left out).
+TEST(Metadata, NegativeEditingTimeReadsAsUnknown) {
+  for (const char* fixture : {"metadata_binary-negative-editing-time.smd", "metadata_text-negative-editing-time.txt"}) {
+    SCOPED_TRACE(fixture);
+    Loaded loaded = Read(FuzzFinding(fixture));
+    ASSERT_TRUE(loaded.format.has_value());
+    EXPECT_EQ(loaded.metadata.editing_time, -1);
+  }
+  EXPECT_EQ(Read(Block().Chunk("Etim", Bytes{0x2A, 0x04, 0, 0}).bytes).metadata.editing_time, 1066);
+  EXPECT_EQ(Read(B("[smdf]\netim=0\n")).metadata.editing_time, 0);
 }
 
 // Older tracks wrote their texts in Latin-1; UTF-8 within them stays UTF-8.

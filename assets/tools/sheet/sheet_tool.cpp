@@ -205,7 +205,7 @@ void DrawSheet(Sheet& sheet, const std::map<int, ElementFacts>& facts, const Til
     place_element(code, t.sprite_column, t.sprite_row);
     if (f.w * f.h > 1)
       sheet.Place(t.debug_sprite_column, t.debug_sprite_row, 1, 1, "debug " + ElementJob(code),
-                  [&](cairo_t* cr) { DrawDebugPicture(cr, f); });
+                  [&f = f](cairo_t* cr) { DrawDebugPicture(cr, f); });
   }
   // Scenery kind icons and the title icon are the scenery pieces' own pictures.
   for (const SceneryIcon& icon : SCENERY_ICONS) place_element(icon.code, icon.column, icon.row);

@@ -1,0 +1,79 @@
+// Loading from disk: a track file or replay (part 1), the companion it names
+// (part 2) and the registry (part 3), written to a folder of their own.  A
+// load followed by a save and a second load gives back the same grid.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "files/known_tracks.h"
+#include "files/storage.h"
+#include "fuzz_input.h"
+
+namespace {
+
+// The harness's own folder, removed when the run ends.
+struct ScratchFolder {
+  std::string path;
+  ScratchFolder() {
+    // Every save syncs its files: in memory that costs nothing.
+    std::string name = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    name += "/plyme-companion-fuzz-XXXXXX";
+    if (!mkdtemp(name.data())) std::abort();
+    path = name + "/";
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+const std::string& Folder() {
+  static const ScratchFolder folder;
+  return folder.path;
+}
+
+void Empty(const std::string& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+}
+
+struct Loaded {
+  TrackGrid grid;
+  TrackMetadata metadata;
+  StorageFormat format = StorageFormat::Raw;
+  std::string name;
+  TrackRecords Records() { return {grid, metadata, format, name}; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<Bytes> parts = SplitInput(data, size, 3);
+  const std::string folder = Folder();
+  Empty(folder);
+  const bool replay = LocateReplayTrack(parts[0]) != 0;
+  const std::string path = folder + (replay ? "RACE.RPL" : "TRACK.TRK");
+  LoadContext context;
+  context.registry_path = folder + REGISTRY_FILE_NAME;
+  FUZZ_REQUIRE(WriteFileAtomic(path, parts[0]) && WriteFileAtomic(context.registry_path, parts[2]));
+
+  // The first load names the track, and with it the companion to look for.
+  Loaded first;
+  FUZZ_REQUIRE(LoadTrackFile(path, first.Records(), context));
+  FUZZ_REQUIRE(first.name.find(PATH_SEPARATOR) == std::string::npos);
+  FUZZ_REQUIRE(WriteFileAtomic(CompanionFileName(folder + first.name), parts[1]));
+  Loaded loaded;
+  FUZZ_REQUIRE(LoadTrackFile(path, loaded.Records(), context));
+
+  const std::string saved = folder + "SAVED.TRK";
+  if (SaveTrackFile(saved, loaded.Records(), 0) != TrackWriteResult::Written) return 0;
+  Loaded again;
+  FUZZ_REQUIRE(LoadTrackFile(saved, again.Records(), context));
+  for (int y = 1; y <= GRID_SIZE; ++y)
+    for (int x = 1; x <= GRID_SIZE; ++x) {
+      FUZZ_REQUIRE(again.grid.At(x, y).track == loaded.grid.At(x, y).track);
+      FUZZ_REQUIRE(again.grid.At(x, y).terrain == loaded.grid.At(x, y).terrain);
+    }
+  FUZZ_REQUIRE(again.grid.background == loaded.grid.background);
+  return 0;
+}
