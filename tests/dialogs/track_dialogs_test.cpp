@@ -1,5 +1,6 @@
 #include "files/track_dialogs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dialogs/headless_dialog.h"
@@ -101,6 +102,37 @@ TEST_F(TrackDialogs, AnEmptyNameIsReportedByBothDialogs) {
     SetScriptWithEnd(TypedNameAndMessage(""));
     dialog();
     EXPECT_EQ(NextKey(), END_KEY);
+  }
+}
+
+TEST_F(TrackDialogs, BothDialogsShowTheirFolderBelowTheButtons) {
+  // The line's band below the buttons, as wide as the name box.
+  const int left = DIALOG_CENTRE_X - 224 + 24, top = DIALOG_CENTRE_Y - 232 + 44 + 397;
+  auto band = [&](int x1, int x2) {
+    std::vector<Colour> pixels;
+    for (int y = top; y < top + LINE_HEIGHT; ++y)
+      for (int x = x1; x <= x2; ++x) pixels.push_back(ScreenImage()->At(x, y));
+    return pixels;
+  };
+  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+    std::vector<std::vector<Colour>> shown;
+    for (const std::string& directory : {scratch.path, scratch.path + "other/", scratch.path + std::string(80, 'd') + "/"}) {
+      program.track_directory = directory;
+      std::vector<Colour> beyond;
+      SetScriptWithEnd({WaitStep(0.01), RunStep([&] {
+                          shown.push_back(band(left, left + 399));
+                          beyond = band(left + 400, DIALOG_CENTRE_X + 224 - 8);
+                        }),
+                        KeyStep("\x1b")});
+      dialog();
+      EXPECT_EQ(NextKey(), END_KEY);
+      // A long folder is cut at its start, so nothing is drawn past the name box.
+      EXPECT_EQ(std::count(beyond.begin(), beyond.end(), PANEL_COLOUR), static_cast<long>(beyond.size())) << directory;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_GT(std::count_if(shown[0].begin(), shown[0].end(), [](Colour c) { return c != PANEL_COLOUR; }), 100);
   }
 }
 
