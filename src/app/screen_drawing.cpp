@@ -18,6 +18,7 @@ GridScene ScreenGridScene() {
 PanelScene ScreenPanelScene() {
   PanelScene scene = PanelSceneFrom(ScreenGridScene());
   scene.clipboard_filled = !program.clipboard.region.empty();
+  scene.status = &program.status_lines;
   return scene;
 }
 
@@ -31,6 +32,10 @@ void WritePointerStatus(int cx, int cy) { WritePointerStatus(ScreenPanelScene(),
 void WritePaletteSlotStatus(int column, int row) { WritePaletteSlotStatus(ScreenPanelScene(), column, row); }
 
 void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
+
+void ClearStatus() { ClearStatus(ScreenPanelScene()); }
+
+void RefreshStatus() { RefreshStatus(ScreenPanelScene()); }
 
 // The buttons of this pass as the dispatch read them: reading the mouse again
 // here would take a scripted event out of turn.
