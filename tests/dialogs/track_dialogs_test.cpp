@@ -76,6 +76,26 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
 }
 
+TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string name = std::string(63, 'L') + ".trk";  // 67 characters in a 40-character field
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + name, ReadBytes(SharedTracksDirectory() + "ZCT82.TRK")));
+  const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 40, y = DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 + 6;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(x, y), MouseStep(x, y, 1), WaitStep(0.05), MouseStep(x, y, 0),
+                    WaitStep(1), KeyStep("\r")});
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, name);
+  EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
+  // The Save dialog opens with it and writes that same file.
+  program.grid.At(1, 1).track = 0x04;
+  program.storage_format = StorageFormat::Raw;
+  SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
+}
+
 TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "lap.rpl", ReadBytes(SharedTracksDirectory() + "gan_dup.rpl")));
