@@ -204,7 +204,10 @@ void SaveTrackDialog() {
     std::string full_name = program.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
     std::string existing = ResolvePathCase(full_name);
-    if (FileExists(existing)) {
+    if (FileExists(existing) && IsWriteProtected(existing)) {
+      // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
+      MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
+    } else if (FileExists(existing)) {
       if (ConfirmOverwrite()) Save(existing, name, format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");

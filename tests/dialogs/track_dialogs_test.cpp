@@ -211,6 +211,22 @@ TEST_F(TrackDialogs, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
   EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
+TEST_F(TrackDialogs, AReadOnlyFileIsRefusedWithoutTheOverwriteQuestion) {
+  const Bytes old(1802, 9);
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "RO.TRK", old));
+  std::filesystem::permissions(scratch.path + "RO.TRK", std::filesystem::perms::owner_read);
+  program.current_file_name = "RO.TRK";
+  program.storage_format = StorageFormat::Raw;
+  // A message box with its one button, not the question with "  SAVE  " and " Cancel ".
+  int buttons = 0;
+  SetScriptWithEnd({KeyStep("\r"), WaitStep(0.01), RunStep([&] { buttons = Ui().button_table.button_count; }),
+                    KeyStep(" ")});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(ReadBytes(scratch.path + "RO.TRK"), old);
+}
+
 TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   program.storage_format = StorageFormat::OneFile;
   // A replay that does not exist is not created.

@@ -47,7 +47,7 @@ TEST_F(EditorScenario, AQuickClickOnAFileNameTakesIt) {
   std::string script;
   for (int round = 1; round <= 2; ++round)
     for (const char* name : {"A", "B"}) {
-      const int row_y = *name == 'A' ? 313 : 329;
+      const int row_y = *name == 'A' ? 305 : 321;
       script += LOAD_MENU + Click(518, row_y) + "key enter\nwait 0.01\nsave-track z" + name + std::to_string(round) +
                 ".trk\n";  // listed after both
     }
