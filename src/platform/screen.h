@@ -66,6 +66,9 @@ struct ScreenOptions {
   // The deepest mode on offer: with 16, asking for 32 bits fails, as on a
   // machine without it, and start-up falls back to the low-colour mode.
   int depth = 32;
+  // Where the window's module is (platform/window_module.h); empty: beside
+  // the program.
+  std::string window_module_directory;
 };
 
 // Chooses the backend before OpenScreen.

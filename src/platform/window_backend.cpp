@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "platform/input_frame.h"
-#include "platform/screen_state.h"
 #include "platform/text.h"
 #include "platform/window_fit.h"
+#include "platform/window_module.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ struct WindowState {
   Uint64 last_server_check = 0;
   Uint64 last_event = 0;  // input or a present
   Display* x11 = nullptr;  // on X11: the connection, watched directly
+  ScreenState* screen = nullptr;  // the program's, handed over at loading
 };
 
 WindowState& W() {
@@ -61,7 +62,7 @@ void ToOutputPixels(WindowState& w, int& x, int& y) {
 }
 
 void Present(WindowState& w) {
-  ScreenState& s = TheScreen();
+  ScreenState& s = *w.screen;
   SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
@@ -188,7 +189,7 @@ bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout(w);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-        TheScreen().changed = true;
+        W().screen->changed = true;
       // Keys and buttons let go in another window never come back as events.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         for (int bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE}) input.ButtonChanged(bit, false);
@@ -242,7 +243,7 @@ void Pump(WindowState& w, bool server_has_input) {
 }
 
 void PresentIfDue(WindowState& w, bool before_waiting) {
-  if (!TheScreen().changed) return;
+  if (!w.screen->changed) return;
   if (before_waiting || Seconds(SDL_GetPerformanceCounter() - w.last_present) >= 0.008) Present(w);
 }
 
@@ -406,7 +407,8 @@ double WindowScreen::Clock() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - CLOCK_ORIGIN).count();
 }
 
-ScreenBackend& WindowBackend() {
-  static WindowScreen screen;
-  return screen;
+extern "C" ScreenBackend* PlymeWindowBackend(ScreenState* screen) {
+  W().screen = screen;
+  static WindowScreen backend;
+  return &backend;
 }

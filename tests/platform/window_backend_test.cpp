@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/input_frame.h"
 #include "platform/screen.h"
@@ -17,6 +19,7 @@ class WindowBackend : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ScreenOptions options;
     options.backend = Backend::Window;
+    options.window_module_directory = PLYME_HOME_DIR;
     ConfigureScreen(options);
     ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0) << SDL_GetError();
     NextInputFrame(0);
@@ -45,6 +48,13 @@ class WindowBackend : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 };
+
+// The window comes from its module, loaded when the first window opened.
+TEST_F(WindowBackend, TheOpenWindowIsTheModules) {
+  std::ostringstream maps;
+  maps << std::ifstream("/proc/self/maps").rdbuf();
+  EXPECT_NE(maps.str().find("/plyme-window.so"), std::string::npos);
+}
 
 TEST_F(WindowBackend, KeysBecomeTheProgramsKeyStrings) {
   struct Case {
