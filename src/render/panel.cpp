@@ -100,8 +100,11 @@ void DrawEnlarged(int columns, int rows, const std::function<void(Image&)>& pain
   const int room_w = PREVIEW_RIGHT - PREVIEW_LEFT + 1, room_h = PREVIEW_NAME_Y - 2 - PREVIEW_TOP;
   const int scale = std::max(1, std::min(room_w / picture.width, room_h / picture.height));
   Image enlarged = CreateImage(picture.width * scale, picture.height * scale, 0);
-  for (int y = 0; y < enlarged.height; ++y)
-    for (int x = 0; x < enlarged.width; ++x) enlarged.At(x, y) = picture.At(x / scale, y / scale);
+  for (int y = 0; y < picture.height; ++y) {
+    Colour* first = &enlarged.At(0, y * scale);
+    for (int x = 0; x < picture.width; ++x) std::fill_n(first + x * scale, scale, picture.At(x, y));
+    for (int k = 1; k < scale; ++k) std::copy_n(first, enlarged.width, &enlarged.At(0, y * scale + k));
+  }
   const int x = PREVIEW_LEFT + (room_w - enlarged.width) / 2, y = PREVIEW_TOP + (room_h - enlarged.height) / 2;
   PutImage(SCREEN, x, y, enlarged, PutMode::Copy);
 }
@@ -154,18 +157,21 @@ void DrawSlotSeparators(const PanelScene& scene, int page) {
     const TileInfo& tile = catalog.tiles[code];
     return code != 0 && code == catalog.PaletteCode(page, c2, r2) && (c1 == c2 ? tile.height : tile.width) == 2;
   };
-  for (int r = 0; r < PALETTE_SIDE; ++r)
-    for (int c = 1; c < PALETTE_SIDE; ++c)
-      if (!same_piece(c - 1, r, c, r)) {
-        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
-        DrawLine(SCREEN, x, y, x, y + 21, BLACK);
-      }
-  for (int r = 1; r < PALETTE_SIDE; ++r)
-    for (int c = 0; c < PALETTE_SIDE; ++c)
-      if (!same_piece(c, r - 1, c, r)) {
-        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
-        DrawLine(SCREEN, x, y, x + 21, y, BLACK);
-      }
+  // Each line in as few runs as the pieces allow.
+  for (int i = 1; i < PALETTE_SIDE; ++i) {
+    for (int from = 0; from < PALETTE_SIDE;) {
+      int to = from;
+      while (to < PALETTE_SIDE && !same_piece(i - 1, to, i, to)) ++to;
+      if (to > from) DrawLine(SCREEN, PALETTE_X + 22 * i, PALETTE_Y + 22 * from, PALETTE_X + 22 * i, PALETTE_Y + 22 * to - 1, BLACK);
+      from = to + 1;
+    }
+    for (int from = 0; from < PALETTE_SIDE;) {
+      int to = from;
+      while (to < PALETTE_SIDE && !same_piece(to, i - 1, to, i)) ++to;
+      if (to > from) FillBox(SCREEN, PALETTE_X + 22 * from, PALETTE_Y + 22 * i, PALETTE_X + 22 * to - 1, PALETTE_Y + 22 * i, BLACK);
+      from = to + 1;
+    }
+  }
 }
 
 void DrawPalette(const PanelScene& scene) {
