@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ROAD_EDGE = 1, RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
+constexpr int RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
               BANK_EDGE_LAST = 8;
 constexpr int FIRST_FOREIGN_CODE = 0xB6, LAST_FOREIGN_CODE = 0xFC;
 
