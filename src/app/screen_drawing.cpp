@@ -37,8 +37,7 @@ void ClearStatus() { ClearStatus(ScreenPanelScene()); }
 
 void RefreshStatus() { RefreshStatus(ScreenPanelScene()); }
 
-// The buttons of this pass as the dispatch read them: reading the mouse again
-// here would take a scripted event out of turn.
+// The buttons of this pass as the dispatch saw them.
 void RefreshKeyboardCursor(bool force) {
   RefreshKeyboardCursor(ScreenGridScene(), ScreenPanelScene(), program.editor, program.keyboard_cursor_trace, force,
                         program.dispatch.mouse_buttons != 0);

@@ -52,7 +52,7 @@ constexpr std::uint8_t HOME = 0x47, UP = 0x48, PGUP = 0x49, LEFT = 0x4B, RIGHT =
 constexpr std::uint8_t CTRL_LEFT = 0x73, CTRL_RIGHT = 0x74, CTRL_UP = 0x8D, CTRL_DOWN = 0x91;
 }  // namespace Scan
 
-// Scan codes for IsKeyHeld.
+// Scan codes of the held keys an input frame reports (InputFrame::KeyHeld).
 namespace Held {
 constexpr int ESC = 0x01, ENTER = 0x1C, CTRL = 0x1D, LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36,
               F11 = 0x57, F12 = 0x58;

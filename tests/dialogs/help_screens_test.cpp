@@ -33,8 +33,7 @@ class HelpScreens : public HeadlessDialog {
     steps.push_back(KeyStep(key));
     steps.push_back(WaitStep(0.01));
   }
-  // A click or a wheel turn, and a pause: the viewer asks for a key before it
-  // acts on the mouse, and a check must not run before that.
+  // A click or a wheel turn, and a pause before the checks that follow.
   static void Click(std::vector<ScriptStep>& steps, int x, int y) {
     AddClick(steps, x, y);
     steps.push_back(WaitStep(0.01));
