@@ -46,7 +46,7 @@ float SkylineHeight(Skyline kind, int i, std::uint8_t background) {
     }
     case Skyline::Towers: {
       const int block = i / 3;
-      return Noise(block, 5) < 0.2f ? 0.004f : 0.01f + 0.045f * Noise(block, 7) * Noise(block, 9);
+      return Noise(block, 5) < 0.2f ? 0.004f : 0.012f + 0.06f * Noise(block, 7) * Noise(block, 9);
     }
     case Skyline::Hills: return 0.018f + 0.012f * std::sin(4 * a + 1) + 0.008f * std::sin(11 * a);
     default: return 0.01f + 0.06f * Noise(i, background);
@@ -119,9 +119,14 @@ std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
     const bool towers = kind == Skyline::Towers;
     const Vec3 t0 = b0 + Vec3{0, eye.y + SKYLINE_RADIUS * std::tan(h0), 0};
     const Vec3 t1 = b1 + Vec3{0, eye.y + SKYLINE_RADIUS * std::tan(towers ? h0 : h1), 0};
-    const Colour top = kind == Skyline::Peaks ? MixColour(look.skyline, look.caps, std::fmin(1.0f, std::fmax(0.0f, (h0 - 0.06f) * 30))) : look.skyline;
-    triangles.push_back({{b0, b1, t1}, {base, base, top}});
-    triangles.push_back({{b0, t1, t0}, {base, top, top}});
+    // Snow on the peaks where they rise highest.
+    const auto top = [&](float h) {
+      return kind == Skyline::Peaks ? MixColour(look.skyline, look.caps, std::fmin(1.0f, std::fmax(0.0f, (h - 0.06f) * 30)))
+                                    : look.skyline;
+    };
+    const Colour top0 = top(h0), top1 = top(towers ? h0 : h1);
+    triangles.push_back({{b0, b1, t1}, {base, base, top1}});
+    triangles.push_back({{b0, t1, t0}, {base, top1, top0}});
   }
   return triangles;
 }

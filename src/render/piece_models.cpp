@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ROAD_EDGE = 1, RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
+constexpr int RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
               BANK_EDGE_LAST = 8;
 constexpr int FIRST_FOREIGN_CODE = 0xB6, LAST_FOREIGN_CODE = 0xFC;
 
@@ -192,15 +192,11 @@ struct PieceBuilder {
                         corner + middle.tangent * square, c);
       }
     }
-    const float post = ROAD_WIDTH / 2 + 0.07f, top = 0.32f;
+    const float post = ROAD_WIDTH / 2 + 0.07f, top = 0.32f;  // a banner over the line on two posts
     for (float side : {-1.0f, 1.0f})
       AddBox(model.mesh, middle.position + across * (side * post), 0.03f, top, 0.03f, ModelColour::RAIL);
-    const Vec3 banner_base = middle.position + Vec3{0, top - 0.08f, 0};
-    const Vec3 half = across * post, depth = middle.tangent * 0.015f;
-    model.mesh.Quad(banner_base - half - depth, banner_base + half - depth, banner_base + half - depth + Vec3{0, 0.08f, 0},
-                    banner_base - half - depth + Vec3{0, 0.08f, 0}, ModelColour::BANNER);
-    model.mesh.Quad(banner_base - half + depth, banner_base + half + depth, banner_base + half + depth + Vec3{0, 0.08f, 0},
-                    banner_base - half + depth + Vec3{0, 0.08f, 0}, ModelColour::CHECKER_DARK);
+    const float yaw = std::atan2(middle.tangent.x, -middle.tangent.z);
+    AddBox(model.mesh, middle.position + Vec3{0, top - 0.08f, 0}, 2 * post, 0.08f, 0.03f, ModelColour::BANNER, yaw);
   }
 
   void AddSlalomBlocks(const std::vector<RoadSample>& samples) {
