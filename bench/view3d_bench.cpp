@@ -15,6 +15,7 @@ namespace {
 struct BusiestTrack {
   TileCatalog catalog = LoadTileCatalog(PLYME_HOME_DIR);
   PieceShapes shapes = LoadPieceShapes(PLYME_HOME_DIR);
+  ModelPalette palette = ModelPaletteFromSheet(LoadSpriteSheet(PLYME_HOME_DIR, "biggfx", false), catalog);
   TrackGrid grid;
   TrackView view;
   std::string name;
@@ -27,7 +28,7 @@ struct BusiestTrack {
       TrackGrid candidate;
       if (!ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/" + file, candidate)) continue;
       TrackView built;
-      BuildTrackView(built, candidate, catalog, shapes);
+      BuildTrackView(built, candidate, catalog, shapes, palette);
       if (built.scene.triangles.size() > most) {
         most = built.scene.triangles.size();
         grid = candidate;
@@ -66,7 +67,7 @@ void BM_BuildEveryModelAndTheScene(benchmark::State& state) {
   if (!track.loaded) return state.SkipWithError("no real tracks");
   for (auto _ : state) {
     TrackView view;
-    BuildTrackView(view, track.grid, track.catalog, track.shapes);
+    BuildTrackView(view, track.grid, track.catalog, track.shapes, track.palette);
     benchmark::DoNotOptimize(view.scene.triangles.data());
   }
   state.SetLabel(track.name);

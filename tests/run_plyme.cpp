@@ -14,7 +14,7 @@ constexpr int TIME_LIMIT_SECONDS = 60;
 }  // namespace
 
 PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory, bool built_home_on_path,
-                  const std::string& binary) {
+                  const std::string& binary, const std::vector<std::string>& environment) {
   PlymeRun run;
   std::string path = "/usr/bin:/bin";
   if (built_home_on_path) {
@@ -35,6 +35,7 @@ PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& 
     close(pipe_ends[1]);
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
     setenv("PATH", path.c_str(), 1);
+    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     alarm(TIME_LIMIT_SECONDS);
     execv(binary.c_str(), argv.data());
     _exit(127);

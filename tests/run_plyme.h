@@ -15,6 +15,8 @@ struct PlymeRun {
 // plyme.cfg gives the program no home.  Killed after a minute: a script that
 // leaves the editor waiting must not hang the tests.  The output is also
 // echoed to the test's own, where a failing test shows it.  `binary` is the
-// built program unless a test runs a copy of it from elsewhere.
+// built program unless a test runs a copy of it from elsewhere; `environment`
+// adds NAME=VALUE settings.
 PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory = "",
-                  bool built_home_on_path = false, const std::string& binary = PLYME_BINARY);
+                  bool built_home_on_path = false, const std::string& binary = PLYME_BINARY,
+                  const std::vector<std::string>& environment = {});

@@ -96,7 +96,11 @@ void Tracer::Walk() {
   PathCursor cursor = f.cursor;
   for (int steps = 0;; ++steps) {
     if (steps >= MAX_SEGMENT_STEPS) {
-      SetCodeIfClean(s, CYCLIC_PATH);
+      // The walk circles in a ring it entered by a jump: the route runs into
+      // itself, as when it merges back into a segment still being traced, and
+      // that outranks a warning met before.
+      s.cyclic = true;
+      SetCodeIfBelowErrors(s, CYCLIC_PATH);
       s.has_problem = true;
       s.end = CellPosition{cursor.x, cursor.y};
       return Finish();

@@ -80,12 +80,13 @@ PathCursor StepAlongTrack(const TrackGrid& grid, const TileCatalog& catalog, con
     bool aligned = (h == NORTH || h == SOUTH) ? x + next_offset == cursor.x + o : y + next_offset == cursor.y + o;
     if (!aligned) code = PATH_INTERRUPTED;
     bool turned = cursor.entry_side != e;
-    if ((turned || here.shortcut == 't' || here.shortcut == 'h') && IsPlainRamp(next, h)) {
-      // A ramp straight after a turn only passes as a bump: a ramp facing back.
-      int fx = x + HEADING_DX[h], fy = y + HEADING_DY[h];
-      bool bump = InGrid(fx, fy) && catalog.tiles[ResolveElement(grid, catalog, fx, fy)].side_type[e] == 2;
-      if (!bump) code = SHORT_RUN_UP;
-    }
+    // A ramp straight after a turn only passes as a bump: a ramp facing back.
+    // A ramp at the border has nothing beyond it to look at, and the route
+    // ends there at the border, which the next step reports.
+    const int fx = x + HEADING_DX[h], fy = y + HEADING_DY[h];
+    if ((turned || here.shortcut == 't' || here.shortcut == 'h') && IsPlainRamp(next, h) && InGrid(fx, fy) &&
+        catalog.tiles[ResolveElement(grid, catalog, fx, fy)].side_type[e] != 2)
+      code = SHORT_RUN_UP;
     int heading = h;
     int m = next.exit_mask[e] & 0x0F;
     int straight = SideBit(h);

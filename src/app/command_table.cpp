@@ -58,7 +58,7 @@ std::vector<EditorCommand> BuildCommands() {
       IconCommand("Paste Terrain", 6, {Ctrl('T')}, TogglePasteTerrain,
                   {OptionKey("  Ctrl-T", "Toggle terrain affected by paste")}),
       IconCommand("Paste Track", 5, {Ctrl('K')}, TogglePasteTrack,
-                  {OptionKey("  Ctrk-K", "Toggle track affected by paste")}),
+                  {OptionKey("  Ctrl-K", "Toggle track affected by paste")}),
       IconCommand("Colouring Mode", 7, {Ctrl('O')}, ToggleColouringMode,
                   {OptionKey("  Ctrl-O", "Toggle colouring mode")}),
       // Holding Ctrl arms a selection too, each pass before the keys are read.

@@ -178,8 +178,10 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
     d.preview_refresh = false;
     if (cell.InGrid()) WritePointerStatusAt(cell.cx, cell.cy);
     else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(cell.cx + 5, cell.cy - 22);
+    else ClearStatusLines();
     d.previous_pointer_cell = now;
   }
+  RefreshStatusLines();
   RefreshKeyboardCursorFrame(false);
   if (d.palette_focus && d.palette_cursor_dirty) {
     RedrawPanel();

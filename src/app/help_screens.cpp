@@ -45,7 +45,7 @@ struct PageLook {
 
 // Indexed by page - 1.
 const PageLook PAGES[] = {
-    {30, 38, "Help - Option keys", {" User Manual ", " Tile Shorcuts ", "  Back  "}, {USER_MANUAL, TILE_SHORTCUTS, CLOSE},
+    {30, 38, "Help - Option keys", {" User Manual ", " Tile Shortcuts ", "  Back  "}, {USER_MANUAL, TILE_SHORTCUTS, CLOSE},
      TILE_SHORTCUTS},
     {30, 29, "Help - Tile shortcuts", {" User Manual ", " Option Keys ", "  Back  "}, {USER_MANUAL, OPTION_KEYS, CLOSE},
      USER_MANUAL},

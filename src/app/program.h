@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "render/bitmap_font.h"
 #include "render/keyboard_cursor.h"
+#include "render/panel.h"
 #include "render/sprite_sheet.h"
 
 constexpr const char* PROGRAM_NAME = "Plyme";
@@ -45,6 +46,7 @@ struct Program {
   Settings settings;
   CarList cars;
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
+  StatusLines status_lines;                   // what the panel's status lines show
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
   RandomSource random_source;  // seeded afresh in a window, fixed when headless

@@ -18,6 +18,7 @@ GridScene ScreenGridScene() {
 PanelScene ScreenPanelScene() {
   PanelScene scene = PanelSceneFrom(ScreenGridScene());
   scene.clipboard_filled = !program.clipboard.region.empty();
+  scene.status = &program.status_lines;
   return scene;
 }
 
@@ -32,8 +33,11 @@ void WritePaletteSlotStatus(int column, int row) { WritePaletteSlotStatus(Screen
 
 void WriteKeyboardStatus() { WriteKeyboardStatus(ScreenPanelScene()); }
 
-// The buttons of this pass as the dispatch read them: reading the mouse again
-// here would take a scripted event out of turn.
+void ClearStatus() { ClearStatus(ScreenPanelScene()); }
+
+void RefreshStatus() { RefreshStatus(ScreenPanelScene()); }
+
+// The buttons of this pass as the dispatch saw them.
 void RefreshKeyboardCursor(bool force) {
   RefreshKeyboardCursor(ScreenGridScene(), ScreenPanelScene(), program.editor, program.keyboard_cursor_trace, force,
                         program.dispatch.mouse_buttons != 0);

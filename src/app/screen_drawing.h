@@ -12,6 +12,8 @@ void DrawGrid();
 void DrawPanel();
 void WritePointerStatus(int cx, int cy);
 void WriteKeyboardStatus();
+void ClearStatus();
+void RefreshStatus();
 void WritePaletteSlotStatus(int column, int row);
 void RefreshKeyboardCursor(bool force);
 // Composes the title from the track's metadata and file name and draws the bar.

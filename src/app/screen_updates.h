@@ -10,5 +10,8 @@ void RedrawCell(int x, int y);
 void RedrawTerrainCell(int x, int y);
 void RefreshKeyboardCursorFrame(bool force);
 void WritePointerStatusAt(int cx, int cy);
+void ClearStatusLines();
+// Each pass: the status lines follow what changed under them.
+void RefreshStatusLines();
 void WritePaletteSlotStatusAt(int column, int row);
 void DrawPaletteCursor();

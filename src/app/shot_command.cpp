@@ -23,7 +23,7 @@ std::string ShotHomeDirectory() { return FindOwnHomeDirectory().value_or(Program
 
 // The program's data and the track, as the editor would have them: 0, or
 // the exit code with the message printed.
-int LoadDataAndTrack(const std::string& track_name, bool with_sheet) {
+int LoadDataAndTrack(const std::string& track_name) {
   program.home_directory = ShotHomeDirectory();
   if (!FileExists(program.home_directory + "plyme.cfg")) {
     std::fputs(NO_CONFIGURATION_MESSAGE, stderr);
@@ -31,7 +31,7 @@ int LoadDataAndTrack(const std::string& track_name, bool with_sheet) {
   }
   ApplyConfiguration();
   program.catalog = LoadTileCatalog(program.home_directory);
-  if (with_sheet) program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
+  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
   const std::string track = ResolveTrackName(track_name);
   if (track.empty() || !LoadProgramTrack(track)) {
     std::fprintf(stderr, "plyme: cannot read %s\n", track_name.c_str());
@@ -44,7 +44,7 @@ int LoadDataAndTrack(const std::string& track_name, bool with_sheet) {
 
 int RunShotCommand(const std::vector<std::string>& values) {
   const std::string& picture_name = values[1];
-  if (const int failed = LoadDataAndTrack(values[0], true)) return failed;
+  if (const int failed = LoadDataAndTrack(values[0])) return failed;
   if (!SaveTrackShot(picture_name)) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", picture_name.c_str());
     return 1;
@@ -66,9 +66,10 @@ int RunShot3dCommand(const std::vector<std::string>& values) {
     }
     if (values[3] == "start") which = ShotView::Start;
   }
-  if (const int failed = LoadDataAndTrack(values[0], false)) return failed;
+  if (const int failed = LoadDataAndTrack(values[0])) return failed;
   TrackView view;
-  BuildTrackView(view, program.grid, program.catalog, LoadPieceShapes(program.home_directory));
+  BuildTrackView(view, program.grid, program.catalog, LoadPieceShapes(program.home_directory),
+                 ModelPaletteFromSheet(program.sprite_sheet, program.catalog));
   const Image picture = DrawTrackPicture(view, program.grid, program.catalog, which, SCREEN_WIDTH, SCREEN_HEIGHT);
   if (!SaveImagePng(picture, values[1])) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", values[1].c_str());

@@ -183,7 +183,8 @@ void Open3dView(Program& p, const std::string&) {
   Image saved;
   GrabImage(nullptr, Rect{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1}, saved);
   ViewState s;
-  BuildTrackView(s.view, p.grid, p.catalog, LoadPieceShapes(p.home_directory));
+  BuildTrackView(s.view, p.grid, p.catalog, LoadPieceShapes(p.home_directory),
+                 ModelPaletteFromSheet(p.sprite_sheet, p.catalog));
   PlanTheDrive(p, s);
   Image picture = CreateImage(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
   RenderTarget target{&picture, {}};

@@ -15,6 +15,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
+#include "ui/text_encoding.h"
 #include "ui/text_field.h"
 #include "ui/ui_context.h"
 
@@ -26,6 +27,8 @@ constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
 constexpr int NAME_MAX_LENGTH = 40;
 constexpr int ACCEPT = 1, CANCEL = 2;
 constexpr const char* NO_NAME_MESSAGE = "No file name given";
+constexpr Colour FOLDER_COLOUR = 0xFF8C8CB4;
+constexpr std::size_t FOLDER_LINE_CHARACTERS = 50;
 
 // The list of the Save Track dialog, in its order.
 constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
@@ -39,6 +42,7 @@ struct DialogFrame {
   int BrowserY1() const { return y + 40; }
   int BrowserX2() const { return x + 407; }
   int BrowserY2() const { return y + 351; }
+  int FolderY() const { return y + 397; }  // below the buttons
 };
 
 void WaitForKeyRelease(int scan) {
@@ -55,6 +59,16 @@ void RedrawScreen() {
   DrawTitleBar();
   RedrawGrid();
   RedrawPanel();
+}
+
+// The folder the dialog lists, under the buttons: its start is cut off when
+// it is too long, as the end tells the folders apart.
+void DrawFolderLine(const DialogFrame& frame, const std::string& directory) {
+  FillBox(nullptr, frame.x + 8, frame.FolderY(), frame.x + 8 + NAME_BOX_WIDTH - 1, frame.FolderY() + LINE_HEIGHT - 1,
+          PANEL_COLOUR);
+  std::string shown = ToBuiltInFontText(DecodeUtf8("Folder: " + directory));
+  if (shown.size() > FOLDER_LINE_CHARACTERS) shown = "..." + shown.substr(shown.size() - FOLDER_LINE_CHARACTERS + 3);
+  DrawDefaultText(nullptr, frame.x + 8, frame.FolderY(), shown, FOLDER_COLOUR);
 }
 
 // The loop both dialogs share: the name field, the browser, the buttons and,
@@ -79,7 +93,9 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
     if (name != shown && !name.empty()) input.jump = name;
     else input.key = key;
     shown = name;
+    const std::string listed = program.track_directory;
     std::string picked = FileBrowserPoll(browser, input, program.track_directory, program.settings.shortcuts);
+    if (program.track_directory != listed) DrawFolderLine(frame, program.track_directory);
     if (!picked.empty() && picked != name) {
       name = shown = picked;
       field.reset = true;
@@ -101,9 +117,10 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
 }
 
 DialogFrame OpenFileDialog(const std::string& title) {
-  OpenDialog(28, 28, title);
+  OpenDialog(28, 29, title);
   DialogFrame frame{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
   DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
+  DrawFolderLine(frame, program.track_directory);
   return frame;
 }
 
@@ -187,7 +204,10 @@ void SaveTrackDialog() {
     std::string full_name = program.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
     std::string existing = ResolvePathCase(full_name);
-    if (FileExists(existing)) {
+    if (FileExists(existing) && IsWriteProtected(existing)) {
+      // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
+      MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
+    } else if (FileExists(existing)) {
       if (ConfirmOverwrite()) Save(existing, name, format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");

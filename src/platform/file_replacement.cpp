@@ -254,10 +254,13 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
     FlushDirectory(DirectoryOf(journal));
   }
   bool ok = true;
+  std::vector<std::string> directories;
   for (Step& step : steps) {
     ok = Apply(step) && ok;
-    FlushDirectory(DirectoryOf(step.target));
+    const std::string directory = DirectoryOf(step.target);
+    if (std::find(directories.begin(), directories.end(), directory) == directories.end()) directories.push_back(directory);
   }
+  for (const std::string& directory : directories) FlushDirectory(directory);
   for (Step& step : steps) Release(step);
   // A step that failed stays in the journal, for FinishInterruptedWrites to retry.
   if (journal_fd >= 0) {

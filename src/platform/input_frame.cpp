@@ -1,5 +1,7 @@
 #include "platform/input_frame.h"
 
+#include <utility>
+
 #include "platform/screen_backend.h"
 #include "platform/screen_state.h"
 
@@ -39,17 +41,24 @@ class FrameRecorder final : public InputRecorder {
   }
   void FileDropped(const std::string& path) override { next_.dropped_file = path; }
 
+  // Field by field, so that an idle pass allocates nothing.
   void MakeFrame(double clock) {
-    std::deque<std::string> waiting = std::move(current.keys);
-    current = next_;
     current.clock = clock;
-    waiting.insert(waiting.end(), next_.keys.begin(), next_.keys.end());
-    current.keys = std::move(waiting);
-    next_.pressed = next_.released = 0;
+    current.x = next_.x;
+    current.y = next_.y;
+    current.held = next_.held;
+    current.pressed = std::exchange(next_.pressed, 0);
+    current.released = std::exchange(next_.released, 0);
+    current.button_changes.swap(next_.button_changes);
     next_.button_changes.clear();
-    next_.wheel_steps = 0;
+    current.wheel = next_.wheel;
+    current.wheel_steps = std::exchange(next_.wheel_steps, 0);
+    for (std::string& key : next_.keys) current.keys.push_back(std::move(key));
     next_.keys.clear();
+    current.keys_held = next_.keys_held;
+    current.keys_pressed = next_.keys_pressed;
     next_.keys_pressed.reset();
+    current.dropped_file.swap(next_.dropped_file);
     next_.dropped_file.clear();
   }
 

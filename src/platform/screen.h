@@ -52,7 +52,7 @@ constexpr std::uint8_t HOME = 0x47, UP = 0x48, PGUP = 0x49, LEFT = 0x4B, RIGHT =
 constexpr std::uint8_t CTRL_LEFT = 0x73, CTRL_RIGHT = 0x74, CTRL_UP = 0x8D, CTRL_DOWN = 0x91;
 }  // namespace Scan
 
-// Scan codes for IsKeyHeld.
+// Scan codes of the held keys an input frame reports (InputFrame::KeyHeld).
 namespace Held {
 constexpr int ESC = 0x01, ENTER = 0x1C, CTRL = 0x1D, LEFT_SHIFT = 0x2A, RIGHT_SHIFT = 0x36,
               F11 = 0x57, F12 = 0x58;
@@ -66,6 +66,9 @@ struct ScreenOptions {
   // The deepest mode on offer: with 16, asking for 32 bits fails, as on a
   // machine without it, and start-up falls back to the low-colour mode.
   int depth = 32;
+  // Where the window's module is (platform/window_module.h); empty: beside
+  // the program.
+  std::string window_module_directory;
 };
 
 // Chooses the backend before OpenScreen.

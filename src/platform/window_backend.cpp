@@ -1,4 +1,5 @@
-// The SDL2 window: the 1024 x 768 image scaled by a whole factor, letterboxed,
+// The SDL2 window: the 1024 x 768 image scaled by a whole factor (or down to
+// fit a smaller window), letterboxed,
 // and the keyboard and mouse turned into the program's key strings and mouse
 // state.  Presents only when the image changed and waits instead of spinning.
 #include <SDL.h>
@@ -10,8 +11,9 @@
 #include <chrono>
 
 #include "platform/input_frame.h"
-#include "platform/screen_state.h"
 #include "platform/text.h"
+#include "platform/window_fit.h"
+#include "platform/window_module.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ struct WindowState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;   // the image
-  int scale = 1, left = 0, top = 0;
+  WindowFit fit;  // where the image lies in the renderer's output
   int pointer_x = -1, pointer_y = -1;  // image pixels, as last reported
   bool pointer_moved = false;          // by MoveMouse, not yet reported
   Uint64 last_present = 0;   // SDL performance counter
@@ -28,6 +30,7 @@ struct WindowState {
   Uint64 last_server_check = 0;
   Uint64 last_event = 0;  // input or a present
   Display* x11 = nullptr;  // on X11: the connection, watched directly
+  ScreenState* screen = nullptr;  // the program's, handed over at loading
 };
 
 WindowState& W() {
@@ -44,17 +47,26 @@ double Seconds(Uint64 counter) {
 void Relayout(WindowState& w) {
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(w.renderer, &ww, &wh);
-  w.scale = std::max(1, std::min(ww / w.width, wh / w.height));
-  w.left = std::max(0, (ww - w.width * w.scale) / 2);
-  w.top = std::max(0, (wh - w.height * w.scale) / 2);
+  w.fit = FitImage(ww, wh, w.width, w.height);
+  // Sharp pixels at whole factors; below one, filtering keeps thin lines and letters readable.
+  SDL_SetTextureScaleMode(w.texture, w.fit.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+// Window coordinates (as events give them) to the renderer's output pixels,
+// which differ on high-density displays.
+void ToOutputPixels(WindowState& w, int& x, int& y) {
+  int ww = 0, wh = 0, rw = 0, rh = 0;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
+  if (ww > 0 && wh > 0) x = x * rw / ww, y = y * rh / wh;
 }
 
 void Present(WindowState& w) {
-  ScreenState& s = TheScreen();
+  ScreenState& s = *w.screen;
   SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
-  SDL_Rect dest{w.left, w.top, w.width * w.scale, w.height * w.scale};
+  SDL_Rect dest{w.fit.left, w.fit.top, w.fit.width, w.fit.height};
   SDL_RenderCopy(w.renderer, w.texture, nullptr, &dest);
   SDL_RenderPresent(w.renderer);
   // Presenting may have read events from the server into the queue.
@@ -65,12 +77,9 @@ void Present(WindowState& w) {
 
 // Window pixels to image pixels; -1 off the image (letterbox or outside).
 void SetPointer(WindowState& w, InputRecorder& input, int wx, int wy) {
-  int ww = 0, wh = 0, rw = 0, rh = 0;
-  SDL_GetWindowSize(w.window, &ww, &wh);
-  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
-  if (ww > 0 && wh > 0) wx = wx * rw / ww, wy = wy * rh / wh;  // high-density displays
-  int x = (wx - w.left) / w.scale, y = (wy - w.top) / w.scale;
-  if (wx < w.left || wy < w.top || x >= w.width || y >= w.height) x = y = -1;
+  ToOutputPixels(w, wx, wy);
+  int x = -1, y = -1;
+  if (!ImagePixelAt(w.fit, w.width, w.height, wx, wy, x, y)) x = y = -1;
   w.pointer_x = x;
   w.pointer_y = y;
   input.PointerAt(x, y);
@@ -180,7 +189,7 @@ bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout(w);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-        TheScreen().changed = true;
+        W().screen->changed = true;
       // Keys and buttons let go in another window never come back as events.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         for (int bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE}) input.ButtonChanged(bit, false);
@@ -234,7 +243,7 @@ void Pump(WindowState& w, bool server_has_input) {
 }
 
 void PresentIfDue(WindowState& w, bool before_waiting) {
-  if (!TheScreen().changed) return;
+  if (!w.screen->changed) return;
   if (before_waiting || Seconds(SDL_GetPerformanceCounter() - w.last_present) >= 0.008) Present(w);
 }
 
@@ -280,19 +289,28 @@ bool WindowScreen::Open(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    int scale = 1;
+    // As large as the desktop allows less room for the window's frame: a whole
+    // factor, or, when the desktop is smaller than the image (a laptop with a
+    // panel), scaled down to fit it.
+    WindowFit start{0, 0, width, height, false};
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-      scale = std::max(1, std::min((usable.w - 32) / width, (usable.h - 64) / height));
-    w.window = SDL_CreateWindow("Plyme", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
-                                height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      if (usable.w >= width && usable.h >= height)
+        start = FitImage(std::max(width, usable.w - 32), std::max(height, usable.h - 64), width, height);
+      else
+        start = FitImage(usable.w - 32, usable.h - 64, width, height);
+    }
+    if (start.width <= 0) start = WindowFit{0, 0, width, height, false};
+    const bool enlarged = start.width > width;
+    w.window = SDL_CreateWindow("Plyme", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width, start.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) return false;
     // At the image's own size SDL's software renderer copies straight into the
     // window's shared-memory picture, which starts in a few milliseconds; an
     // OpenGL renderer costs a tenth of a second to set up (more on a software
     // rasteriser) and pays off only when the picture is scaled up.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (scale > 1) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (enlarged) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) return false;
     SDL_StartTextInput();
@@ -311,12 +329,8 @@ bool WindowScreen::Open(int width, int height) {
   if (SDL_GetMouseFocus() == w.window) {
     SDL_GetMouseState(&mx, &my);
     w.pointer_moved = true;
-    int ww = 0, wh = 0, rw = 0, rh = 0;
-    SDL_GetWindowSize(w.window, &ww, &wh);
-    SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
-    if (ww > 0 && wh > 0) mx = mx * rw / ww, my = my * rh / wh;
-    w.pointer_x = (mx - w.left) / w.scale;
-    w.pointer_y = (my - w.top) / w.scale;
+    ToOutputPixels(w, mx, my);
+    if (!ImagePixelAt(w.fit, w.width, w.height, mx, my, w.pointer_x, w.pointer_y)) w.pointer_x = w.pointer_y = -1;
   }
   return true;
 }
@@ -375,8 +389,9 @@ void WindowScreen::MoveMouse(int x, int y) {
   int ww = 0, wh = 0, rw = 1, rh = 1;
   SDL_GetWindowSize(w.window, &ww, &wh);
   SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
-  int px = w.left + x * w.scale + w.scale / 2, py = w.top + y * w.scale + w.scale / 2;
-  SDL_WarpMouseInWindow(w.window, px * ww / rw, py * wh / rh);
+  int px = 0, py = 0;
+  WindowPixelOf(w.fit, w.width, w.height, x, y, px, py);
+  SDL_WarpMouseInWindow(w.window, px * ww / std::max(1, rw), py * wh / std::max(1, rh));
   w.pointer_x = x;
   w.pointer_y = y;
   w.pointer_moved = true;
@@ -392,7 +407,8 @@ double WindowScreen::Clock() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - CLOCK_ORIGIN).count();
 }
 
-ScreenBackend& WindowBackend() {
-  static WindowScreen screen;
-  return screen;
+extern "C" ScreenBackend* PlymeWindowBackend(ScreenState* screen) {
+  W().screen = screen;
+  static WindowScreen backend;
+  return &backend;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "render/model_colours.h"
+
 namespace {
 
 constexpr int AZIMUTH_STEPS = 32;
@@ -23,13 +25,6 @@ Skyline SkylineOf(std::uint8_t background) {
   }
 }
 
-Colour Mix(Colour a, Colour b, float t) {
-  const auto channel = [&](int shift) {
-    const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
-    return static_cast<Colour>(ca + (cb - ca) * t + 0.5f) << shift;
-  };
-  return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
 
 // A small deterministic hash for the irregular skylines.
 float Noise(int i, std::uint32_t seed) {
@@ -51,7 +46,7 @@ float SkylineHeight(Skyline kind, int i, std::uint8_t background) {
     }
     case Skyline::Towers: {
       const int block = i / 3;
-      return Noise(block, 5) < 0.2f ? 0.004f : 0.01f + 0.045f * Noise(block, 7) * Noise(block, 9);
+      return Noise(block, 5) < 0.2f ? 0.004f : 0.012f + 0.06f * Noise(block, 7) * Noise(block, 9);
     }
     case Skyline::Hills: return 0.018f + 0.012f * std::sin(4 * a + 1) + 0.008f * std::sin(11 * a);
     default: return 0.01f + 0.06f * Noise(i, background);
@@ -81,7 +76,7 @@ std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
   const float elevations[] = {-0.35f, 0.0f, 0.08f, 0.25f, 0.6f, 1.1f, PI / 2};
   const int bands = sizeof(elevations) / sizeof(elevations[0]) - 1;
   const auto sky_colour = [&](float e) {
-    return Mix(look.sky, look.zenith, std::fmax(0.0f, std::fmin(1.0f, std::sqrt(std::fmax(e, 0.0f) / (PI / 2)))));
+    return MixColour(look.sky, look.zenith, std::fmax(0.0f, std::fmin(1.0f, std::sqrt(std::fmax(e, 0.0f) / (PI / 2)))));
   };
   for (int b = 0; b < bands; ++b) {
     const float e0 = elevations[b], e1 = elevations[b + 1];
@@ -100,7 +95,7 @@ std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
   // The ground, in rings that fade into the far colour.
   const float radii[] = {0.0f, 4, 12, 30, 70, 160, 350, GROUND_RADIUS};
   const int rings = sizeof(radii) / sizeof(radii[0]) - 1;
-  const auto ground_colour = [&](float r) { return Mix(look.ground, look.far, 1 - std::exp(-r / GROUND_FADE)); };
+  const auto ground_colour = [&](float r) { return MixColour(look.ground, look.far, 1 - std::exp(-r / GROUND_FADE)); };
   const Vec3 foot{eye.x, 0, eye.z};
   for (int ring = 0; ring < rings; ++ring) {
     const float r0 = radii[ring], r1 = radii[ring + 1];
@@ -115,7 +110,7 @@ std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
   // The skyline stands on the far ground and rises to its elevation as seen
   // from the eye's height.
   const Skyline kind = SkylineOf(background);
-  const Colour base = Mix(look.skyline, look.far, 0.35f);
+  const Colour base = MixColour(look.skyline, look.far, 0.35f);
   for (int k = 0; k < SKYLINE_STEPS; ++k) {
     const float a0 = 2 * PI * k / SKYLINE_STEPS, a1 = 2 * PI * (k + 1) / SKYLINE_STEPS;
     const float h0 = SkylineHeight(kind, k, background), h1 = SkylineHeight(kind, (k + 1) % SKYLINE_STEPS, background);
@@ -124,9 +119,14 @@ std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
     const bool towers = kind == Skyline::Towers;
     const Vec3 t0 = b0 + Vec3{0, eye.y + SKYLINE_RADIUS * std::tan(h0), 0};
     const Vec3 t1 = b1 + Vec3{0, eye.y + SKYLINE_RADIUS * std::tan(towers ? h0 : h1), 0};
-    const Colour top = kind == Skyline::Peaks ? Mix(look.skyline, look.caps, std::fmin(1.0f, std::fmax(0.0f, (h0 - 0.06f) * 30))) : look.skyline;
-    triangles.push_back({{b0, b1, t1}, {base, base, top}});
-    triangles.push_back({{b0, t1, t0}, {base, top, top}});
+    // Snow on the peaks where they rise highest.
+    const auto top = [&](float h) {
+      return kind == Skyline::Peaks ? MixColour(look.skyline, look.caps, std::fmin(1.0f, std::fmax(0.0f, (h - 0.06f) * 30)))
+                                    : look.skyline;
+    };
+    const Colour top0 = top(h0), top1 = top(towers ? h0 : h1);
+    triangles.push_back({{b0, b1, t1}, {base, base, top1}});
+    triangles.push_back({{b0, t1, t0}, {base, top1, top0}});
   }
   return triangles;
 }

@@ -3,6 +3,15 @@
 #pragma once
 #include "platform/image.h"
 
+// a, b or between them: each channel t of the way from a to b, opaque.
+inline Colour MixColour(Colour a, Colour b, float t) {
+  const auto channel = [&](int shift) {
+    const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
+    return static_cast<Colour>(ca + (cb - ca) * t + 0.5f) << shift;
+  };
+  return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
 namespace ModelColour {
 constexpr Colour PAVED = 0xFF5C5C62;
 constexpr Colour DIRT = 0xFF9A6A3C;

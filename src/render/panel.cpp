@@ -100,8 +100,11 @@ void DrawEnlarged(int columns, int rows, const std::function<void(Image&)>& pain
   const int room_w = PREVIEW_RIGHT - PREVIEW_LEFT + 1, room_h = PREVIEW_NAME_Y - 2 - PREVIEW_TOP;
   const int scale = std::max(1, std::min(room_w / picture.width, room_h / picture.height));
   Image enlarged = CreateImage(picture.width * scale, picture.height * scale, 0);
-  for (int y = 0; y < enlarged.height; ++y)
-    for (int x = 0; x < enlarged.width; ++x) enlarged.At(x, y) = picture.At(x / scale, y / scale);
+  for (int y = 0; y < picture.height; ++y) {
+    Colour* first = &enlarged.At(0, y * scale);
+    for (int x = 0; x < picture.width; ++x) std::fill_n(first + x * scale, scale, picture.At(x, y));
+    for (int k = 1; k < scale; ++k) std::copy_n(first, enlarged.width, &enlarged.At(0, y * scale + k));
+  }
   const int x = PREVIEW_LEFT + (room_w - enlarged.width) / 2, y = PREVIEW_TOP + (room_h - enlarged.height) / 2;
   PutImage(SCREEN, x, y, enlarged, PutMode::Copy);
 }
@@ -154,18 +157,21 @@ void DrawSlotSeparators(const PanelScene& scene, int page) {
     const TileInfo& tile = catalog.tiles[code];
     return code != 0 && code == catalog.PaletteCode(page, c2, r2) && (c1 == c2 ? tile.height : tile.width) == 2;
   };
-  for (int r = 0; r < PALETTE_SIDE; ++r)
-    for (int c = 1; c < PALETTE_SIDE; ++c)
-      if (!same_piece(c - 1, r, c, r)) {
-        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
-        DrawLine(SCREEN, x, y, x, y + 21, BLACK);
-      }
-  for (int r = 1; r < PALETTE_SIDE; ++r)
-    for (int c = 0; c < PALETTE_SIDE; ++c)
-      if (!same_piece(c, r - 1, c, r)) {
-        const int x = PALETTE_X + 22 * c, y = PALETTE_Y + 22 * r;
-        DrawLine(SCREEN, x, y, x + 21, y, BLACK);
-      }
+  // Each line in as few runs as the pieces allow.
+  for (int i = 1; i < PALETTE_SIDE; ++i) {
+    for (int from = 0; from < PALETTE_SIDE;) {
+      int to = from;
+      while (to < PALETTE_SIDE && !same_piece(i - 1, to, i, to)) ++to;
+      if (to > from) DrawLine(SCREEN, PALETTE_X + 22 * i, PALETTE_Y + 22 * from, PALETTE_X + 22 * i, PALETTE_Y + 22 * to - 1, BLACK);
+      from = to + 1;
+    }
+    for (int from = 0; from < PALETTE_SIDE;) {
+      int to = from;
+      while (to < PALETTE_SIDE && !same_piece(to, i - 1, to, i)) ++to;
+      if (to > from) FillBox(SCREEN, PALETTE_X + 22 * from, PALETTE_Y + 22 * i, PALETTE_X + 22 * to - 1, PALETTE_Y + 22 * i, BLACK);
+      from = to + 1;
+    }
+  }
 }
 
 void DrawPalette(const PanelScene& scene) {
@@ -225,14 +231,61 @@ std::string CellDescription(const PanelScene& scene, int x, int y) {
   return Trimmed(scene.catalog->tiles[ResolveElement(*scene.grid, *scene.catalog, x, y)].Name());
 }
 
-void WriteStatus(const PanelScene& scene, const std::string& line_1, int x, int y, int clear_right) {
+bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }
+
+// Both lines whole, from the top of the first: a name of 19 characters starts
+// 76 pixels left of the centre, and glyphs reach the first line's top row.
+void ClearStatusArea(const PanelScene& scene) {
   const int centre = StatusCentre(*scene.editor);
-  FillBox(SCREEN, centre - 74, 496, centre + clear_right, 527, SCREEN_BACKGROUND);
-  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, line_1, STATUS_INK);
-  if (InGrid(x, y)) DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, CellDescription(scene, x, y), STATUS_INK);
+  FillBox(SCREEN, centre - 76, STATUS_LINE_1, centre + 81, STATUS_LINE_2 + 17, SCREEN_BACKGROUND);
 }
 
-bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullptr && scene.selection->Exists(); }
+std::string PointerLine(const PanelScene& scene, int cx, int cy) {
+  std::string line = CellText("(", cx, cy, ")");
+  if (scene.editor->selection_mode == SelectionMode::MouseDrag && SelectionStarted(scene))
+    line = CellText("(", scene.selection->x1, scene.selection->y1, ")-") + line;
+  return line;
+}
+
+std::string KeyboardLine(const PanelScene& scene) {
+  const Cell cursor = scene.editor->keyboard_cursor;
+  std::string line = CellText("[", cursor.x, cursor.y, "]");
+  if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
+    line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
+  return line;
+}
+
+// The name of what palette slot (column, row) of the current page holds.
+std::string PaletteSlotName(const PanelScene& scene, int column, int row) {
+  const EditorState& e = *scene.editor;
+  if (e.palette_page < PAGE_TERRAIN) {
+    const std::uint8_t code = scene.catalog->PaletteCode(e.palette_page, column, row);
+    return code != 0 ? Trimmed(scene.catalog->tiles[code].Name()) : "";
+  }
+  if (e.palette_page == PAGE_TERRAIN) return TerrainGroupName(scene.catalog->PaletteCode(e.palette_page, column, row));
+  return "";
+}
+
+// Both lines as `source` describes (x, y) now, joined by a line break.
+std::string StatusText(const PanelScene& scene, StatusLines::Source source, int x, int y) {
+  switch (source) {
+    case StatusLines::Source::Pointer: return PointerLine(scene, x, y) + "\n" + CellDescription(scene, x, y);
+    case StatusLines::Source::Keyboard: return KeyboardLine(scene) + "\n" + CellDescription(scene, x, y);
+    case StatusLines::Source::PaletteSlot: return PaletteSlotName(scene, x, y) + "\n";
+    case StatusLines::Source::None: break;
+  }
+  return "";
+}
+
+void WriteStatus(const PanelScene& scene, StatusLines::Source source, int x, int y) {
+  const int centre = StatusCentre(*scene.editor);
+  const std::string text = StatusText(scene, source, x, y);
+  const std::size_t cut = text.find('\n');
+  ClearStatusArea(scene);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, text.substr(0, cut), STATUS_INK);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, text.substr(cut + 1), STATUS_INK);
+  if (scene.status) *scene.status = StatusLines{source, x, y, text};
+}
 
 }  // namespace
 
@@ -254,6 +307,7 @@ PanelScene PanelSceneFrom(const GridScene& grid_scene) {
 
 void DrawPanel(const PanelScene& scene) {
   FillBox(SCREEN, 0, 64, 351, 767, SCREEN_BACKGROUND);
+  if (scene.status) scene.status->shown.clear();
   DrawBox(SCREEN, 48, 106, 287, 421, FRAME_LIGHT);
   DrawBox(SCREEN, 49, 105, 288, 420, FRAME_DARK);
   PutSheetArea(scene, 80, 138, 286, 264, 176, 220, SheetMode(scene));
@@ -266,30 +320,32 @@ void DrawPanel(const PanelScene& scene) {
 }
 
 void WritePointerStatus(const PanelScene& scene, int cx, int cy) {
-  std::string line = CellText("(", cx, cy, ")");
-  if (scene.editor->selection_mode == SelectionMode::MouseDrag && SelectionStarted(scene))
-    line = CellText("(", scene.selection->x1, scene.selection->y1, ")-") + line;
-  WriteStatus(scene, line, cx, cy, 78);
+  WriteStatus(scene, StatusLines::Source::Pointer, cx, cy);
 }
 
 void WriteKeyboardStatus(const PanelScene& scene) {
   const Cell cursor = scene.editor->keyboard_cursor;
-  std::string line = CellText("[", cursor.x, cursor.y, "]");
-  if (scene.editor->selection_mode == SelectionMode::KeyboardDrag && SelectionStarted(scene))
-    line = CellText("[", scene.selection->x1, scene.selection->y1, "]-") + line;
-  WriteStatus(scene, line, cursor.x, cursor.y, 81);
+  WriteStatus(scene, StatusLines::Source::Keyboard, cursor.x, cursor.y);
 }
 
 void WritePaletteSlotStatus(const PanelScene& scene, int column, int row) {
-  const EditorState& e = *scene.editor;
-  std::string name;
-  if (e.palette_page < PAGE_TERRAIN) {
-    const std::uint8_t code = scene.catalog->PaletteCode(e.palette_page, column, row);
-    if (code != 0) name = Trimmed(scene.catalog->tiles[code].Name());
-  } else if (e.palette_page == PAGE_TERRAIN) {
-    name = TerrainGroupName(scene.catalog->PaletteCode(e.palette_page, column, row));
+  WriteStatus(scene, StatusLines::Source::PaletteSlot, column, row);
+}
+
+void ClearStatus(const PanelScene& scene) {
+  ClearStatusArea(scene);
+  if (scene.status) *scene.status = StatusLines{};
+}
+
+void RefreshStatus(const PanelScene& scene) {
+  if (!scene.status || scene.status->source == StatusLines::Source::None) return;
+  StatusLines status = *scene.status;
+  if (status.source == StatusLines::Source::Keyboard) {
+    status.x = scene.editor->keyboard_cursor.x;
+    status.y = scene.editor->keyboard_cursor.y;
   }
-  WriteStatus(scene, name, 0, 0, 81);
+  if (StatusText(scene, status.source, status.x, status.y) != status.shown)
+    WriteStatus(scene, status.source, status.x, status.y);
 }
 
 void DrawPaletteCursorFrame(int column, int row) {

@@ -2,6 +2,8 @@
 // background, the info box with the status lines, the preview of the current
 // element or terrain, the palette page and the page tabs.
 #pragma once
+#include <string>
+
 #include "model/editor_state.h"
 #include "model/selection.h"
 #include "model/tile_catalog.h"
@@ -11,6 +13,15 @@
 
 struct SpriteSheet;
 
+// What the status lines describe and the text they show, so that they can be
+// kept true when the grid changes under an unmoved pointer or cursor.
+struct StatusLines {
+  enum class Source { None, Pointer, Keyboard, PaletteSlot };
+  Source source = Source::None;
+  int x = 0, y = 0;   // the cell described, or the palette slot's column and row
+  std::string shown;  // the text on the screen; "" when the lines are blank
+};
+
 // Everything the panel shows.  The panel is drawn on the screen.
 struct PanelScene {
   const TrackGrid* grid = nullptr;
@@ -19,6 +30,7 @@ struct PanelScene {
   const SpriteSheet* sheet = nullptr;
   const Selection* selection = nullptr;
   bool clipboard_filled = false;
+  StatusLines* status = nullptr;  // kept up to date by the status writers when set
 };
 
 // The panel over the records a drawing of the grid reads.
@@ -34,6 +46,11 @@ void DrawPanel(const PanelScene& scene);
 void WritePointerStatus(const PanelScene& scene, int cx, int cy);
 // The status lines for the keyboard cursor cell.
 void WriteKeyboardStatus(const PanelScene& scene);
+// Blank status lines: the pointer is over no grid cell.
+void ClearStatus(const PanelScene& scene);
+// Rewrites the status lines when what they describe no longer reads as they
+// show it (an element placed, pasted or undone there, the panel redrawn).
+void RefreshStatus(const PanelScene& scene);
 // The name of what palette slot (column, row) of the current page holds,
 // for the pointer over it.
 void WritePaletteSlotStatus(const PanelScene& scene, int column, int row);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ROAD_EDGE = 1, RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
+constexpr int RAISED_EDGE = 2, PIPE_EDGE = 3, HIGHWAY_EDGE = 4, BANK_EDGE_FIRST = 5,
               BANK_EDGE_LAST = 8;
 constexpr int FIRST_FOREIGN_CODE = 0xB6, LAST_FOREIGN_CODE = 0xFC;
 
@@ -28,11 +28,11 @@ float BankRoll(int side_type, Vec3 tangent) {
   return Dot(CompassVector(side_type - BANK_EDGE_FIRST), right) > 0 ? BANK_ANGLE : -BANK_ANGLE;
 }
 
-Colour SurfaceColour(Surface surface) {
+Colour SurfaceColour(Surface surface, const ModelPalette& palette) {
   switch (surface) {
-    case Surface::Dirt: return ModelColour::DIRT;
-    case Surface::Icy: return ModelColour::ICY;
-    default: return ModelColour::PAVED;
+    case Surface::Dirt: return palette.dirt;
+    case Surface::Icy: return palette.icy;
+    default: return palette.paved;
   }
 }
 
@@ -58,6 +58,7 @@ std::vector<RoadSample> Lifted(std::vector<RoadSample> samples, float height) {
 struct PieceBuilder {
   const TileInfo& tile;
   const PieceShape& shape;
+  const ModelPalette& palette;
   PieceModel model;
   int width = 1, height = 1;
 
@@ -100,8 +101,8 @@ struct PieceBuilder {
     const bool raised = ta == RAISED_EDGE || tb == RAISED_EDGE;
     const bool pipe = ta == PIPE_EDGE || tb == PIPE_EDGE;
     const bool banked = IsBank(ta) || IsBank(tb);
-    Colour surface = SurfaceColour(shape.surface);
-    if (raised) surface = ModelColour::DECK;
+    Colour surface = SurfaceColour(shape.surface, palette);
+    if (raised) surface = palette.deck;
     if (pipe) surface = ModelColour::PIPE;
     SweepProfile(model.mesh, samples, SectionFor(from, to), Plain(surface), true);
 
@@ -114,7 +115,7 @@ struct PieceBuilder {
       if (kind == PieceKind::SolidRamp || kind == PieceKind::SolidRoad) {
         AddWallsToGround(model.mesh, samples, ROAD_WIDTH, ModelColour::PILLAR);
       } else {
-        AddDeckEdges(model.mesh, samples, ROAD_WIDTH, ModelColour::DECK);
+        AddDeckEdges(model.mesh, samples, ROAD_WIDTH, palette.deck);
         int pillars = std::max(1, static_cast<int>(PathLength(samples) * 1.5f));
         if (kind == PieceKind::ElevatedSpan) pillars = 0;
         if (kind == PieceKind::SpanOverRoad) pillars = 2;
@@ -151,7 +152,7 @@ struct PieceBuilder {
     // A grassy mound from edge to edge of the cell, as the map draws it.
     const float w = ROAD_WIDTH / 2 + 0.04f, h = TUNNEL_HEIGHT;
     const Profile mound{{-0.5f, 0}, {-w, h * 0.8f}, {-w * 0.5f, h}, {w * 0.5f, h}, {w, h * 0.8f}, {0.5f, 0}};
-    SweepProfile(model.mesh, samples, [mound](float) { return mound; }, Plain(ModelColour::PLATEAU), false);
+    SweepProfile(model.mesh, samples, [mound](float) { return mound; }, Plain(palette.plateau), false);
     // A dark lintel over each mouth shows the openings.
     for (const RoadSample* end : {&samples.front(), &samples.back()}) {
       const Vec3 across = Normalized(Cross(end->tangent, end->up)) * w;
@@ -171,7 +172,7 @@ struct PieceBuilder {
         const float t0 = static_cast<float>(i - 1) / (samples.size() - 1), t1 = static_cast<float>(i) / (samples.size() - 1);
         const float d0 = 0.06f + 0.16f * std::sin(PI * t0), d1 = 0.06f + 0.16f * std::sin(PI * t1);
         const Vec3 a = edge(i - 1), b = edge(i);
-        model.mesh.Quad(a, b, b - Vec3{0, d1, 0}, a - Vec3{0, d0, 0}, ModelColour::DECK);
+        model.mesh.Quad(a, b, b - Vec3{0, d1, 0}, a - Vec3{0, d0, 0}, palette.deck);
       }
     }
   }
@@ -191,15 +192,11 @@ struct PieceBuilder {
                         corner + middle.tangent * square, c);
       }
     }
-    const float post = ROAD_WIDTH / 2 + 0.07f, top = 0.32f;
+    const float post = ROAD_WIDTH / 2 + 0.07f, top = 0.32f;  // a banner over the line on two posts
     for (float side : {-1.0f, 1.0f})
       AddBox(model.mesh, middle.position + across * (side * post), 0.03f, top, 0.03f, ModelColour::RAIL);
-    const Vec3 banner_base = middle.position + Vec3{0, top - 0.08f, 0};
-    const Vec3 half = across * post, depth = middle.tangent * 0.015f;
-    model.mesh.Quad(banner_base - half - depth, banner_base + half - depth, banner_base + half - depth + Vec3{0, 0.08f, 0},
-                    banner_base - half - depth + Vec3{0, 0.08f, 0}, ModelColour::BANNER);
-    model.mesh.Quad(banner_base - half + depth, banner_base + half + depth, banner_base + half + depth + Vec3{0, 0.08f, 0},
-                    banner_base - half + depth + Vec3{0, 0.08f, 0}, ModelColour::CHECKER_DARK);
+    const float yaw = std::atan2(middle.tangent.x, -middle.tangent.z);
+    AddBox(model.mesh, middle.position + Vec3{0, top - 0.08f, 0}, 2 * post, 0.08f, 0.03f, ModelColour::BANNER, yaw);
   }
 
   void AddSlalomBlocks(const std::vector<RoadSample>& samples) {
@@ -252,15 +249,16 @@ float OpeningHeight(int side_type) {
   return ROAD_LIFT;
 }
 
-PieceModel BuildPieceModel(int code, const TileInfo& tile, const PieceShape& shape) {
-  PieceBuilder builder{tile, shape, {}};
+PieceModel BuildPieceModel(int code, const TileInfo& tile, const PieceShape& shape, const ModelPalette& palette) {
+  PieceBuilder builder{tile, shape, palette, {}};
   builder.Build(code);
   return std::move(builder.model);
 }
 
-PieceModels BuildPieceModels(const TileCatalog& catalog, const PieceShapes& shapes) {
+PieceModels BuildPieceModels(const TileCatalog& catalog, const PieceShapes& shapes, const ModelPalette& palette) {
   PieceModels models;
-  for (int code = 0; code < ELEMENT_CODES; ++code) models[code] = BuildPieceModel(code, catalog.tiles[code], shapes[code]);
+  for (int code = 0; code < ELEMENT_CODES; ++code)
+    models[code] = BuildPieceModel(code, catalog.tiles[code], shapes[code], palette);
   return models;
 }
 

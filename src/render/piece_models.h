@@ -8,6 +8,7 @@
 
 #include "model/tile_catalog.h"
 #include "render/model_mesh.h"
+#include "render/model_palette.h"
 #include "render/piece_shapes.h"
 #include "render/road_paths.h"
 
@@ -18,8 +19,8 @@ struct PieceModel {
 
 using PieceModels = std::array<PieceModel, ELEMENT_CODES>;
 
-PieceModel BuildPieceModel(int code, const TileInfo& tile, const PieceShape& shape);
-PieceModels BuildPieceModels(const TileCatalog& catalog, const PieceShapes& shapes);
+PieceModel BuildPieceModel(int code, const TileInfo& tile, const PieceShape& shape, const ModelPalette& palette);
+PieceModels BuildPieceModels(const TileCatalog& catalog, const PieceShapes& shapes, const ModelPalette& palette);
 
 // The road from the opening on side `entry` to the one on side `exit`, in
 // driving order; nullopt-like empty samples when the piece joins no such pair.

@@ -1,20 +1,13 @@
 #include "render/scene_drawing.h"
 
 #include "render/horizon.h"
+#include "render/model_colours.h"
 
 namespace {
 
 constexpr Colour ROUTE_TINT = 0xFF64F0F0;  // the light cyan of the replay on the map
 // Haze: at this distance (cells) a surface has taken on a third of the far colour.
 constexpr float HAZE_DISTANCE = 160;
-
-Colour Mix(Colour a, Colour b, float t) {
-  const auto channel = [&](int shift) {
-    const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
-    return static_cast<Colour>(ca + (cb - ca) * t) << shift;
-  };
-  return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
 
 }  // namespace
 
@@ -27,9 +20,9 @@ void DrawTrackScene(RenderTarget& target, const Camera& camera, const TrackScene
     const Vec3 view[3] = {camera.ToView(t.corners[0]), camera.ToView(t.corners[1]), camera.ToView(t.corners[2])};
     if (view[0].z < projection.near && view[1].z < projection.near && view[2].z < projection.near) continue;
     Colour colour = t.colour;
-    if (any_highlight && t.road && t.cell >= 0 && highlighted[t.cell]) colour = Mix(colour, ROUTE_TINT, 0.6f);
+    if (any_highlight && t.road && t.cell >= 0 && highlighted[t.cell]) colour = MixColour(colour, ROUTE_TINT, 0.6f);
     const float distance = (view[0].z + view[1].z + view[2].z) * (1.0f / 3);
-    if (distance > 0) colour = Mix(colour, look.far, 0.5f * distance / (distance + HAZE_DISTANCE));
+    if (distance > 0) colour = MixColour(colour, look.far, 0.5f * distance / (distance + HAZE_DISTANCE));
     const Colour colours[3] = {colour, colour, colour};
     DrawTriangle(target, projection, view, colours, FillMode::Depth);
   }

@@ -62,10 +62,23 @@ SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string
   SpriteSheet sheet;
   auto file = ReadWholeFile(ResolvePathCase(home_directory + WithExtension(name, ".tga")));
   if (file) sheet.image = DecodeSpriteSheet(*file, low_colour);
+  const int columns = sheet.image.width / TILE_SIZE, rows = sheet.image.height / TILE_SIZE;
+  sheet.clear_tiles.assign(static_cast<std::size_t>(columns) * rows, true);
+  for (int y = 0; y < rows * TILE_SIZE; ++y)
+    for (int x = 0; x < columns * TILE_SIZE; ++x) {
+      // What a put skips: clear pixels, or in low colour the key (which at
+      // 32 bits is an opaque colour like any other).
+      const Colour p = sheet.image.At(x, y);
+      if (low_colour ? p != TRANSPARENT_KEY : (p >> 24) != 0)
+        sheet.clear_tiles[static_cast<std::size_t>(y / TILE_SIZE) * columns + x / TILE_SIZE] = false;
+    }
   return sheet;
 }
 
 void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour) {
+  const int columns = sheet.image.width / TILE_SIZE;
+  const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
+  if (column >= 0 && column < columns && row >= 0 && cell < sheet.clear_tiles.size() && sheet.clear_tiles[cell]) return;
   PutCell(sheet.image, TILE_SIZE, column, row, target, x, y, low_colour);
 }
 

@@ -3,6 +3,7 @@
 // 16-pixel cells (DrawIcon).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/fs.h"
 #include "platform/image.h"
@@ -17,6 +18,10 @@ constexpr int PLYME_ICON_ROW = 22;
 
 struct SpriteSheet {
   Image image;  // empty when the file could not be read: every sprite draws nothing
+  // Per 22-pixel cell, row by row: nothing in it is drawn (every pixel clear,
+  // or the transparent key in the low-colour mode).  A grid has hundreds of
+  // empty cells whose puts would change nothing.  Empty when not worked out.
+  std::vector<bool> clear_tiles;
 };
 
 // The pixels of a biggfx.tga file: size at offsets 12 and 14, run-length packets

@@ -37,7 +37,7 @@ float GroundHeight(const TrackGrid& grid, int x, int y, float fx, float fz) {
   return north + (south - north) * fz;
 }
 
-ModelMesh BuildTerrainMesh(const TrackGrid& grid) {
+ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette) {
   ModelMesh mesh;
   for (int y = 1; y <= GRID_SIZE; ++y) {
     for (int x = 1; x <= GRID_SIZE; ++x) {
@@ -45,11 +45,11 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid) {
       const std::array<float, 4> h = CornerHeights(terrain);
       const float x0 = static_cast<float>(x - 1), z0 = static_cast<float>(y - 1);
       const Vec3 c[4] = {{x0, h[NW], z0}, {x0 + 1, h[NE], z0}, {x0, h[SW], z0 + 1}, {x0 + 1, h[SE], z0 + 1}};
-      Colour land = terrain >= PLATEAU ? ModelColour::PLATEAU : ModelColour::GRASS;
+      Colour land = terrain >= PLATEAU ? palette.plateau : palette.grass;
       if (terrain > LAST_TERRAIN) land = ModelColour::INVALID;
       const Vec3 down{0, -WATER_DEPTH, 0};
       if (terrain == WATER) {
-        mesh.Quad(c[NW] + down, c[NE] + down, c[SE] + down, c[SW] + down, ModelColour::WATER);
+        mesh.Quad(c[NW] + down, c[NE] + down, c[SE] + down, c[SW] + down, palette.water);
         // Banks where the neighbour is not open water.
         const int neighbours[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
         const int edges[4][2] = {{NW, NE}, {NE, SE}, {SE, SW}, {SW, NW}};
@@ -70,7 +70,7 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid) {
           case 4: wet[0] = NW, wet[1] = NE, wet[2] = SE, dry[0] = NW, dry[1] = SE, dry[2] = SW, shore[0] = NW, shore[1] = SE; break;
           default: wet[0] = NW, wet[1] = NE, wet[2] = SW, dry[0] = NE, dry[1] = SE, dry[2] = SW, shore[0] = NE, shore[1] = SW; break;
         }
-        mesh.Triangle(c[wet[0]] + down, c[wet[1]] + down, c[wet[2]] + down, ModelColour::WATER);
+        mesh.Triangle(c[wet[0]] + down, c[wet[1]] + down, c[wet[2]] + down, palette.water);
         mesh.Triangle(c[dry[0]], c[dry[1]], c[dry[2]], land);
         mesh.Quad(c[shore[0]], c[shore[1]], c[shore[1]] + down, c[shore[0]] + down, ModelColour::SAND);
         continue;

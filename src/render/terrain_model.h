@@ -6,6 +6,7 @@
 
 #include "model/track_grid.h"
 #include "render/model_mesh.h"
+#include "render/model_palette.h"
 
 // Heights of a terrain code's corners in the order north-west, north-east,
 // south-west, south-east (all 0 for codes outside the standard range).
@@ -17,4 +18,4 @@ float GroundHeight(const TrackGrid& grid, int x, int y, float fx, float fz);
 
 // The whole grid's ground in world space (cell (x, y) spans x - 1..x and
 // y - 1..y on the x and z axes).
-ModelMesh BuildTerrainMesh(const TrackGrid& grid);
+ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette);

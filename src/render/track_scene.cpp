@@ -41,10 +41,11 @@ Vec3 PlaceOnTrack(const TrackGrid& grid, int x, int y, int width, int height, Ve
   return Vec3{static_cast<float>(x - 1) + local.x, local.y + ground, static_cast<float>(y - 1) + local.z};
 }
 
-TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models) {
+TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
+                           const ModelPalette& palette) {
   TrackScene scene;
   scene.background = grid.background;
-  const ModelMesh terrain = BuildTerrainMesh(grid);
+  const ModelMesh terrain = BuildTerrainMesh(grid, palette);
   scene.triangles.reserve(terrain.triangles.size() + 20000);
   for (const ModelTriangle& t : terrain.triangles) AddLit(scene, t.corners, t.colour, -1, false);
   for (int y = 1; y <= GRID_SIZE; ++y) {

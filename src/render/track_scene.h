@@ -25,7 +25,8 @@ struct TrackScene {
 // the given footprint, in world space on the ground of its cells.
 Vec3 PlaceOnTrack(const TrackGrid& grid, int x, int y, int width, int height, Vec3 local);
 
-TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models);
+TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
+                           const ModelPalette& palette);
 
 // The lit colour of a surface of `base` colour facing `normal`.
 Colour Lit(Colour base, Vec3 normal);

@@ -7,10 +7,11 @@
 #include "render/model_proportions.h"
 #include "render/scene_drawing.h"
 
-void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, const PieceShapes& shapes) {
+void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, const PieceShapes& shapes,
+                    const ModelPalette& palette) {
   view.shapes = shapes;
-  view.models = BuildPieceModels(catalog, shapes);
-  view.scene = BuildTrackScene(grid, catalog, view.models);
+  view.models = BuildPieceModels(catalog, shapes, palette);
+  view.scene = BuildTrackScene(grid, catalog, view.models, palette);
 }
 
 namespace {

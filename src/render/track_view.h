@@ -15,7 +15,8 @@ struct TrackView {
   TrackScene scene;
 };
 
-void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, const PieceShapes& shapes);
+void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, const PieceShapes& shapes,
+                    const ModelPalette& palette);
 
 enum class ShotView { Overview, Start };
 

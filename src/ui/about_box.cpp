@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/system_name.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/message_box.h"
@@ -61,4 +62,6 @@ void ShowAbout(const std::string& title) {
   WaitForMouseRelease();
 }
 
-void ShowTournamentsNotice() { MessageBox("Tournament option not available in DOS", "Error!"); }
+std::string TournamentsNotice() { return std::string("Tournament option not available ") + ON_THIS_SYSTEM; }
+
+void ShowTournamentsNotice() { MessageBox(TournamentsNotice(), "Error!"); }

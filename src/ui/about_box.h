@@ -10,4 +10,6 @@ constexpr const char* RELEASE_DATE = "2026-12-22";
 // caller redraws the editor screen.
 // `title` is the program's name and version.
 void ShowAbout(const std::string& title);
+// The notice names the system the program runs on.
+std::string TournamentsNotice();
 void ShowTournamentsNotice();

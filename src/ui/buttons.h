@@ -33,9 +33,9 @@ bool AddButton(const std::string& caption, int id, int align, int gap);
 bool AddButtonAt(int x, int y, const std::string& caption, int id);
 // Ends the open row and draws every button in the normal look.
 void DrawButtons();
-// One pass of hover and click handling: the id of the button under the pointer
-// while the left button alone is down, else 0.
+// One pass of hover and click handling over the pass's input frame: the id of
+// the button under the pointer while the left button alone is down (or went
+// down and up within the pass), else 0.
 int PollButtons();
-// The same for a mouse state the dialog has read already, for dialogs that
-// also look at the mouse themselves: one reading a pass sees each click once.
+// The same for the mouse state of that frame the dialog holds already.
 int PollButtons(const MouseState& mouse);

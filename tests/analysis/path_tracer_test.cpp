@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "analysis/check_code.h"
 #include "analysis/path_walk.h"
+#include "analysis/path_statistics.h"
 #include "analysis_fixtures.h"
+#include "test_support.h"
 
 namespace {
 
@@ -296,6 +300,60 @@ TEST(TraceAllPaths, EveryPathOfTheWorstTrackEndsProperly) {
   for (int p : {1, 500, 999}) {
     EXPECT_EQ(all[p - 1].tiles, MeasurePath(t, grid, Catalog(), p, false));
     EXPECT_EQ(all[p - 1].tokens, MeasurePath(t, grid, Catalog(), p, true));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The two readings of the tracer that the real catalog settles.
+struct RealCell {
+  int x, y;
+  std::uint8_t track, terrain;
+};
+
+PathTables TraceCells(std::initializer_list<RealCell> cells) {
+  TrackGrid grid;
+  for (const RealCell& c : cells) grid.At(c.x, c.y) = TrackCell{c.track, c.terrain, 0, 0};
+  return TraceAllPaths(grid, LoadTileCatalog(BuiltHomeDirectory()));
+}
+
+
+TEST(TraceAllPaths, ARampAfterASlalomAtTheBorderEndsTheRouteThere) {
+  // Start south, slalom, ramp rising south in the last row: nothing lies
+  // beyond the ramp to make it a bump or not, and the route ends at the border.
+  PathTables t = TraceCells({{5, 28, 0xB3, 0}, {5, 29, 0x73, 0}, {5, 30, 0x62, 0}});
+  ASSERT_EQ(t.path_count, 1);
+  EXPECT_EQ(t.Path(1).code, GRID_BORDER);
+  EXPECT_EQ(t.Segment(1).end, (CellPosition{5, 30}));
+  // One row higher the cell beyond is on the grid and empty: too short a run-up.
+  t = TraceCells({{5, 27, 0xB3, 0}, {5, 28, 0x73, 0}, {5, 29, 0x62, 0}});
+  EXPECT_EQ(t.Path(1).code, SHORT_RUN_UP);
+}
+
+TEST(TraceAllPaths, AJumpOntoARingOfCornersIsACyclicRoute) {
+  // Four elevated 2 x 2 corners close a ring at (1, 1)-(4, 4).  A ramp
+  // standing in the ring's south-west filler cell jumps over the corner at
+  // (1, 3) onto the one at (1, 1), and the car circles for ever.
+  const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
+  TrackGrid grid;
+  for (auto [x, y, code] : {std::tuple{1, 1, 0x69}, {3, 1, 0x6A}, {1, 3, 0x6B}, {3, 3, 0x6C}}) {
+    grid.At(x, y).track = static_cast<std::uint8_t>(code);
+    grid.At(x + 1, y).track = FILLER_SIDE;
+    grid.At(x, y + 1).track = FILLER_BOTTOM;
+    grid.At(x + 1, y + 1).track = FILLER_CORNER;
+  }
+  grid.At(1, 4).track = 0x61;  // solid ramp rising north
+  grid.At(1, 5).track = 0x01;  // start line heading north
+  for (const int slope : {0, 9}) {  // 9 falls north: the jump is not feasible, a warning first
+    grid.At(1, 4).terrain = static_cast<std::uint8_t>(slope);
+    const PathTables t = TraceAllPaths(grid, catalog);
+    ASSERT_EQ(t.segment_count, 1);
+    ASSERT_EQ(t.path_count, 1);
+    EXPECT_EQ(t.Path(1).code, CYCLIC_PATH) << slope;
+    EXPECT_TRUE(t.Segment(1).cyclic) << slope;
+    EXPECT_EQ(ComputePathStatistics(t, MeasureAllPaths(t, grid, catalog)).cycles, 1) << slope;
   }
 }
 

@@ -88,7 +88,8 @@ const StepCase STEP_CASES[] = {
     {"ramp after a corner, then a ramp back", {"V", "A", "L-"}, 1, 3, NORTH, EAST, 0, 0, 0, 0, 0, 1, 2, NORTH},
     {"ramp after a tunnel", {".", "A", "T"}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, SHORT_RUN_UP, 1, 2, NORTH},
     {"ramp after a straight", {".", "A", "|"}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, 0, 1, 2, NORTH},
-    {"ramp after a corner at the border", {"A", "L-"}, 1, 2, NORTH, EAST, 0, 0, 0, 0, SHORT_RUN_UP, 1, 1, NORTH},
+    // Nothing lies beyond a ramp in the border row: the run-up is not judged, the next step meets the border.
+    {"ramp after a corner at the border", {"A", "L-"}, 1, 2, NORTH, EAST, 0, 0, 0, 0, 0, 1, 1, NORTH},
     {"into a large corner's aligned column", {"Cf", "gh", "|."}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, 0, 1, 1, EAST},
     {"into a large corner's other column", {"Cf", "gh", ".|"}, 2, 3, NORTH, SOUTH, 0, 0, 0, 0, PATH_INTERRUPTED, 1, 1, EAST},
     {"an open side without exits turns north", {"-U"}, 1, 1, EAST, WEST, 0, 0, 0, 0, NO_EXIT, 2, 1, NORTH},

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "app/command_table.h"
+#include "platform/text.h"
 #include "test_support.h"
 
 namespace {
@@ -107,6 +110,34 @@ TEST(Manual, TheShippedManualKeepsTheLineRules) {
   for (int section = 1; SectionLine(manual, section) != 0; ++section) {
     EXPECT_GT(SectionLine(manual, section), previous_target) << section;
     previous_target = SectionLine(manual, section);
+  }
+}
+
+// What F1 opens first is the option keys page; the manual's last section
+// lists the same keys with the same words, so the two never drift apart.
+TEST(Manual, TheLastSectionListsTheKeysOfTheHelpsFirstPage) {
+  const ManualLines manual = ReadManual(BuiltHomeDirectory());
+  int last = 0;
+  for (int section = 1; SectionLine(manual, section) != 0; ++section) last = section;
+  ASSERT_GT(last, 0);
+  const ManualLines tail(manual.begin() + SectionLine(manual, last), manual.end());
+  const std::vector<HelpLine> keys = HelpLinesOf(HELP_OPTION_KEYS);
+  ASSERT_GT(keys.size(), 20u);
+  for (const HelpLine& key : keys) {
+    const std::string entry = "- " + Trimmed(key.key, " ") + ": " + key.description;
+    EXPECT_NE(std::find(tail.begin(), tail.end(), entry), tail.end()) << entry;
+  }
+}
+
+// Every Ctrl key the help names is the key its command is bound to.
+TEST(Manual, TheHelpNamesEachCtrlKeyItsCommandIsBoundTo) {
+  for (const EditorCommand& command : EditorCommands()) {
+    for (const HelpLine& line : command.help) {
+      const std::string key = Trimmed(line.key, " ");
+      if (key.size() != 6 || key.compare(0, 4, "Ctrl") != 0) continue;
+      ASSERT_FALSE(command.keys.empty()) << key;
+      EXPECT_EQ(key, std::string("Ctrl-") + static_cast<char>(command.keys[0][0] + 'A' - 1)) << command.name;
+    }
   }
 }
 

@@ -42,7 +42,7 @@ TEST(CommandTable, HelpPagesListTheKeysInTheirOrder) {
   const std::vector<HelpLine> options = HelpLinesOf(HELP_OPTION_KEYS);
   ASSERT_EQ(options.size(), 30u);
   EXPECT_EQ(options.front().key, "F1 - F12");
-  EXPECT_EQ(options[8].key, "  Ctrk-K");
+  EXPECT_EQ(options[8].key, "  Ctrl-K");
   EXPECT_EQ(options[10].description, "Select by dragging with left mouse button");
   EXPECT_EQ(options[28].key, "       \\");
   EXPECT_EQ(options.back().key, "       3");  // the 3D view

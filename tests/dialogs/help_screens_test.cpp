@@ -2,6 +2,8 @@
 // key, and which manual lines the user manual page shows.
 #include "app/help_screens.h"
 
+#include "app/command_table.h"
+
 #include "dialogs/headless_dialog.h"
 #include "render/bitmap_font.h"
 #include "test_support.h"
@@ -31,8 +33,7 @@ class HelpScreens : public HeadlessDialog {
     steps.push_back(KeyStep(key));
     steps.push_back(WaitStep(0.01));
   }
-  // A click or a wheel turn, and a pause: the viewer asks for a key before it
-  // acts on the mouse, and a check must not run before that.
+  // A click or a wheel turn, and a pause before the checks that follow.
   static void Click(std::vector<ScriptStep>& steps, int x, int y) {
     AddClick(steps, x, y);
     steps.push_back(WaitStep(0.01));
@@ -88,6 +89,42 @@ TEST_F(HelpScreens, EnterGoesRoundThePagesAndEscCloses) {
   ShowHelp();
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{3, 1, 2, 3, 1}));
+}
+
+// `text` drawn in `colour` with the program's font stands with its top left at (x, y).
+bool ShowsAt(int x, int y, const std::string& text, Colour colour) {
+  const int width = 8 * static_cast<int>(text.size());
+  Image expected = CreateImage(width, 16, PANEL_COLOUR);
+  DrawFontText(program.font, &expected, 0, 0, ToBitmapFontText(DecodeUtf8(text)), colour);
+  for (int dy = 0; dy < 16; ++dy)
+    for (int dx = 0; dx < width; ++dx)
+      if (GetPixel(nullptr, x + dx, y + dy) != GetPixel(&expected, dx, dy)) return false;
+  return true;
+}
+
+TEST_F(HelpScreens, TheKeyPagesShowTheCommandTablesLines) {
+  WriteManual({});
+  for (int page : {HELP_OPTION_KEYS, HELP_TILE_SHORTCUTS}) {
+    SCOPED_TRACE(page);
+    const std::vector<HelpLine> lines = HelpLinesOf(page);
+    std::vector<ScriptStep> steps;
+    for (int enter = 0; enter < page; ++enter) Press(steps, "\r");  // the manual, then 1, then 2
+    steps.push_back(RunStep([&] {
+      int top = 0;  // where the first line stands
+      for (int y = 112; y < 300 && top == 0; ++y)
+        if (ShowsAt(466, y, lines.front().key, 0xFFB4B450)) top = y;
+      ASSERT_NE(top, 0);
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int y = top + 16 * static_cast<int>(i);
+        EXPECT_TRUE(ShowsAt(466, y, lines[i].key, 0xFFB4B450)) << lines[i].key;
+        EXPECT_TRUE(ShowsAt(546, y, lines[i].description, TEXT)) << lines[i].description;
+      }
+    }));
+    steps.push_back(KeyStep("\x1b"));
+    SetScriptWithEnd(steps);
+    ShowHelp();
+    EXPECT_EQ(NextKey(), END_KEY);
+  }
 }
 
 TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {

@@ -1,6 +1,7 @@
 // Message boxes in the running editor: each closes on one key and hands the
 // next key back to the editor.
 #include "scenarios/scenario_runner.h"
+#include "ui/about_box.h"
 #include "test_support.h"
 
 namespace {
@@ -17,6 +18,14 @@ TEST_F(MessageScenario, HashBoxAndTournamentsNoticeCloseOnOneKey) {
   EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey space\nwait 0.1\nkey esc\n"), 0);
   // While the notice is open, Esc only closes it.
   EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nclick 190 336\nwait 0.1\nkey esc\nwait 0.1\n"), 3);
+}
+
+TEST(TournamentsNotice, NamesTheSystemItRunsOn) {
+  const std::string notice = TournamentsNotice();
+  EXPECT_EQ(notice.find("DOS"), std::string::npos) << notice;
+#ifdef __linux__
+  EXPECT_EQ(notice, "Tournament option not available on Linux");
+#endif
 }
 
 }  // namespace

@@ -12,43 +12,30 @@ namespace {
 
 using SceneryDialog = HeadlessDialog;
 
-// Each pass the dialog reads the mouse in a fixed order: the bars, the ten
-// placement selectors, the old-scenery selector, the buttons.  The script's
-// mouse steps last one read each, so a press meant for the n-th reader is
-// held through the reads before it.  A pause after each press keeps the
-// reads that follow in the same pass from taking the next steps.
-constexpr int BARS = 0, OLD_SCENERY = 11, BUTTONS = 12;
-int PlacementReader(int kind) { return 1 + kind; }
-
-void Press(std::vector<ScriptStep>& steps, int reader, int x, int y) {
-  for (int i = 0; i <= reader; ++i) steps.push_back(MouseStep(x, y, 1));
-  steps.push_back(MouseStep(x, y, 0));
+void Press(std::vector<ScriptStep>& steps, int x, int y) {
+  steps.push_back(ClickStep(x, y));
   steps.push_back(WaitStep(0.005));
 }
 
 int RowTop(int kind) { return SCENERY_ROWS_Y + SCENERY_ROW_PITCH * kind; }
 
 void SetPercent(std::vector<ScriptStep>& steps, int kind, int percent) {
-  Press(steps, BARS, SCENERY_ROWS_X + SCENERY_BAR_FILL_X + 3 * percent + 1, RowTop(kind) + 10);
+  Press(steps, SCENERY_ROWS_X + SCENERY_BAR_FILL_X + 3 * percent + 1, RowTop(kind) + 10);
 }
 
 // Opens the selector whose box has its top-left at (x, y) and picks `row`.
-void Choose(std::vector<ScriptStep>& steps, int reader, int x, int y, int row) {
-  for (int i = 0; i <= reader; ++i) steps.push_back(MouseStep(x + 8, y + 8, 1));
-  steps.push_back(MouseStep(x + 8, y + 8, 0));  // the list is open
-  const int row_y = y + 32 * row - 16;
-  steps.push_back(MouseStep(x + 8, row_y, 0));
-  steps.push_back(MouseStep(x + 8, row_y, 1));
-  steps.push_back(MouseStep(x + 8, row_y, 0));
+void Choose(std::vector<ScriptStep>& steps, int x, int y, int row) {
+  steps.push_back(ClickStep(x + 8, y + 8));  // the list opens
+  steps.push_back(ClickStep(x + 8, y + 32 * row - 16));
   steps.push_back(WaitStep(0.005));
 }
 
 void ChoosePlacement(std::vector<ScriptStep>& steps, int kind, int row) {
-  Choose(steps, PlacementReader(kind), SCENERY_ROWS_X + SCENERY_SELECTOR_X1, RowTop(kind), row);
+  Choose(steps, SCENERY_ROWS_X + SCENERY_SELECTOR_X1, RowTop(kind), row);
 }
 
 void ClickGenerate(std::vector<ScriptStep>& steps) {
-  Press(steps, BUTTONS, SCENERY_ROWS_X + 304 + 4, SCENERY_ROWS_Y + SCENERY_LAST_LINE + 4);
+  Press(steps, SCENERY_ROWS_X + 304 + 4, SCENERY_ROWS_Y + SCENERY_LAST_LINE + 4);
 }
 
 // A paved ring around (5, 5)-(20, 14), old scenery in it.
@@ -94,7 +81,7 @@ TEST_F(SceneryDialog, ShowsTheStartValuesAndCancelChangesNothing) {
     if (std::string(cancel) == "esc")
       steps.push_back(KeyStep("\x1B"));
     else
-      Press(steps, BUTTONS, SCENERY_ROWS_X + 304 + 80 + 8 + 4, SCENERY_ROWS_Y + SCENERY_LAST_LINE + 4);
+      Press(steps, SCENERY_ROWS_X + 304 + 80 + 8 + 4, SCENERY_ROWS_Y + SCENERY_LAST_LINE + 4);
     SetScriptWithEnd(steps);
     SceneryGeneratorDialog();
     EXPECT_EQ(NextKey(), END_KEY);
@@ -156,7 +143,7 @@ TEST_F(SceneryDialog, SelectorsChoosePlacementAndRemovalThenGenerate) {
   ChoosePlacement(steps, 4, 1);  // offices everywhere
   SetPercent(steps, 5, 0);
   SetPercent(steps, 0, 50);  // the road-side group: pines alone now
-  Choose(steps, OLD_SCENERY, SCENERY_ROWS_X, SCENERY_ROWS_Y + SCENERY_LAST_LINE, 2);
+  Choose(steps, SCENERY_ROWS_X, SCENERY_ROWS_Y + SCENERY_LAST_LINE, 2);
   ClickGenerate(steps);
   SetScriptWithEnd(steps);
   SceneryGeneratorDialog();

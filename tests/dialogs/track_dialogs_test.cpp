@@ -1,5 +1,6 @@
 #include "files/track_dialogs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dialogs/headless_dialog.h"
@@ -75,6 +76,26 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
 }
 
+TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string name = std::string(63, 'L') + ".trk";  // 67 characters in a 40-character field
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + name, ReadBytes(SharedTracksDirectory() + "ZCT82.TRK")));
+  const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 40, y = DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 + 6;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(x, y), MouseStep(x, y, 1), WaitStep(0.05), MouseStep(x, y, 0),
+                    WaitStep(1), KeyStep("\r")});
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, name);
+  EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
+  // The Save dialog opens with it and writes that same file.
+  program.grid.At(1, 1).track = 0x04;
+  program.storage_format = StorageFormat::Raw;
+  SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
+}
+
 TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "lap.rpl", ReadBytes(SharedTracksDirectory() + "gan_dup.rpl")));
@@ -101,6 +122,37 @@ TEST_F(TrackDialogs, AnEmptyNameIsReportedByBothDialogs) {
     SetScriptWithEnd(TypedNameAndMessage(""));
     dialog();
     EXPECT_EQ(NextKey(), END_KEY);
+  }
+}
+
+TEST_F(TrackDialogs, BothDialogsShowTheirFolderBelowTheButtons) {
+  // The line's band below the buttons, as wide as the name box.
+  const int left = DIALOG_CENTRE_X - 224 + 24, top = DIALOG_CENTRE_Y - 232 + 44 + 397;
+  auto band = [&](int x1, int x2) {
+    std::vector<Colour> pixels;
+    for (int y = top; y < top + LINE_HEIGHT; ++y)
+      for (int x = x1; x <= x2; ++x) pixels.push_back(ScreenImage()->At(x, y));
+    return pixels;
+  };
+  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+    std::vector<std::vector<Colour>> shown;
+    for (const std::string& directory : {scratch.path, scratch.path + "other/", scratch.path + std::string(80, 'd') + "/"}) {
+      program.track_directory = directory;
+      std::vector<Colour> beyond;
+      SetScriptWithEnd({WaitStep(0.01), RunStep([&] {
+                          shown.push_back(band(left, left + 399));
+                          beyond = band(left + 400, DIALOG_CENTRE_X + 224 - 8);
+                        }),
+                        KeyStep("\x1b")});
+      dialog();
+      EXPECT_EQ(NextKey(), END_KEY);
+      // A long folder is cut at its start, so nothing is drawn past the name box.
+      EXPECT_EQ(std::count(beyond.begin(), beyond.end(), PANEL_COLOUR), static_cast<long>(beyond.size())) << directory;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_GT(std::count_if(shown[0].begin(), shown[0].end(), [](Colour c) { return c != PANEL_COLOUR; }), 100);
   }
 }
 
@@ -157,6 +209,22 @@ TEST_F(TrackDialogs, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{name});
+}
+
+TEST_F(TrackDialogs, AReadOnlyFileIsRefusedWithoutTheOverwriteQuestion) {
+  const Bytes old(1802, 9);
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "RO.TRK", old));
+  std::filesystem::permissions(scratch.path + "RO.TRK", std::filesystem::perms::owner_read);
+  program.current_file_name = "RO.TRK";
+  program.storage_format = StorageFormat::Raw;
+  // A message box with its one button, not the question with "  SAVE  " and " Cancel ".
+  int buttons = 0;
+  SetScriptWithEnd({KeyStep("\r"), WaitStep(0.01), RunStep([&] { buttons = Ui().button_table.button_count; }),
+                    KeyStep(" ")});
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(ReadBytes(scratch.path + "RO.TRK"), old);
 }
 
 TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/input_frame.h"
 #include "platform/screen.h"
@@ -17,6 +19,7 @@ class WindowBackend : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ScreenOptions options;
     options.backend = Backend::Window;
+    options.window_module_directory = PLYME_HOME_DIR;
     ConfigureScreen(options);
     ASSERT_EQ(OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2), 0) << SDL_GetError();
     NextInputFrame(0);
@@ -45,6 +48,13 @@ class WindowBackend : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 };
+
+// The window comes from its module, loaded when the first window opened.
+TEST_F(WindowBackend, TheOpenWindowIsTheModules) {
+  std::ostringstream maps;
+  maps << std::ifstream("/proc/self/maps").rdbuf();
+  EXPECT_NE(maps.str().find("/plyme-window.so"), std::string::npos);
+}
 
 TEST_F(WindowBackend, KeysBecomeTheProgramsKeyStrings) {
   struct Case {
@@ -168,6 +178,18 @@ TEST_F(WindowBackend, ScaledWindowMapsPointerToImagePixelsAndBordersToNoPointer)
     EXPECT_EQ(border.x, -1) << x << "," << y;
     EXPECT_EQ(border.y, -1) << x << "," << y;
   }
+  // A window smaller than the image shows all of it, 666 x 500 from x = 17.
+  SDL_SetWindowSize(window, 700, 500);
+  PollKey();
+  EXPECT_EQ(pointer_at(17, 0).x, 0);
+  MouseState corner = pointer_at(17 + 665, 499);
+  EXPECT_EQ(corner.x, 1023);
+  EXPECT_EQ(corner.y, 767);
+  MouseState menu = pointer_at(17 + 190 * 666 / 1024, 160 * 500 / 768);  // the Load Track button
+  EXPECT_NEAR(menu.x, 190, 1);
+  EXPECT_NEAR(menu.y, 160, 1);
+  EXPECT_EQ(pointer_at(10, 100).x, -1);
+  EXPECT_EQ(pointer_at(17 + 666, 100).x, -1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "drawing_fixture.h"
 #include "render/grid_drawing.h"
 
@@ -144,6 +147,56 @@ TEST_F(PanelTest, KeyboardStatusShowsTheDragStart) {
   WriteKeyboardStatus(Scene());
   // "Ter[Ch]  Trk[ABh]", 17 characters from 102.
   EXPECT_GT(CountScreenPixels(102, 510, 109, 525, 0xFFC8C8C8), 3);
+}
+
+// The pixels of the status lines' area, both lines whole and wider than any text.
+std::vector<Colour> StatusArea(int centre) {
+  std::vector<Colour> pixels;
+  for (int y = 486; y <= 529; ++y)
+    for (int x = centre - 80; x <= centre + 82; ++x) pixels.push_back(ScreenImage()->At(x, y));
+  return pixels;
+}
+
+TEST_F(PanelTest, ARewriteLeavesExactlyWhatAFreshWriteShows) {
+  SetTile(catalog, 0x44, 2, 6, 1, 1, "Nineteen characters");
+  grid.At(3, 4).track = 0x44;
+  selection = Selection{3, 4, 9, 12};
+  for (const bool colouring : {false, true}) {
+    editor.colouring_mode = colouring;
+    const int centre = colouring ? 98 : 170;
+    DrawPanel(Scene());
+    WriteKeyboardStatus(Scene());
+    const std::vector<Colour> fresh = StatusArea(centre);
+    editor.selection_mode = SelectionMode::MouseDrag;  // "(3, 4)-(9, 12)" and the long name
+    WritePointerStatus(Scene(), 3, 4);
+    editor.selection_mode = SelectionMode::None;
+    WriteKeyboardStatus(Scene());
+    EXPECT_EQ(StatusArea(centre), fresh) << "colouring " << colouring;
+  }
+}
+
+TEST_F(PanelTest, RefreshFollowsTheCellAndThePanelAndClearLeavesNothing) {
+  StatusLines status;
+  PanelScene scene = Scene();
+  scene.status = &status;
+  DrawPanel(scene);
+  WritePointerStatus(scene, 3, 4);  // "Empty"
+  grid.At(3, 4).track = ROAD;       // placed under the unmoved pointer
+  RefreshStatus(scene);
+  const std::vector<Colour> refreshed = StatusArea(170);
+  DrawPanel(scene);
+  WritePointerStatus(scene, 3, 4);
+  EXPECT_EQ(refreshed, StatusArea(170));
+
+  DrawPanel(scene);  // the panel redrawn: the lines come back
+  RefreshStatus(scene);
+  EXPECT_EQ(refreshed, StatusArea(170));
+
+  ClearStatus(scene);  // the pointer over the panel
+  const std::vector<Colour> cleared = StatusArea(170);
+  EXPECT_EQ(std::count(cleared.begin(), cleared.end(), 0xFFC8C8C8u), 0);
+  RefreshStatus(scene);
+  EXPECT_EQ(StatusArea(170), cleared);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../platform/screen_fixture.h"
 #include "app/program.h"
 #include "app/program_drawing.h"
@@ -89,6 +91,30 @@ TEST_F(SheetFiles, NameGetsTheExtensionWhenItHasNoDot) {
   EXPECT_EQ(LoadSpriteSheet(dir, "sheet", false).image.pixels, (std::vector<Colour>{0xFF010203}));
   EXPECT_EQ(LoadSpriteSheet(dir, "other.img", false).image.width, 2);
   EXPECT_TRUE(LoadSpriteSheet(dir, "missing", false).image.Empty());
+}
+
+// Cells with nothing to draw are known from the start, in both modes: a cell
+// of clear pixels, and one whose only pixel is below half alpha in low colour.
+TEST_F(SheetFiles, ClearCellsAreKnown) {
+  Bytes packets = RunPacket(TILE_SIZE + 1, 0x00000000);
+  Bytes one = Raw({0x40FFFFFF});
+  packets.insert(packets.end(), one.begin(), one.end());
+  for (int rest = 2 * TILE_SIZE * TILE_SIZE - TILE_SIZE - 2; rest > 0; rest -= 128) {
+    Bytes run = RunPacket(std::min(rest, 128), 0x00000000);
+    packets.insert(packets.end(), run.begin(), run.end());
+  }
+  ASSERT_TRUE(WriteFileAtomic(dir + "cells.tga", SheetFile(2 * TILE_SIZE, TILE_SIZE, packets)));
+  const SpriteSheet full = LoadSpriteSheet(dir, "cells", false);
+  ASSERT_EQ(full.clear_tiles.size(), 2u);
+  EXPECT_FALSE(full.clear_tiles[1]) << "the faint pixel is drawn at 32 bits";
+  const SpriteSheet low = LoadSpriteSheet(dir, "cells", true);
+  EXPECT_TRUE(low.clear_tiles[0]);
+  EXPECT_TRUE(low.clear_tiles[1]) << "in low colour it is cut away";
+  EXPECT_TRUE(full.clear_tiles[0]);
+  // Pixels a short file never reaches are the key: drawn at 32 bits.
+  ASSERT_TRUE(WriteFileAtomic(dir + "short.tga", SheetFile(2 * TILE_SIZE, TILE_SIZE, RunPacket(1, 0x00000000))));
+  EXPECT_FALSE(LoadSpriteSheet(dir, "short", false).clear_tiles[0]);
+  EXPECT_TRUE(LoadSpriteSheet(dir, "short", true).clear_tiles[0]);
 }
 
 // A 3 x 2-cell sheet whose cell (1, 1) is half-transparent red with one opaque pixel.

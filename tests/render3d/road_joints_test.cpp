@@ -22,7 +22,7 @@ constexpr float TOLERANCE = 0.002f;  // cells: a twentieth of a sheet pixel
 struct Models {
   TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
   PieceShapes shapes = LoadPieceShapes(BuiltHomeDirectory());
-  PieceModels pieces = BuildPieceModels(catalog, shapes);
+  PieceModels pieces = BuildPieceModels(catalog, shapes, DefaultModelPalette());
 };
 
 const Models& TheModels() {

@@ -37,4 +37,25 @@ TEST_F(EditorScenario, LoadingOverChangesAsksFirstByEveryWayIn) {
   EXPECT_EQ(SavedTrack("undone.trk"), RealTrack("ZCT094.TRK"));
 }
 
+TEST_F(EditorScenario, AQuickClickOnAFileNameTakesIt) {
+  // Two tracks told apart by one element; the list shows "[..]", A.TRK, B.TRK.
+  TrackGrid a, b;
+  a.At(3, 3).track = 0x04;
+  b.At(4, 4).track = 0x05;
+  ASSERT_TRUE(WriteFileAtomic(home + "A.TRK", WriteTrackBlock(a)));
+  ASSERT_TRUE(WriteFileAtomic(home + "B.TRK", WriteTrackBlock(b)));
+  std::string script;
+  for (int round = 1; round <= 2; ++round)
+    for (const char* name : {"A", "B"}) {
+      const int row_y = *name == 'A' ? 305 : 321;
+      script += LOAD_MENU + Click(518, row_y) + "key enter\nwait 0.01\nsave-track z" + name + std::to_string(round) +
+                ".trk\n";  // listed after both
+    }
+  ASSERT_EQ(Run(script), SCRIPT_ENDED);
+  for (int round = 1; round <= 2; ++round) {
+    EXPECT_EQ(SavedTrack("zA" + std::to_string(round) + ".trk"), a);
+    EXPECT_EQ(SavedTrack("zB" + std::to_string(round) + ".trk"), b);
+  }
+}
+
 }  // namespace

@@ -73,7 +73,9 @@ TEST_F(EditorScenario, AScriptEndingInAnyDialogEndsTheProgramAtOnce) {
     EXPECT_EQ(Run(c.script + "wait 0.05\nshot end.png\n", c.track), SCRIPT_ENDED);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took.count(), 1.0);
-    if (c.draws) EXPECT_NE(ReadWholeFile(home + "end.png"), editor_alone);
+    if (c.draws) {
+      EXPECT_NE(ReadWholeFile(home + "end.png"), editor_alone);
+    }
   }
 }
 
