@@ -1,0 +1,60 @@
+// What the editor does on every pass with the pointer at rest (the status
+// lines compared with what the cell now holds), and a quarter turn of a whole
+// real track with overlapped pieces.
+#include <benchmark/benchmark.h>
+
+#include "app/commands.h"
+#include "app/program.h"
+#include "edit/transforms.h"
+#include "files/track_file.h"
+#include "platform/headless_script.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
+
+namespace {
+
+bool PrepareRestingEditor() {
+  static bool ready = false;
+  if (ready) return true;
+  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
+  if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
+  ScriptStep forever;
+  forever.kind = ScriptStep::Kind::Wait;
+  forever.seconds = 1e9;
+  SetHeadlessScript({forever});
+  program.home_directory = PLYME_HOME_DIR;
+  program.catalog = LoadTileCatalog(program.home_directory);
+  ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/VISEGRAD.TRK", program.grid);
+  ready = true;
+  return true;
+}
+
+void BM_PassWithThePointerAtRest(benchmark::State& state) {
+  if (!PrepareRestingEditor()) {
+    state.SkipWithError("no headless screen");
+    return;
+  }
+  MoveMouse(352 + 22 * 7 + 11, 86 + 22 * 8 + 11);  // over (8, 9), an overlapped cell
+  const MouseState mouse = NextInputFrame(0).Mouse();
+  const PointerCell cell = ComputePointerCell(mouse.x, mouse.y, false, false);
+  PrepareCommands(cell, 0);
+  for (auto _ : state) {
+    PrepareCommands(cell, 0);
+    benchmark::DoNotOptimize(program.status_lines.shown.data());
+  }
+}
+BENCHMARK(BM_PassWithThePointerAtRest)->Unit(benchmark::kNanosecond);
+
+void BM_QuarterTurnOfAWholeTrack(benchmark::State& state) {
+  TrackGrid grid;
+  if (!ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/VISEGRAD.TRK", grid)) {
+    state.SkipWithError("no VISEGRAD.TRK");
+    return;
+  }
+  const TileCatalog catalog = LoadTileCatalog(PLYME_HOME_DIR);
+  const Bytes whole = SerializeRegion(grid, 1, 1, GRID_SIZE, GRID_SIZE);
+  for (auto _ : state) benchmark::DoNotOptimize(RotateRegionClockwise(whole, catalog));
+}
+BENCHMARK(BM_QuarterTurnOfAWholeTrack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
