@@ -1,14 +1,18 @@
 // The program's folders in the browser.  /plyme is the home directory: the data
-// files that come with the page (preloaded into /plyme-data) and the user's own
-// plyme.cfg and clip.tmp.  /tracks is the tracks folder the program starts in:
-// the tracks the user opened, saved and drew.  Both live in IndexedDB, so
-// nothing in them is lost on reload.  Files the program writes outside its home
-// directory are the user's work and are also offered as downloads.
+// files that come with the page (preloaded into /plyme-data), the user's own
+// plyme.cfg and clip.tmp, and the track-shots.  /tracks is the tracks folder
+// the program starts in: the tracks the user opened and saved.  Both live in
+// IndexedDB, so nothing in them is lost on reload.  Every file the program
+// writes, but for its own plyme.cfg and clip.tmp, is the user's work and is
+// also offered as a download.
 var PLYME_HOME = '/plyme';
 var PLYME_TRACKS = '/tracks';
 var PLYME_DATA = '/plyme-data';
 // Data files the user changes from the program; the page's copy only seeds them.
 var PLYME_USER_DATA_FILES = ['plyme.cfg'];
+// What the program keeps for itself in its home directory; everything else it
+// writes (tracks, companion files, track-shots) is the user's work.
+var PLYME_OWN_FILES = ['plyme.cfg', 'clip.tmp'];
 
 var plymeSyncing = false;
 var plymeSyncAgain = false;
@@ -82,11 +86,15 @@ function plymeOfferDownload(path) {
   if (Module.onPlymeSaved) Module.onPlymeSaved(name, url);
 }
 
+function plymeIsUsersFile(path) {
+  return path.indexOf(PLYME_HOME + '/') !== 0 || PLYME_OWN_FILES.indexOf(plymeBaseName(path)) < 0;
+}
+
 // Called by the program for every file it wrote or deleted.  Downloads wait
 // until the program next gives the thread back, by which time a file written
 // only on the way to another is deleted again.
 Module.plymeFileChanged = function (path, written) {
-  if (written && path.indexOf(PLYME_HOME + '/') !== 0) {
+  if (written && plymeIsUsersFile(path)) {
     if (plymeDownloads.size === 0) {
       setTimeout(function () {
         var paths = Array.from(plymeDownloads);
