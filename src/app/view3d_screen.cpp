@@ -61,6 +61,14 @@ void PlanTheDrive(Program& p, ViewState& s) {
     start += step.seconds;
     s.route.set((step.car.y - 1) * GRID_SIZE + (step.car.x - 1));
   }
+  // A jumped cell holds no element: the take-off's time carries the car over it.
+  for (std::size_t i = 0; i + 1 < s.legs.size(); ++i) {
+    std::vector<RoadSample>& road = s.legs[i].road;
+    const std::vector<RoadSample>& next = s.legs[i + 1].road;
+    if (road.empty() || next.empty() || Length(next.front().position - road.back().position) < 0.5f) continue;
+    const std::vector<RoadSample> flight = JumpBetween(road.back(), next.front());
+    road.insert(road.end(), flight.begin(), flight.end());
+  }
 }
 
 Camera CurrentCamera(const ViewState& s) {

@@ -61,6 +61,20 @@ RoadSample RoadSampleAt(const std::vector<RoadSample>& road, double fraction) {
   return road.front();
 }
 
+std::vector<RoadSample> JumpBetween(const RoadSample& take_off, const RoadSample& landing) {
+  constexpr int STEPS = 8;
+  const float rise = 0.25f * Length(landing.position - take_off.position);
+  std::vector<Vec3> points;
+  for (int k = 0; k <= STEPS; ++k) {
+    const float t = static_cast<float>(k) / STEPS;
+    points.push_back(Lerp(take_off.position, landing.position, t) + Vec3{0, 4 * rise * t * (1 - t), 0});
+  }
+  std::vector<RoadSample> flight;
+  for (int k = 1; k < STEPS; ++k)
+    flight.push_back(RoadSample{points[k], Normalized(points[k + 1] - points[k - 1]), Vec3{0, 1, 0}});
+  return flight;
+}
+
 Camera DriverCamera(const RoadSample& sample) {
   const Vec3 eye = sample.position + sample.up * DRIVER_EYE_HEIGHT;
   const Vec3 forward = Normalized(sample.tangent - sample.up * std::tan(DRIVER_PITCH));

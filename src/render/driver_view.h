@@ -16,6 +16,10 @@ std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& cat
 // The point `fraction` of the way along a road (0..1, by length).
 RoadSample RoadSampleAt(const std::vector<RoadSample>& road, double fraction);
 
+// The flight of a car that jumps from the end of one road to the start of
+// the next: a low arc, without the two ends.
+std::vector<RoadSample> JumpBetween(const RoadSample& take_off, const RoadSample& landing);
+
 // The camera of a driver at this point of a road.
 Camera DriverCamera(const RoadSample& sample);
 

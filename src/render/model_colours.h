@@ -14,6 +14,7 @@ inline Colour MixColour(Colour a, Colour b, float t) {
 
 namespace ModelColour {
 constexpr Colour PAVED = 0xFF5C5C62;
+constexpr Colour CENTRE_DASH = 0xFFE6E6E6;
 constexpr Colour DIRT = 0xFF9A6A3C;
 constexpr Colour ICY = 0xFFC4E4F2;
 constexpr Colour DECK = 0xFF8C8C94;

@@ -128,6 +128,8 @@ struct PieceBuilder {
       AddKerbs(model.mesh, samples, ROAD_WIDTH);
     } else if (single_road && !pipe && ta != HIGHWAY_EDGE && tb != HIGHWAY_EDGE) {
       AddKerbs(model.mesh, samples, ROAD_WIDTH);
+      if (shape.surface == Surface::Paved && kind != PieceKind::StartFinish)
+        AddCentreDashes(model.mesh, samples, ModelColour::CENTRE_DASH);
     }
     if (ta == HIGHWAY_EDGE || tb == HIGHWAY_EDGE) AddMedian(samples, ta == HIGHWAY_EDGE, tb == HIGHWAY_EDGE);
     if (kind == PieceKind::Tunnel) AddTunnelRoof(samples);

@@ -83,16 +83,15 @@ void FillTriangle(RenderTarget& target, ScreenVertex v0, ScreenVertex v1, Screen
   const int y_last = std::min(height - 1, static_cast<int>(std::ceil(v2.y - 0.5f)) - 1);
   Colour* pixels = target.image->pixels.data();
   float* depth = target.depth.data();
+  // Inverse slopes of the long edge v0-v2 and of the two short edges, once a triangle.
+  const float slope02 = (v2.x - v0.x) / (v2.y - v0.y);
+  const float slope01 = v1.y > v0.y ? (v1.x - v0.x) / (v1.y - v0.y) : 0;
+  const float slope12 = v2.y > v1.y ? (v2.x - v1.x) / (v2.y - v1.y) : 0;
   for (int y = y_first; y <= y_last; ++y) {
     const float cy = static_cast<float>(y) + 0.5f;
-    // The long edge v0-v2 against the short edge that spans this row.
-    const float xl = v0.x + (v2.x - v0.x) * (cy - v0.y) / (v2.y - v0.y);
-    float xs;
-    if (cy < v1.y) {
-      xs = v0.x + (v1.x - v0.x) * (cy - v0.y) / (v1.y - v0.y);
-    } else {
-      xs = v1.y == v2.y ? v1.x : v1.x + (v2.x - v1.x) * (cy - v1.y) / (v2.y - v1.y);
-    }
+    // The long edge against the short edge that spans this row.
+    const float xl = v0.x + slope02 * (cy - v0.y);
+    const float xs = cy < v1.y ? v0.x + slope01 * (cy - v0.y) : v1.x + slope12 * (cy - v1.y);
     float left = std::min(xl, xs), right = std::max(xl, xs);
     const int x_first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
     const int x_end = std::min(width, static_cast<int>(std::ceil(right - 0.5f)));

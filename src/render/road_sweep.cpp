@@ -67,6 +67,16 @@ void AddKerbs(ModelMesh& mesh, const std::vector<RoadSample>& samples, float wid
   }
 }
 
+void AddCentreDashes(ModelMesh& mesh, const std::vector<RoadSample>& samples, Colour colour) {
+  // A sheet pixel wide, a hair above the road.
+  constexpr float HALF = 0.5f / 22.0f, LIFT = 0.002f;
+  for (std::size_t i = 1; i < samples.size(); i += 2) {
+    const RoadSample &a = samples[i - 1], &b = samples[i];
+    mesh.Quad(SectionPoint(a, {-HALF, LIFT}), SectionPoint(a, {HALF, LIFT}), SectionPoint(b, {HALF, LIFT}),
+              SectionPoint(b, {-HALF, LIFT}), colour);
+  }
+}
+
 void AddRails(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width, Colour colour) {
   for (float side : {-1.0f, 1.0f}) {
     const float outer = side * width / 2, inner = side * (width / 2 - KERB_WIDTH * 0.7f);

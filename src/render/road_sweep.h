@@ -36,6 +36,8 @@ inline ColourAt Plain(Colour colour) {
 
 // Red and white kerbs along both edges of a road of `width`.
 void AddKerbs(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width);
+// Dashes along the centre line, one every other strip.
+void AddCentreDashes(ModelMesh& mesh, const std::vector<RoadSample>& samples, Colour colour);
 // Low rails along both edges of a deck.
 void AddRails(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width, Colour colour);
 // The deck's thickness under a raised road.

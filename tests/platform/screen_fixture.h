@@ -20,8 +20,13 @@ class HeadlessScreen : public ::testing::Test {
   void TearDown() override { CloseScreen(); }
 };
 
+// Leaves the process in the 32-bit mode again: pictures drawn later in the
+// same process (expected images of other tests) keep every colour bit.
 class LowColourScreen : public ::testing::Test {
  protected:
   void SetUp() override { OpenHeadlessScreen(16); }
-  void TearDown() override { CloseScreen(); }
+  void TearDown() override {
+    OpenHeadlessScreen(32);
+    CloseScreen();
+  }
 };

@@ -64,4 +64,33 @@ TEST(View3dScenario, OpensWithTheShotsPictureDrivesAndGivesTheEditorBack) {
   EXPECT_EQ(after.pixels, before.pixels);
 }
 
+TEST(View3dScenario, TheCameraFollowsTheMouseTheWheelTheArrowsAndTheCursorAndItsKeyCloses) {
+  REQUIRE_SHARED_TRACKS();
+  const ScratchDirectory scratch;
+  const std::string track = SharedTracksDirectory() + "FONYOD.TRK";
+  // Each step changes the picture from the one before it.
+  const char* steps[] = {
+      "mouse 500 400 none\nmouse 500 400 left\nmouse 560 380 left\nmouse 560 380 none\n",  // turn
+      "wheel 3\n",                                                                           // nearer
+      "key up\nkey right\n",                                                                 // move
+      "key v\n",                                                                              // driver at the cursor
+      "key h\nkey o\n",                                                                      // route on the overview
+  };
+  std::string script = "key space\nmouse 600 400\nshot before.png\nkey 3\nshot step0.png\n";
+  for (std::size_t i = 0; i < std::size(steps); ++i) script += std::string(steps[i]) + "shot step" + std::to_string(i + 1) + ".png\n";
+  script += "key 3\nshot after.png\n";
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "script.txt", script));
+  const PlymeRun run = RunPlyme({"--headless", "--script", "script.txt", track}, scratch.path, true);
+  ASSERT_EQ(run.exit_code, 3) << run.output;
+  Image previous = ReadPictureByImageMagick(scratch.path + "step0.png");
+  ASSERT_EQ(previous.width, SCREEN_WIDTH);
+  for (std::size_t i = 1; i <= std::size(steps); ++i) {
+    const Image picture = ReadPictureByImageMagick(scratch.path + "step" + std::to_string(i) + ".png");
+    EXPECT_FALSE(SameRows(picture, previous, FIRST_SCENE_ROW, LAST_SCENE_ROW)) << steps[i - 1];
+    previous = picture;
+  }
+  EXPECT_EQ(ReadPictureByImageMagick(scratch.path + "after.png").pixels,
+            ReadPictureByImageMagick(scratch.path + "before.png").pixels);
+}
+
 }  // namespace
