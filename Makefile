@@ -4,6 +4,7 @@ TEST    := build/test
 FUZZ    := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
+FUZZ_HARNESSES ?=
 JOBS    ?= $(shell nproc)
 
 .PHONY: all setup release run test bench e2e fuzz sheet web web-run web-test clean
@@ -42,13 +43,14 @@ e2e: release
 	scripts/e2e $(RELEASE)/home
 
 # Every reader of outside data under libFuzzer, clang with the address and
-# undefined sanitizers, FUZZ_SECONDS each, FUZZ_JOBS at a time.  Corpora grow
+# undefined sanitizers, FUZZ_SECONDS each, FUZZ_JOBS at a time (only those
+# named in FUZZ_HARNESSES, e.g. "companion replay", when it is set).  Corpora grow
 # in $(FUZZ)/corpus/; a crash leaves its input in $(FUZZ)/crashes/.
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
-	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_HARNESSES)
 
 # The browser build: the page, its script, the program's wasm and the data
 # files (drawn by the desktop build's tools) in build/web/.

@@ -1,6 +1,7 @@
 // Loading from disk: a track file or replay (part 1), the companion it names
 // (part 2) and the registry (part 3), written to a folder of their own.  A
-// load followed by a save and a second load gives back the same grid.
+// load followed by a save and a second load gives back the same grid, and in
+// a format that keeps metadata, the same metadata and cell colours.
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "files/known_tracks.h"
 #include "files/storage.h"
 #include "fuzz_input.h"
+#include "metadata_stored_form.h"
 
 namespace {
 
@@ -75,5 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_REQUIRE(again.grid.At(x, y).terrain == loaded.grid.At(x, y).terrain);
     }
   FUZZ_REQUIRE(again.grid.background == loaded.grid.background);
+  if (loaded.format == StorageFormat::Raw) return 0;
+  FUZZ_REQUIRE(again.format == loaded.format);
+  FUZZ_REQUIRE(again.grid.cells == loaded.grid.cells);
+  FUZZ_REQUIRE(StoredForm(again.metadata, again.format) == StoredForm(loaded.metadata, loaded.format));
   return 0;
 }

@@ -3,6 +3,7 @@
 // dropped.
 #include "files/metadata_forms.h"
 #include "fuzz_input.h"
+#include "metadata_stored_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TrackMetadata metadata;
@@ -13,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TrackMetadata again;
   TrackGrid grid_again;
   ReadBinaryMetadata(saved, again, grid_again);
-  // A date of unknown year is unknown as a whole, and is not stored.
-  if (metadata.creation_date.year == 0) metadata.creation_date = {};
-  FUZZ_REQUIRE(again == metadata);
+  FUZZ_REQUIRE(StoredForm(again, StorageFormat::BinarySplit) == StoredForm(metadata, StorageFormat::BinarySplit));
   FUZZ_REQUIRE(grid_again == grid);
   return 0;
 }

@@ -1,19 +1,8 @@
 // The text metadata form ("[smdf]" lines): what was read is saved and read
-// back the same, but for the blanks around a value, which a line of text does
-// not keep.
+// back the same.
 #include "files/metadata_forms.h"
 #include "fuzz_input.h"
-#include "platform/text.h"
-
-namespace {
-
-TrackMetadata WithoutOuterBlanks(TrackMetadata metadata) {
-  for (std::string* text : {&metadata.title, &metadata.author, &metadata.comment, &metadata.tour_info, &metadata.tool})
-    *text = Trimmed(*text);
-  return metadata;
-}
-
-}  // namespace
+#include "metadata_stored_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TrackMetadata metadata;
@@ -23,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes saved = WriteTrackMetadata(metadata, grid, StorageFormat::TextSplit, metadata.session_start);
   TrackMetadata again;
   ReadTextMetadata(saved, again);
-  FUZZ_REQUIRE(again == WithoutOuterBlanks(metadata));
+  FUZZ_REQUIRE(StoredForm(again, StorageFormat::TextSplit) == StoredForm(metadata, StorageFormat::TextSplit));
   return 0;
 }
