@@ -62,15 +62,18 @@ Module.plymeEncodePng = function (rgba, width, height) {
   return bytes;
 };
 
-// The image pixel under a mouse event; -1, -1 off the picture.  The canvas
-// may be shown at any size, so the mapping goes through its on-page box.
+// The image pixel under a mouse event, -1, -1 off the picture: as in the
+// desktop window, the one that holds the centre of the screen pixel under the
+// pointer.  The canvas may be shown at any size, so the mapping goes through
+// its on-page box, in device pixels.
 function plymeImagePoint(event) {
   var canvas = Module.canvas;
   var box = canvas.getBoundingClientRect();
-  var x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
-  var y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
-  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return [-1, -1];
-  return [x, y];
+  var ratio = window.devicePixelRatio || 1;
+  var dx = Math.floor((event.clientX - box.left) * ratio), dy = Math.floor((event.clientY - box.top) * ratio);
+  var width = Math.round(box.width * ratio), height = Math.round(box.height * ratio);
+  if (dx < 0 || dy < 0 || dx >= width || dy >= height) return [-1, -1];
+  return [Math.floor((2 * dx + 1) * canvas.width / (2 * width)), Math.floor((2 * dy + 1) * canvas.height / (2 * height))];
 }
 
 // Mouse buttons as the program counts them: 1 left, 2 right, 4 middle.

@@ -78,13 +78,6 @@ class Chromium:
     def navigate(self, url):
         self.send('Page.navigate', url=url)
 
-    def take_events(self, method):
-        """Events of one kind received so far (reading pending ones first)."""
-        self.evaluate('0')
-        taken = [e for e in self.events if e.get('method') == method]
-        self.events = [e for e in self.events if e.get('method') != method]
-        return taken
-
     def mouse(self, kind, x, y, button='none', buttons=0, click_count=0, delta_y=0):
         params = dict(type=kind, x=x, y=y, button=button, buttons=buttons, clickCount=click_count)
         if kind == 'mouseWheel':
