@@ -17,7 +17,7 @@ namespace {
 bool PrepareEditor() {
   static bool ready = false;
   if (ready) return true;
-  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
+  ConfigureScreen(ScreenOptions{Backend::Headless, 32, {}});
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
   ScriptStep forever;  // input frames without a script that runs out
   forever.kind = ScriptStep::Kind::Wait;

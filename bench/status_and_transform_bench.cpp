@@ -16,7 +16,7 @@ namespace {
 bool PrepareRestingEditor() {
   static bool ready = false;
   if (ready) return true;
-  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
+  ConfigureScreen(ScreenOptions{Backend::Headless, 32, {}});
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
   ScriptStep forever;
   forever.kind = ScriptStep::Kind::Wait;
