@@ -4,29 +4,19 @@
 // screen.
 #include <benchmark/benchmark.h>
 
+#include "bench_editor.h"
+
 #include "app/commands.h"
 #include "app/program.h"
-#include "files/track_file.h"
-#include "platform/headless_script.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
-#include "render/sprite_sheet.h"
 
 namespace {
 
 bool PrepareEditor() {
   static bool ready = false;
   if (ready) return true;
-  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
-  if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
-  ScriptStep forever;  // input frames without a script that runs out
-  forever.kind = ScriptStep::Kind::Wait;
-  forever.seconds = 1e9;
-  SetHeadlessScript({forever});
-  program.home_directory = PLYME_HOME_DIR;
-  program.catalog = LoadTileCatalog(program.home_directory);
-  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
-  ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/ZCT070.TRK", program.grid);
+  if (!OpenBenchEditor("ZCT070.TRK")) return false;
   program.clipboard.region = SerializeRegion(program.grid, 10, 10, 14, 13);  // 5 x 4
   StartPaste(program.clipboard);
   ready = true;

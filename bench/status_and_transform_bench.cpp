@@ -3,11 +3,12 @@
 // real track with overlapped pieces.
 #include <benchmark/benchmark.h>
 
+#include "bench_editor.h"
+
 #include "app/commands.h"
 #include "app/program.h"
 #include "edit/transforms.h"
 #include "files/track_file.h"
-#include "platform/headless_script.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 
@@ -15,18 +16,8 @@ namespace {
 
 bool PrepareRestingEditor() {
   static bool ready = false;
-  if (ready) return true;
-  ConfigureScreen(ScreenOptions{Backend::Headless, 32});
-  if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) return false;
-  ScriptStep forever;
-  forever.kind = ScriptStep::Kind::Wait;
-  forever.seconds = 1e9;
-  SetHeadlessScript({forever});
-  program.home_directory = PLYME_HOME_DIR;
-  program.catalog = LoadTileCatalog(program.home_directory);
-  ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/VISEGRAD.TRK", program.grid);
-  ready = true;
-  return true;
+  if (!ready) ready = OpenBenchEditor("VISEGRAD.TRK");
+  return ready;
 }
 
 void BM_PassWithThePointerAtRest(benchmark::State& state) {

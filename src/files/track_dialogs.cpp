@@ -22,7 +22,6 @@
 namespace {
 
 constexpr const char* TRACK_FILTER = "trk;rpl";
-constexpr Colour NAME_COLOUR = 0xFFA0A0F0;
 constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
 constexpr int NAME_MAX_LENGTH = 40;
 constexpr int ACCEPT = 1, CANCEL = 2;

@@ -68,7 +68,9 @@ TEST(WindowFit, ThePointerPutOnAPixelReadsBackAsThatPixel) {
       EXPECT_LE(std::abs(back_x - x), 1);
       EXPECT_LE(std::abs(back_y - 383), 1);
     }
-    if (!fit.smooth) EXPECT_EQ(misses, 0);
+    if (!fit.smooth) {
+      EXPECT_EQ(misses, 0);
+    }
   }
 }
 
