@@ -98,10 +98,23 @@ var Module = {
   onPlymeSaved: showSavedFile,
 };
 
+// Clicks and keys since the last track was saved may be unsaved work: the
+// browser asks before the tab is closed or reloaded.  Ctrl-W, which selects
+// the whole grid in the editor, is the browser's own close-tab key.
+var inputSinceTrackSaved = false;
+canvas.addEventListener('mousedown', function () { inputSinceTrackSaved = true; });
+document.addEventListener('keydown', function () { inputSinceTrackSaved = true; });
+window.addEventListener('beforeunload', function (event) {
+  if (!inputSinceTrackSaved) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
 // The files saved lately, each a link that downloads it (again).
 var savedLine = document.getElementById('saved');
 var savedLinks = {};
 function showSavedFile(name, url) {
+  if (/\.(trk|rpl)$/i.test(name)) inputSinceTrackSaved = false;
   var link = savedLinks[name];
   if (link) {
     URL.revokeObjectURL(link.href);

@@ -30,6 +30,7 @@ class Chromium:
         self.socket = websocket.create_connection('ws://127.0.0.1:%s%s' % (port, path), timeout=60)
         self.next_id = 0
         self.events = []
+        self.dialogs = []  # the kinds of the dialogs the page opened, each answered "yes"
         target = self.call('Target.createTarget', url='about:blank')['targetId']
         self.session = self.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
         self.call('Browser.setDownloadBehavior', behavior='allow', downloadPath=downloads, eventsEnabled=True)
@@ -45,18 +46,27 @@ class Chromium:
         return self._command(method, params, self.session)
 
     def _command(self, method, params, session):
+        command = self._post(method, params, session)
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get('id') == command:
+                if 'error' in reply:
+                    raise RuntimeError('%s: %s' % (method, reply['error']))
+                return reply.get('result', {})
+            if reply.get('method') == 'Page.javascriptDialogOpening':
+                # A page that asks before it is left is answered as by a user
+                # who leaves on purpose; otherwise the navigation would wait.
+                self.dialogs.append(reply['params'].get('type'))
+                self._post('Page.handleJavaScriptDialog', {'accept': True}, reply.get('sessionId'))
+            self.events.append(reply)
+
+    def _post(self, method, params, session):
         self.next_id += 1
         message = {'id': self.next_id, 'method': method, 'params': params}
         if session:
             message['sessionId'] = session
         self.socket.send(json.dumps(message))
-        while True:
-            reply = json.loads(self.socket.recv())
-            if reply.get('id') == self.next_id:
-                if 'error' in reply:
-                    raise RuntimeError('%s: %s' % (method, reply['error']))
-                return reply.get('result', {})
-            self.events.append(reply)
+        return self.next_id
 
     def evaluate(self, expression, wait_for_promise=False):
         result = self.send('Runtime.evaluate', expression=expression, returnByValue=True,
