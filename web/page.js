@@ -42,8 +42,14 @@ function readFiles(fileList) {
 function copyIn(fileList) {
   if (!Module.plymeCopyIn || !Module.calledRun) return;
   readFiles(fileList).then(function (files) {
-    var refused = Module.plymeCopyIn(files);
-    showStatus(refused.length ? 'Not opened (unusual file name): ' + refused.join(', ') : '');
+    var kept = false;
+    var refused = Module.plymeCopyIn(files, function (names) {
+      kept = !window.confirm('The tracks folder already holds ' + names.join(', ') +
+                             ' with other content. Replace it with the file you opened?');
+      return !kept;
+    });
+    showStatus(kept ? 'Nothing opened: the tracks folder keeps its ' + refused.join(', ')
+               : refused.length ? 'Not opened (unusual file name): ' + refused.join(', ') : '');
     canvas.focus();
   });
 }

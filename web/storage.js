@@ -130,11 +130,27 @@ function plymeWithString(text, use) {
   }
 }
 
+function plymeSameBytes(a, b) {
+  if (!a || a.length !== b.length) return false;
+  for (var i = 0; i < a.length; ++i)
+    if (a[i] !== b[i]) return false;
+  return true;
+}
+
 // Copies files into the tracks folder and opens the first track or replay
-// among them.  `files` are {name, bytes} pairs.  Returns the names refused.
-Module.plymeCopyIn = function (files) {
+// among them.  `files` are {name, bytes} pairs.  A file of the folder that
+// would be replaced by other bytes (a track saved there earlier) is replaced
+// only when mayReplace(names) agrees; otherwise nothing is copied.  Returns
+// the names refused.
+Module.plymeCopyIn = function (files, mayReplace) {
   var refused = [];
   var opened = null;
+  var replaced = files.filter(function (file) {
+    var name = plymeTrackFileName(file.name);
+    var old = name ? plymeFileOrNull(PLYME_TRACKS + '/' + name) : null;
+    return old && !plymeSameBytes(old, file.bytes);
+  }).map(function (file) { return file.name; });
+  if (replaced.length && !mayReplace(replaced)) return files.map(function (file) { return file.name; });
   files.forEach(function (file) {
     var name = plymeTrackFileName(file.name);
     if (!name) {
