@@ -155,7 +155,7 @@ class CanvasScreen final : public ScreenBackend {
   double Clock() override { return Now(); }
 
   // A page cannot move the user's pointer; the program's idea of it moves.
-  void MoveMouse(int x, int y) override { Add({PageEvent::Kind::Pointer, x, y}); }
+  void MoveMouse(int x, int y) override { Add({.kind = PageEvent::Kind::Pointer, .x = x, .y = y}); }
 };
 
 }  // namespace
@@ -171,36 +171,36 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void PlymeKeyDown(const char* key, const char* code, int modifiers) {
   if (int scan = HeldCodeOfDomCode(code)) {
     C().keys_held.insert(scan);
-    Add({PageEvent::Kind::Held, -1, -1, scan, true});
+    Add({.kind = PageEvent::Kind::Held, .code = scan, .down = true});
   }
-  if (std::string text = KeyStringOfDomKey(key, modifiers); !text.empty()) Add({PageEvent::Kind::Key, -1, -1, 0, false, text});
+  if (std::string text = KeyStringOfDomKey(key, modifiers); !text.empty()) Add({.kind = PageEvent::Kind::Key, .text = text});
 }
 
 EMSCRIPTEN_KEEPALIVE void PlymeKeyUp(const char* code) {
   if (int scan = HeldCodeOfDomCode(code)) {
     C().keys_held.erase(scan);
-    Add({PageEvent::Kind::Held, -1, -1, scan, false});
+    Add({.kind = PageEvent::Kind::Held, .code = scan});
   }
 }
 
 // The page lost the focus: no key is held any more.
 EMSCRIPTEN_KEEPALIVE void PlymeKeysReleased() {
-  for (int scan : C().keys_held) Add({PageEvent::Kind::Held, -1, -1, scan, false});
+  for (int scan : C().keys_held) Add({.kind = PageEvent::Kind::Held, .code = scan});
   C().keys_held.clear();
 }
 
 EMSCRIPTEN_KEEPALIVE void PlymePointer(int x, int y) {
   const bool off = x < 0 || y < 0;
-  Add({PageEvent::Kind::Pointer, off ? -1 : x, off ? -1 : y});
+  Add({.kind = PageEvent::Kind::Pointer, .x = off ? -1 : x, .y = off ? -1 : y});
 }
 
 // `button` is a button bit; the pointer position comes first, by PlymePointer.
-EMSCRIPTEN_KEEPALIVE void PlymeButton(int button, bool down) { Add({PageEvent::Kind::Button, -1, -1, button, down}); }
+EMSCRIPTEN_KEEPALIVE void PlymeButton(int button, bool down) { Add({.kind = PageEvent::Kind::Button, .code = button, .down = down}); }
 
 // Whole notches, up positive.
-EMSCRIPTEN_KEEPALIVE void PlymeWheel(int notches) { Add({PageEvent::Kind::Wheel, -1, -1, notches}); }
+EMSCRIPTEN_KEEPALIVE void PlymeWheel(int notches) { Add({.kind = PageEvent::Kind::Wheel, .code = notches}); }
 
 // A track file the page has copied into the tracks folder, to be loaded.
-EMSCRIPTEN_KEEPALIVE void PlymeFileArrived(const char* path) { Add({PageEvent::Kind::File, -1, -1, 0, false, path}); }
+EMSCRIPTEN_KEEPALIVE void PlymeFileArrived(const char* path) { Add({.kind = PageEvent::Kind::File, .text = path}); }
 
 }  // extern "C"
