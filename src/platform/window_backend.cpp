@@ -52,15 +52,6 @@ void Relayout(WindowState& w) {
   SDL_SetTextureScaleMode(w.texture, w.fit.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-// Window coordinates (as events give them) to the renderer's output pixels,
-// which differ on high-density displays.
-void ToOutputPixels(WindowState& w, int& x, int& y) {
-  int ww = 0, wh = 0, rw = 0, rh = 0;
-  SDL_GetWindowSize(w.window, &ww, &wh);
-  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
-  if (ww > 0 && wh > 0) x = x * rw / ww, y = y * rh / wh;
-}
-
 void Present(WindowState& w) {
   ScreenState& s = *w.screen;
   SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
@@ -75,14 +66,20 @@ void Present(WindowState& w) {
   w.last_present = w.last_event = SDL_GetPerformanceCounter();
 }
 
-// Window pixels to image pixels; -1 off the image (letterbox or outside).
+// Puts the pointer at window coordinates (as events give them), in image
+// pixels; -1 off the image (letterbox or outside).
+void PlacePointer(WindowState& w, int wx, int wy) {
+  // The renderer's output pixels differ from window coordinates on high-density displays.
+  int ww = 0, wh = 0, rw = 0, rh = 0;
+  SDL_GetWindowSize(w.window, &ww, &wh);
+  SDL_GetRendererOutputSize(w.renderer, &rw, &rh);
+  if (ww > 0 && wh > 0) wx = wx * rw / ww, wy = wy * rh / wh;
+  if (!ImagePixelAt(w.fit, w.width, w.height, wx, wy, w.pointer_x, w.pointer_y)) w.pointer_x = w.pointer_y = -1;
+}
+
 void SetPointer(WindowState& w, InputRecorder& input, int wx, int wy) {
-  ToOutputPixels(w, wx, wy);
-  int x = -1, y = -1;
-  if (!ImagePixelAt(w.fit, w.width, w.height, wx, wy, x, y)) x = y = -1;
-  w.pointer_x = x;
-  w.pointer_y = y;
-  input.PointerAt(x, y);
+  PlacePointer(w, wx, wy);
+  input.PointerAt(w.pointer_x, w.pointer_y);
 }
 
 std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
@@ -189,7 +186,7 @@ bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout(w);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-        W().screen->changed = true;
+        w.screen->changed = true;
       // Keys and buttons let go in another window never come back as events.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         for (int bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE}) input.ButtonChanged(bit, false);
@@ -328,9 +325,8 @@ bool WindowScreen::Open(int width, int height) {
   int mx = 0, my = 0;
   if (SDL_GetMouseFocus() == w.window) {
     SDL_GetMouseState(&mx, &my);
+    PlacePointer(w, mx, my);
     w.pointer_moved = true;
-    ToOutputPixels(w, mx, my);
-    if (!ImagePixelAt(w.fit, w.width, w.height, mx, my, w.pointer_x, w.pointer_y)) w.pointer_x = w.pointer_y = -1;
   }
   return true;
 }
