@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ std::string ExtendedKeyOf(const std::string& key, int modifiers) {
 
 // Whether `key` is one character (in UTF-8), as KeyboardEvent.key is for keys
 // that type something.
-bool IsOneCharacter(const std::string& key) {
-  if (key.empty()) return false;
-  const unsigned char lead = static_cast<unsigned char>(key[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return key.size() == length;
-}
+bool IsOneCharacter(const std::string& key) { return !key.empty() && Utf8SequenceLength(key, 0) == key.size(); }
 
 }  // namespace
 
