@@ -23,11 +23,6 @@ constexpr int ICONS_X = 70, ICONS_Y = 444, ICON_COUNT = 9;
 constexpr int SWATCH_Y1 = 498, SWATCH_Y2 = 519;
 constexpr int BACKGROUND_SWATCH_X = 214, BORDER_SWATCH_X = 246;
 
-void RedrawGridAndPanel() {
-  RedrawGrid();
-  RedrawPanel();
-}
-
 // One press runs the item once: the panel waits for the button to come up
 // (a dialog has waited for itself already, and then this returns at once).
 void RunItem(int item) {
