@@ -86,14 +86,16 @@ Camera CurrentCamera(const ViewState& s) {
   return OrbitCamera(s.orbit);
 }
 
-// Leaves the road and keeps looking from where the car is.
-void TakeOverCamera(ViewState& s) {
-  const Camera camera = CurrentCamera(s);
+// The free eye, looking as `camera` does.
+void LookFrom(ViewState& s, const Camera& camera) {
   s.eye = camera.eye;
   s.yaw = std::atan2(camera.forward.x, -camera.forward.z);
   s.pitch = std::asin(std::clamp(-camera.forward.y, -1.0f, 1.0f));
   s.mode = Mode::Eye;
 }
+
+// Leaves the road and keeps looking from where the car is.
+void TakeOverCamera(ViewState& s) { LookFrom(s, CurrentCamera(s)); }
 
 void DriverAtCursor(Program& p, ViewState& s) {
   const Cell cursor = p.editor.keyboard_cursor;
@@ -101,11 +103,7 @@ void DriverAtCursor(Program& p, ViewState& s) {
   // On the route the driver looks the way the race goes.
   for (const DriveStep& step : s.drive.steps)
     if (step.car.x == cursor.x && step.car.y == cursor.y) heading = step.car.heading;
-  const Camera camera = CellDriverCamera(p.grid, p.catalog, s.view.models, cursor.x, cursor.y, heading);
-  s.eye = camera.eye;
-  s.yaw = std::atan2(camera.forward.x, -camera.forward.z);
-  s.pitch = std::asin(std::clamp(-camera.forward.y, -1.0f, 1.0f));
-  s.mode = Mode::Eye;
+  LookFrom(s, CellDriverCamera(p.grid, p.catalog, s.view.models, cursor.x, cursor.y, heading));
 }
 
 void DrawText(int x, int y, const std::string& text) {

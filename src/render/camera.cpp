@@ -13,13 +13,17 @@ Camera LookAlong(Vec3 eye, Vec3 forward, Vec3 up_hint) {
   return camera;
 }
 
-Camera YawPitchCamera(Vec3 eye, float yaw, float pitch) {
-  const Vec3 forward{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
-  return LookAlong(eye, forward);
+namespace {
+
+Vec3 YawPitchForward(float yaw, float pitch) {
+  return Vec3{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
 }
 
+}  // namespace
+
+Camera YawPitchCamera(Vec3 eye, float yaw, float pitch) { return LookAlong(eye, YawPitchForward(yaw, pitch)); }
+
 Camera OrbitCamera(const Orbit& orbit) {
-  const Vec3 forward{std::sin(orbit.yaw) * std::cos(orbit.pitch), -std::sin(orbit.pitch),
-                     -std::cos(orbit.yaw) * std::cos(orbit.pitch)};
+  const Vec3 forward = YawPitchForward(orbit.yaw, orbit.pitch);
   return LookAlong(orbit.centre - forward * orbit.distance, forward);
 }
