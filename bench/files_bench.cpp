@@ -9,17 +9,9 @@
 
 namespace {
 
-struct Track {
-  TrackGrid grid;
-  TrackMetadata metadata;
-  StorageFormat storage_format = StorageFormat::OneFile;
-  std::string current_file_name;
-  TrackRecords Records() { return {grid, metadata, storage_format, current_file_name}; }
-};
-
 // A coloured, fully described track saved once in `format`.
 std::string SavedTrack(StorageFormat format) {
-  Track track;
+  StandaloneTrack track;
   ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/ZCT070.TRK", track.grid);
   for (int y = 1; y <= GRID_SIZE; ++y)
     for (int x = 1; x <= GRID_SIZE; ++x) track.grid.At(x, y).background_colour = 0xFF000000u | (x * 8 << 16) | (y * 8);
@@ -34,21 +26,21 @@ std::string SavedTrack(StorageFormat format) {
 void BM_LoadTrackFile(benchmark::State& state) {
   std::string path = SavedTrack(static_cast<StorageFormat>(state.range(0)));
   LoadContext context{0, "/nonexistent/plyme.reg", nullptr};
-  Track track;
+  StandaloneTrack track;
   for (auto _ : state) benchmark::DoNotOptimize(LoadTrackFile(path, track.Records(), context));
 }
 BENCHMARK(BM_LoadTrackFile)->Arg(2)->Arg(3)->Arg(4);
 
 void BM_SaveTrackFile(benchmark::State& state) {
   std::string path = SavedTrack(static_cast<StorageFormat>(state.range(0)));
-  Track track;
+  StandaloneTrack track;
   LoadTrackFile(path, track.Records(), {0, "", nullptr});
   for (auto _ : state) benchmark::DoNotOptimize(SaveTrackFile(path, track.Records(), 0));
 }
 BENCHMARK(BM_SaveTrackFile)->Arg(2)->Arg(3)->Arg(4);
 
 void BM_ComputeTrackHash(benchmark::State& state) {
-  Track track;
+  StandaloneTrack track;
   ReadTrackFromFile(std::string(PLYME_SHARED_DIR) + "tracks/ZCT070.TRK", track.grid);
   for (auto _ : state) benchmark::DoNotOptimize(ComputeTrackHash(track.grid));
 }

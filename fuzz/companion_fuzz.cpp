@@ -39,13 +39,13 @@ void Empty(const std::string& folder) {
   std::filesystem::create_directory(folder);
 }
 
-struct Loaded {
-  TrackGrid grid;
-  TrackMetadata metadata;
-  StorageFormat format = StorageFormat::Raw;
-  std::string name;
-  TrackRecords Records() { return {grid, metadata, format, name}; }
-};
+// Loading a track the registry knows leaves its format as it was: starting
+// from Raw, the round trip below then compares the grid alone.
+StandaloneTrack Unloaded() {
+  StandaloneTrack track;
+  track.storage_format = StorageFormat::Raw;
+  return track;
+}
 
 }  // namespace
 
@@ -60,16 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(WriteFileAtomic(path, parts[0]) && WriteFileAtomic(context.registry_path, parts[2]));
 
   // The first load names the track, and with it the companion to look for.
-  Loaded first;
+  StandaloneTrack first = Unloaded();
   FUZZ_REQUIRE(LoadTrackFile(path, first.Records(), context));
-  FUZZ_REQUIRE(first.name.find(PATH_SEPARATOR) == std::string::npos);
-  FUZZ_REQUIRE(WriteFileAtomic(CompanionFileName(folder + first.name), parts[1]));
-  Loaded loaded;
+  FUZZ_REQUIRE(first.current_file_name.find(PATH_SEPARATOR) == std::string::npos);
+  FUZZ_REQUIRE(WriteFileAtomic(CompanionFileName(folder + first.current_file_name), parts[1]));
+  StandaloneTrack loaded = Unloaded();
   FUZZ_REQUIRE(LoadTrackFile(path, loaded.Records(), context));
 
   const std::string saved = folder + "SAVED.TRK";
   if (SaveTrackFile(saved, loaded.Records(), 0) != TrackWriteResult::Written) return 0;
-  Loaded again;
+  StandaloneTrack again = Unloaded();
   FUZZ_REQUIRE(LoadTrackFile(saved, again.Records(), context));
   for (int y = 1; y <= GRID_SIZE; ++y)
     for (int x = 1; x <= GRID_SIZE; ++x) {
@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_REQUIRE(again.grid.At(x, y).terrain == loaded.grid.At(x, y).terrain);
     }
   FUZZ_REQUIRE(again.grid.background == loaded.grid.background);
-  if (loaded.format == StorageFormat::Raw) return 0;
-  FUZZ_REQUIRE(again.format == loaded.format);
+  if (loaded.storage_format == StorageFormat::Raw) return 0;
+  FUZZ_REQUIRE(again.storage_format == loaded.storage_format);
   FUZZ_REQUIRE(again.grid.cells == loaded.grid.cells);
-  FUZZ_REQUIRE(StoredForm(again.metadata, again.format) == StoredForm(loaded.metadata, loaded.format));
+  FUZZ_REQUIRE(StoredForm(again.metadata, again.storage_format) == StoredForm(loaded.metadata, loaded.storage_format));
   return 0;
 }

@@ -1,12 +1,5 @@
 #include "analysis/drive_plan.h"
 
-namespace {
-
-// The lap's tokens beyond those of its elements (see MeasurePath).
-constexpr int LAP_EXTRA_TOKENS = 10;
-
-}  // namespace
-
 int FirstWinningPath(const PathTables& tables) {
   if (tables.TooComplex()) return 0;
   for (int p = 1; p <= tables.path_count; ++p)

@@ -47,7 +47,7 @@ int MeasurePath(const PathTables& tables, const TrackGrid& grid, const TileCatal
     sum.tiles += part.tiles;
     sum.tokens += part.tokens;
   }
-  return tokens_mode ? sum.tokens + 10 : sum.tiles + 1;
+  return tokens_mode ? sum.tokens + LAP_EXTRA_TOKENS : sum.tiles + LAP_EXTRA_TILES;
 }
 
 std::vector<PathMeasure> MeasureAllPaths(const PathTables& tables, const TrackGrid& grid,
@@ -66,7 +66,7 @@ std::vector<PathMeasure> MeasureAllPaths(const PathTables& tables, const TrackGr
       sum.tiles += segment_measures[n].tiles;
       sum.tokens += segment_measures[n].tokens;
     }
-    result.push_back(PathMeasure{sum.tiles + 1, sum.tokens + 10});
+    result.push_back(PathMeasure{sum.tiles + LAP_EXTRA_TILES, sum.tokens + LAP_EXTRA_TOKENS});
   }
   return result;
 }

@@ -6,9 +6,13 @@
 #include "analysis/path_tracer.h"
 #include "analysis/track_step.h"
 
+// What a lap adds to the measures of the elements it drives.
+constexpr int LAP_EXTRA_TILES = 1;
+constexpr int LAP_EXTRA_TOKENS = 10;
+
 struct PathMeasure {
-  int tiles = 0;   // tiles driven + 1
-  int tokens = 0;  // tokens of the elements driven + 10
+  int tiles = 0;   // tiles driven + LAP_EXTRA_TILES
+  int tokens = 0;  // tokens of the elements driven + LAP_EXTRA_TOKENS
 };
 
 // Path p (1-based): tiles mode when `tokens_mode` is false.

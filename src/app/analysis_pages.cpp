@@ -115,8 +115,7 @@ int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_
 
 void EndAnalysisPage() {
   Ui().button_table.button_count = 0;
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
 }
 
 double SelectedCarFactor() {

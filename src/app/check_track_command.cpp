@@ -8,11 +8,6 @@
 
 namespace {
 
-void RedrawEditorScreen() {
-  RedrawGrid();
-  RedrawPanel();
-}
-
 void ShowCursorAt(const CellPosition& cell) {
   program.editor.keyboard_cursor = Cell{cell.x, cell.y};
   RefreshKeyboardCursorFrame(true);
@@ -33,7 +28,7 @@ void CheckTrackCommand() {
     ShowCheckMessage(decision.code);
   else
     MessageBox(decision.message, decision.title);
-  RedrawEditorScreen();
+  RedrawGridAndPanel();
   switch (decision.outcome) {
     case CheckOutcome::TERRAIN_ERROR: ShowCursorAt(decision.cursor); break;
     case CheckOutcome::START_PROBLEM:

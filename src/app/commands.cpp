@@ -76,8 +76,7 @@ void LeftButton(const PointerCell& p) {
     RedrawPanel();
   } else if (p.cx >= -13 && p.cx <= -7 && (p.cy == 29 || p.cy == 30)) {
     BackgroundDialog();
-    RedrawGrid();
-    RedrawPanel();
+    RedrawGridAndPanel();
     editor.track_modified = true;
   }
 }

@@ -16,6 +16,5 @@ void EndProgram(int exit_code) {
 
 void ConfirmQuit() {
   if (!program.editor.track_modified || AskToQuit()) EndProgram(0);
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
 }

@@ -32,11 +32,6 @@ constexpr int LEFT = 1;
 std::uint8_t ScanOf(const std::string& key) { return key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0; }
 char CharacterOf(const std::string& key) { return key.size() == 1 ? key[0] : '\0'; }
 
-void RedrawGridAndPanel() {
-  RedrawGrid();
-  RedrawPanel();
-}
-
 void ToggleView(bool& option) {
   option = !option;
   RedrawGridAndPanel();

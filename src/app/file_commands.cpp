@@ -73,19 +73,15 @@ int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& erro
     errors << "plyme: usage: plyme --convert IN OUT [--format raw|onefile|binary|text]\n";
     return BAD_COMMAND_LINE_EXIT_CODE;
   }
-  TrackGrid grid;
-  TrackMetadata metadata;
-  StorageFormat storage_format = StorageFormat::OneFile;
-  std::string current_file_name;
-  TrackRecords track{grid, metadata, storage_format, current_file_name};
+  StandaloneTrack track;
   LoadContext context{0, REGISTRY_FILE_NAME, has_non_standard_content};
   std::string input = ResolvePathCase(WithTrackExtension(files[0]));
-  if (!FileExists(input) || !LoadTrackFile(input, track, context)) {
+  if (!FileExists(input) || !LoadTrackFile(input, track.Records(), context)) {
     errors << "plyme: cannot read " << files[0] << "\n";
     return 1;
   }
-  if (chosen) storage_format = *chosen;
-  TrackWriteResult result = SaveTrackFile(files[1], track, 0);
+  if (chosen) track.storage_format = *chosen;
+  TrackWriteResult result = SaveTrackFile(files[1], track.Records(), 0);
   if (result != TrackWriteResult::Written) {
     errors << "plyme: " << files[1] << ": " << TrackWriteMessage(result) << "\n";
     return 1;

@@ -44,7 +44,6 @@ void FollowPath(const PathTables& tables, int p, int stop_code) {
     if (!TakeKey().empty()) fast = true;
   }
   program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
   RefreshKeyboardCursorFrame(true);
 }

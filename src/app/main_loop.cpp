@@ -29,8 +29,7 @@ void LoadDroppedTrack(const std::string& path) {
     program.track_directory = DirectoryOf(path);
   }
   DrawTitleBar();
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/command_table.h"
+#include "app/grid_actions.h"
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
 #include "edit/colouring_dialog.h"
 #include "edit/menu_colours.h"
-#include "platform/input_frame.h"
 #include "ui/modal.h"
 
 namespace {
@@ -23,20 +23,11 @@ constexpr int ICONS_X = 70, ICONS_Y = 444, ICON_COUNT = 9;
 constexpr int SWATCH_Y1 = 498, SWATCH_Y2 = 519;
 constexpr int BACKGROUND_SWATCH_X = 214, BORDER_SWATCH_X = 246;
 
-void RedrawGridAndPanel() {
-  RedrawGrid();
-  RedrawPanel();
-}
-
-void WaitForButtonUp(int bit) {
-  while (CurrentInput().held & bit) NextInputFrame();
-}
-
 // One press runs the item once: the panel waits for the button to come up
 // (a dialog has waited for itself already, and then this returns at once).
 void RunItem(int item) {
   if (const EditorCommand* command = CommandForMenuItem(item)) RunFromButton(*command, program);
-  WaitForButtonUp(1);
+  WaitForButtonsUp(1, false);
 }
 
 void DrawItem(int item, bool hovered) {
@@ -67,7 +58,7 @@ void UpdateHover(int item) {
 void PressOptionIcon(int icon) {
   DrawTile(21 + icon, 13, ICONS_X + 22 * icon, ICONS_Y);
   if (const EditorCommand* command = CommandForOptionIcon(icon)) RunFromButton(*command, program);
-  WaitForButtonUp(1);
+  WaitForButtonsUp(1, false);
   RedrawGridAndPanel();
 }
 
@@ -85,7 +76,7 @@ void PollSwatches(const MouseState& mouse) {
     } else if (mouse.buttons == 2) {
       editor.background_colour = 0;
       menu.background_colour_index = 0;
-      WaitForButtonUp(2);
+      WaitForButtonsUp(2, false);
       RedrawPanel();
     } else if (mouse.buttons == 1) {
       ColouringDialog();
@@ -99,7 +90,7 @@ void PollSwatches(const MouseState& mouse) {
       RedrawPanel();
     } else if (mouse.buttons == 2) {
       editor.border_colour = 0;
-      WaitForButtonUp(2);
+      WaitForButtonsUp(2, false);
       RedrawPanel();
     } else if (mouse.buttons == 1) {
       ColouringDialog();

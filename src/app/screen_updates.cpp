@@ -11,6 +11,10 @@ void RedrawPanel() {
   DrawPanel();
   ForgetMenuHover();
 }
+void RedrawGridAndPanel() {
+  RedrawGrid();
+  RedrawPanel();
+}
 void RedrawCell(int x, int y) { DrawCell(x, y, false); }
 void RedrawTerrainCell(int x, int y) {
   for (int ny = y - 1; ny <= y + 1; ++ny)

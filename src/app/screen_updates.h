@@ -4,6 +4,7 @@
 
 void RedrawGrid();
 void RedrawPanel();
+void RedrawGridAndPanel();
 // Fits CellDrawer, so the edits redraw what they write.
 void RedrawCell(int x, int y);
 // A cell whose terrain changed, and its neighbours, whose shores depend on it.

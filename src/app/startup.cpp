@@ -114,10 +114,8 @@ int StartEditor(const LaunchOptions& options) {
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
   if (!track.empty() && LoadProgramTrack(track)) program.track_directory = DirectoryOf(track);
   DrawTitleBar();
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
   ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGridAndPanel();
   MainLoop();
 }

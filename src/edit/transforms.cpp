@@ -101,7 +101,7 @@ void RepairMultiCellElements(RegionTransform transform, const RegionCells& in, R
   for (int r = 1; r <= in.height; ++r) {
     for (int c = 1; c <= in.width; ++c) {
       const std::uint8_t code = in.At(c, r).track;
-      if (code == 0 || code >= FILLER_CORNER) continue;
+      if (IsFillerOrEmpty(code)) continue;
       const TileInfo& tile = catalog.tiles[code];
       if (tile.width == 1 && tile.height == 1) continue;
       const Place landed = ImageOf(transform, in.width, in.height, c, r);

@@ -16,6 +16,16 @@ struct TrackRecords {
   std::string& current_file_name;
 };
 
+// A track's records held on their own, apart from the editor's session: a
+// conversion on the command line loads and saves through these.
+struct StandaloneTrack {
+  TrackGrid grid;
+  TrackMetadata metadata;
+  StorageFormat storage_format = StorageFormat::OneFile;
+  std::string current_file_name;
+  TrackRecords Records() { return {grid, metadata, storage_format, current_file_name}; }
+};
+
 struct LoadContext {
   double clock = 0;
   std::string registry_path;  // the known-track registry ("plyme.reg")

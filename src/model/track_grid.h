@@ -37,9 +37,20 @@ struct TrackGrid {
 
 inline bool InGrid(int x, int y) { return x >= 1 && x <= GRID_SIZE && y >= 1 && y <= GRID_SIZE; }
 
-// The code of the element covering (x, y), x and y in 1..30: a filler resolves
-// one step to the neighbour it belongs to; an orphan filler resolves to itself.
-std::uint8_t ResolveElement(const TrackGrid& grid, const TileCatalog& catalog, int x, int y);
+struct ElementCell {
+  int x = 0, y = 0;
+};
+
+// The cell holding the element covering (x, y), x and y in 1..30: a filler
+// resolves one step to the neighbour it belongs to; an orphan filler, and
+// every other code, to its own cell.
+ElementCell ResolveElementCell(const TrackGrid& grid, const TileCatalog& catalog, int x, int y);
+
+// The code of the element covering (x, y).
+inline std::uint8_t ResolveElement(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {
+  const ElementCell cell = ResolveElementCell(grid, catalog, x, y);
+  return grid.At(cell.x, cell.y).track;
+}
 
 // Every cell 1..30 x 1..30 becomes empty grass without colours; background kept.
 void ClearGrid(TrackGrid& grid);

@@ -7,29 +7,6 @@
 #include "render/track_scene.h"
 #include "render/terrain_model.h"
 
-namespace {
-
-struct Anchor {
-  int x, y;
-};
-
-// The anchor cell of the element covering (x, y): fillers point west, north
-// or north-west to it.
-Anchor AnchorOf(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {
-  const std::uint8_t code = grid.At(x, y).track;
-  const auto owner = [&](int ax, int ay, bool wide, bool tall) {
-    if (!InGrid(ax, ay)) return false;
-    const TileInfo& t = catalog.tiles[grid.At(ax, ay).track];
-    return (!wide || t.width == 2) && (!tall || t.height == 2);
-  };
-  if (code == FILLER_SIDE && owner(x - 1, y, true, false)) return {x - 1, y};
-  if (code == FILLER_BOTTOM && owner(x, y - 1, false, true)) return {x, y - 1};
-  if (code == FILLER_CORNER && owner(x - 1, y - 1, true, true)) return {x - 1, y - 1};
-  return {x, y};
-}
-
-}  // namespace
-
 std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
                                    int x, int y, int entry, int exit) {
   const std::uint8_t code = grid.At(x, y).track;
@@ -82,7 +59,7 @@ Camera DriverCamera(const RoadSample& sample) {
 }
 
 int RoadHeadingAt(const TrackGrid& grid, const TileCatalog& catalog, int x, int y) {
-  const Anchor a = AnchorOf(grid, catalog, x, y);
+  const ElementCell a = ResolveElementCell(grid, catalog, x, y);
   const TileInfo& tile = catalog.tiles[grid.At(a.x, a.y).track];
   for (int side = 0; side < 4; ++side)
     if (tile.side_type[side] != 0) return side;
@@ -91,7 +68,7 @@ int RoadHeadingAt(const TrackGrid& grid, const TileCatalog& catalog, int x, int 
 
 Camera CellDriverCamera(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models, int x, int y,
                         int heading) {
-  const Anchor a = AnchorOf(grid, catalog, x, y);
+  const ElementCell a = ResolveElementCell(grid, catalog, x, y);
   const TileInfo& tile = catalog.tiles[grid.At(a.x, a.y).track];
   const Vec3 centre{x - 0.5f, 0, y - 0.5f};
   for (int entry = 0; entry < 4; ++entry) {

@@ -25,14 +25,9 @@
 namespace {
 
 // The editor's records of one track, and a loader bound to them.
-struct Session {
-  TrackGrid grid;
-  TrackMetadata metadata;
-  StorageFormat storage_format = StorageFormat::OneFile;
-  std::string current_file_name;
+struct Session : StandaloneTrack {
   LoadContext context{100.0, "/nonexistent/plyme.reg", nullptr};
 
-  TrackRecords Records() { return {grid, metadata, storage_format, current_file_name}; }
   bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context); }
   TrackWriteResult Save(const std::string& path, StorageFormat format) {
     storage_format = format;
