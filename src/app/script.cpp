@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -12,6 +13,8 @@
 #include "render/grid_drawing.h"
 
 namespace {
+
+constexpr double MAX_WAIT_SECONDS = 86400;  // a day
 
 bool ParseInt(const std::string& word, int& value) {
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -167,7 +170,8 @@ bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
   } else if (command == "wait" && words.size() == 2) {
     char* end = nullptr;
     double seconds = std::strtod(words[1].c_str(), &end);
-    if (*end != '\0' || !(seconds >= 0)) return false;
+    // A finite time up to a day: an endless wait would never let the script end.
+    if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > MAX_WAIT_SECONDS) return false;
     step.kind = ScriptStep::Kind::Wait;
     step.seconds = seconds;
     steps.push_back(step);

@@ -12,7 +12,8 @@
 //                       within one pass, as a quick tap
 //   cell X Y [BUTTON]   like mouse, at the centre of grid cell (X, Y)
 //   wheel N             the wheel count moves by N
-//   wait SECONDS        nothing happens for that long on the clock
+//   wait SECONDS        nothing happens for that long on the clock (0 up to
+//                       86400, a day)
 // Each line is one event: the program sees it in a pass of its own, the pass
 // after the one that saw the line before (or once a wait has run out), so a
 // held button stays held through a `wait` and every line reaches whatever

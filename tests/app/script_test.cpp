@@ -69,11 +69,14 @@ TEST(Script, CellsFarOffTheGridAreAPointerOutsideTheWindow) {
 
 TEST(Script, FaultyLinesAreRefused) {
   for (const char* line : {"key", "key nothing", "mouse 1", "mouse a b", "click 1 2 sideways", "wait soon",
-                           "wait -1", "hold q", "shot", "dance"}) {
+                           "wait -1", "wait inf", "wait -inf", "wait nan", "wait 1e308", "wait 86400.5",
+                           "hold q", "shot", "dance"}) {
     std::string error;
     EXPECT_FALSE(ParseScript(std::string("key a\n") + line + "\n", error)) << line;
     EXPECT_EQ(error, std::string("script line 2 is not understood: ") + line);
   }
+  // A day is the longest wait.
+  EXPECT_EQ(Parse("wait 86400\nwait 0\n").front().seconds, 86400);
 }
 
 class Playback : public ::testing::Test {
