@@ -86,6 +86,10 @@ bool KeyStep(const std::string& name, ScriptStep& step) {
     step.key = std::string(1, static_cast<char>(lower[5] - 'a' + 1));
     return true;
   }
+  if (lower.size() == 5 && lower.compare(0, 4, "alt-") == 0 && !AltLetterKey(lower[4]).empty()) {
+    step.key = AltLetterKey(lower[4]);
+    return true;
+  }
   return false;
 }
 

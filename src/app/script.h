@@ -2,7 +2,7 @@
 // '#' starting a comment line:
 //   key NAME            a, A, enter, esc, tab, space, backspace, del, home, end,
 //                       pgup, pgdn, up, ctrl-up (and the other arrows), f1..f12,
-//                       shift-f1, shift-f2, alt-f4, ctrl-a..ctrl-z
+//                       shift-f1, shift-f2, alt-f4, ctrl-a..ctrl-z, alt-a..alt-z
 //   text STRING         each character as one key ("quotes" keep blanks)
 //   hold KEY / release KEY     ctrl, shift, rshift, esc, enter, f11, f12
 //   mouse X Y [BUTTON]  pointer at pixel (X, Y), BUTTON left|right|middle|none;
