@@ -121,7 +121,7 @@ Relief ReliefAt(const Corners& c, double u, double v) {
 // brow to foot and a face turned away darker than the grass, so a slope never
 // shares the plateau's mean colour, whichever way it faces.
 constexpr std::uint32_t LIT_BROW = 0xFFC4EC9E, LIT_FOOT = 0xFF96D27A;
-constexpr std::uint32_t SHADED_BROW = 0xFF4E8A3E, SHADED_FOOT = 0xFF2A5626;
+constexpr std::uint32_t SHADED_BROW = 0xFF56944A, SHADED_FOOT = 0xFF22461E;
 constexpr int BANDS = 6;  // a stepped gradient reads crisper than a smooth one at 1x
 
 // How much of the light a face takes (0..1) from the cosine between its fall
