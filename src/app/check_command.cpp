@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analysis/track_report.h"
+#include "app/data_files.h"
 #include "app/home_directory.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
@@ -183,6 +184,10 @@ int RunCheckCommand(const std::vector<std::string>& values) {
   std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
   if (!FileExists(home + "xlation.dat")) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
+    return 1;
+  }
+  if (!UnusableDataFile(home, {"xlation.dat"}).empty()) {
+    ReportUnusableDataFile(home, "xlation.dat");
     return 1;
   }
   CheckCommandSetup setup;
