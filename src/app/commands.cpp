@@ -168,6 +168,11 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
 
   d.pointer = cell;
   const Cell now{cell.cx, cell.cy};
+  // A notice stays until the pointer leaves the cell it was on when the notice came.
+  if (d.notice_new) {
+    d.previous_pointer_cell = now;
+    d.notice_new = false;
+  }
   if (now != d.previous_pointer_cell || d.preview_refresh) {
     if (program.clipboard.paste_mode) {
       MovePastePreview(program.grid, program.paste_preview, program.selection, program.clipboard.region, cell.cx,

@@ -2,6 +2,7 @@
 
 #include "analysis/nonstandard_content.h"
 #include "app/program.h"
+#include "app/screen_updates.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
@@ -35,9 +36,11 @@ void PrepareEmptyTrackMetadata() {
 }
 
 bool LoadProgramTrack(const std::string& path) {
-  if (!LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext())) return false;
+  const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext());
+  if (!notes) return false;
   program.editor.track_modified = false;
   StartHistory(program.undo, program.grid);
+  if (notes->short_file) ShowStatusNotice(SHORT_TRACK_NOTICE);
   return true;
 }
 
@@ -47,8 +50,8 @@ bool ConfirmLoadOverChanges() {
                      "  Load  ", " Cancel ");
 }
 
-TrackWriteResult SaveProgramTrack(const std::string& path) {
-  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock());
+TrackWriteResult SaveProgramTrack(const std::string& path, std::string* leftover_companion) {
+  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock(), leftover_companion);
   if (result == TrackWriteResult::Written) program.editor.track_modified = false;
   return result;
 }

@@ -20,9 +20,12 @@ void PrepareEmptyTrackMetadata();
 // Loads into the program's records, clears the modified flag and starts a
 // fresh undo history, so that no undo shows one track's grid under another
 // track's name and format.  False when the file cannot be read (nothing changed).
+// A file too short for a whole track says so in the status lines.
 bool LoadProgramTrack(const std::string& path);
+constexpr const char* SHORT_TRACK_NOTICE = "Short file: part of the track\nkept from the one before";
 // Every way of loading asks this first: true when the track has no unsaved
 // changes or the user agrees to lose them.  The caller redraws the screen.
 bool ConfirmLoadOverChanges();
 // Saves the program's track; the modified flag is cleared only on success.
-TrackWriteResult SaveProgramTrack(const std::string& path);
+// A companion kept though no track owns it is named in `leftover_companion`.
+TrackWriteResult SaveProgramTrack(const std::string& path, std::string* leftover_companion = nullptr);

@@ -145,12 +145,14 @@ bool IsWritableName(const std::string& directory, const std::string& name) {
 
 void Save(const std::string& full_name, const std::string& name, StorageFormat format) {
   program.storage_format = format;
-  TrackWriteResult result = SaveProgramTrack(full_name);
+  std::string leftover;
+  TrackWriteResult result = SaveProgramTrack(full_name, &leftover);
   if (result != TrackWriteResult::Written) {
     MessageBox(TrackWriteMessage(result), "Error!");
     return;
   }
   program.current_file_name = name;
+  if (!leftover.empty()) MessageBox(LeftoverCompanionMessage(leftover), "Warning!");
 }
 
 // The title then shows `shown_name`: a replay its own name, not the raced track's.

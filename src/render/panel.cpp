@@ -272,6 +272,7 @@ std::string StatusText(const PanelScene& scene, StatusLines::Source source, int 
     case StatusLines::Source::Pointer: return PointerLine(scene, x, y) + "\n" + CellDescription(scene, x, y);
     case StatusLines::Source::Keyboard: return KeyboardLine(scene) + "\n" + CellDescription(scene, x, y);
     case StatusLines::Source::PaletteSlot: return PaletteSlotName(scene, x, y) + "\n";
+    case StatusLines::Source::Notice: return scene.status ? scene.status->notice : "";
     case StatusLines::Source::None: break;
   }
   return "";
@@ -284,7 +285,7 @@ void WriteStatus(const PanelScene& scene, StatusLines::Source source, int x, int
   ClearStatusArea(scene);
   DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, text.substr(0, cut), STATUS_INK);
   DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, text.substr(cut + 1), STATUS_INK);
-  if (scene.status) *scene.status = StatusLines{source, x, y, text};
+  if (scene.status) *scene.status = StatusLines{source, x, y, text, scene.status->notice};
 }
 
 }  // namespace

@@ -15,11 +15,14 @@ struct SpriteSheet;
 
 // What the status lines describe and the text they show, so that they can be
 // kept true when the grid changes under an unmoved pointer or cursor.
+// A Notice tells what the program did (a load that found too few bytes)
+// and stays until the pointer describes something else.
 struct StatusLines {
-  enum class Source { None, Pointer, Keyboard, PaletteSlot };
+  enum class Source { None, Pointer, Keyboard, PaletteSlot, Notice };
   Source source = Source::None;
-  int x = 0, y = 0;   // the cell described, or the palette slot's column and row
-  std::string shown;  // the text on the screen; "" when the lines are blank
+  int x = 0, y = 0;    // the cell described, or the palette slot's column and row
+  std::string shown;   // the text on the screen; "" when the lines are blank
+  std::string notice;  // the Notice's two lines, joined by a line break
 };
 
 // Everything the panel shows.  The panel is drawn on the screen.

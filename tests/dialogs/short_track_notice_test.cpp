@@ -1,0 +1,45 @@
+// A track file too short for a whole track says so in the status lines.
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "app/main_loop.h"
+#include "app/track_files.h"
+#include "dialogs/headless_dialog.h"
+#include "files/file_test_support.h"
+#include "files/track_file.h"
+#include "test_support.h"
+
+namespace {
+
+class ShortTrackNotice : public HeadlessDialog {
+ protected:
+  void SetUp() override {
+    HeadlessDialog::SetUp();
+    program.catalog = LoadTileCatalog(BuiltHomeDirectory());
+  }
+  // One pass of the main loop's pointer handling with the pointer on grid cell (x, y).
+  std::string PassOver(int x, int y) {
+    PrepareCommands(ComputePointerCell(GRID_X + CELL_SIZE * (x - 1) + 5, GRID_Y + CELL_SIZE * (y - 1) + 5, false, false),
+                    0);
+    return program.status_lines.shown;
+  }
+  ScratchDirectory scratch;
+};
+
+TEST_F(ShortTrackNotice, StaysUntilThePointerMovesOn) {
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "CUT.TRK", Bytes(1000, 0)));
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "WHOLE.TRK", Bytes(TRACK_BLOCK_SIZE, 0)));
+  const std::string over_cell = PassOver(4, 4);
+  ASSERT_NE(over_cell, "");
+  // Loaded under the pointer, as from a dialog whose button lay over another cell.
+  ASSERT_TRUE(LoadProgramTrack(scratch.path + "CUT.TRK"));
+  EXPECT_EQ(PassOver(9, 9), SHORT_TRACK_NOTICE);
+  EXPECT_EQ(PassOver(9, 9), SHORT_TRACK_NOTICE);
+  EXPECT_EQ(PassOver(4, 4), over_cell);
+  // A whole track says nothing.
+  ASSERT_TRUE(LoadProgramTrack(scratch.path + "WHOLE.TRK"));
+  EXPECT_EQ(PassOver(9, 9), PassOver(9, 9));
+  EXPECT_NE(PassOver(9, 9), SHORT_TRACK_NOTICE);
+}
+
+}  // namespace
