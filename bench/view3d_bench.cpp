@@ -5,9 +5,9 @@
 #include <string>
 
 #include "files/track_file.h"
-#include "render/driver_view.h"
-#include "render/scene_drawing.h"
-#include "render/track_view.h"
+#include "render3d/driver_view.h"
+#include "render3d/scene_drawing.h"
+#include "render3d/track_view.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/fs.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "render/piece_shapes.h"
+#include "render3d/piece_shapes.h"
 #include "render/sprite_sheet.h"
-#include "render/track_view.h"
+#include "render3d/track_view.h"
 
 namespace {
 
