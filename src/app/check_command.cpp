@@ -190,7 +190,7 @@ int RunCheckCommand(const std::vector<std::string>& values) {
     return BAD_COMMAND_LINE_EXIT_CODE;
   }
   std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
-  if (!FileExists(home + "xlation.dat")) {
+  if (!FileExists(DataFilePath(home, "xlation.dat"))) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
     return 1;
   }

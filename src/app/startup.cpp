@@ -26,14 +26,15 @@ namespace {
 constexpr const char* REQUIRED_DATA_FILES[] = {"xlation.dat", "biggfx.tga", "latin1p.fnt"};
 
 void ReportUnreadableDataFile(const std::string& home, const std::string& name) {
-  std::fprintf(stderr, "plyme: cannot read the data file %s%s\n", (home.empty() ? CurrentDirectory() : home).c_str(),
-               name.c_str());
+  std::string path = DataFilePath(home, name);
+  if (path.front() != PATH_SEPARATOR) path = CurrentDirectory() + path;
+  std::fprintf(stderr, "plyme: cannot read the data file %s\n", path.c_str());
 }
 
 // The first required data file that is missing, unreadable or empty, else "".
 std::string UnreadableDataFile(const std::string& home) {
   for (const char* name : REQUIRED_DATA_FILES) {
-    std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(home + name));
+    std::optional<Bytes> data = ReadWholeFile(DataFilePath(home, name));
     if (!data || data->empty()) return name;
   }
   return "";
@@ -76,6 +77,7 @@ int StartEditor(const LaunchOptions& options) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
     return NO_CONFIGURATION_EXIT_CODE;
   }
+  home = SettleOwnHomeDirectory(*home);
   if (std::string missing = UnreadableDataFile(*home); !missing.empty()) {
     ReportUnreadableDataFile(*home, missing);
     return NO_CONFIGURATION_EXIT_CODE;

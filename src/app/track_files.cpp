@@ -20,7 +20,11 @@ LoadContext ProgramLoadContext() {
 }
 
 void ApplyConfiguration() {
+  // A track folder that is not there (another machine's, or the page's
+  // settings naming a desktop folder) leaves the dialogs where the program started.
+  const std::string started_in = program.track_directory;
   ReadConfiguration(program.home_directory, program.settings, program.track_directory, program.cars);
+  if (!DirectoryExists(program.track_directory)) program.track_directory = started_in;
   program.selected_car = program.cars.reference_car;
   program.editor.show_conflicts = program.settings.show_conflicts;
   program.editor.allow_conflicts = program.settings.allow_conflicts;

@@ -10,7 +10,8 @@ TrackRecords ProgramTrackRecords();
 LoadContext ProgramLoadContext();
 
 // Start-up: reads plyme.cfg and handicap.cfg from the home directory and
-// gives the editor its display switches from them.
+// gives the editor its display switches from them; a "tracks" folder that
+// does not exist leaves `track_directory` where it was.
 void ApplyConfiguration();
 
 // Start-up and new tracks: this program, today, the default author, and the
