@@ -168,11 +168,6 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
 
   d.pointer = cell;
   const Cell now{cell.cx, cell.cy};
-  // A notice stays until the pointer leaves the cell it was on when the notice came.
-  if (d.notice_new) {
-    d.previous_pointer_cell = now;
-    d.notice_new = false;
-  }
   if (now != d.previous_pointer_cell || d.preview_refresh) {
     if (program.clipboard.paste_mode) {
       MovePastePreview(program.grid, program.paste_preview, program.selection, program.clipboard.region, cell.cx,
@@ -180,10 +175,17 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
       RedrawGrid();
     }
     d.preview_refresh = false;
+    d.status_due = true;
+    d.previous_pointer_cell = now;
+  }
+  // A message (a save's) holds the lines for a while, then the pointer's cell takes them back.
+  const bool message_holds = program.status_lines.source == StatusLines::Source::Message &&
+                             CurrentInput().clock < program.status_message_until;
+  if (d.status_due && !message_holds) {
     if (cell.InGrid()) WritePointerStatusAt(cell.cx, cell.cy);
     else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(cell.cx + 5, cell.cy - 22);
     else ClearStatusLines();
-    d.previous_pointer_cell = now;
+    d.status_due = false;
   }
   RefreshStatusLines();
   RefreshKeyboardCursorFrame(false);

@@ -23,10 +23,6 @@ void RedrawTerrainCell(int x, int y) {
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
 void ClearStatusLines() { ClearStatus(); }
-void ShowStatusNotice(const std::string& notice) {
-  program.status_lines = StatusLines{StatusLines::Source::Notice, 0, 0, "", notice};
-  program.dispatch.notice_new = true;
-}
 void RefreshStatusLines() { RefreshStatus(); }
 void WritePaletteSlotStatusAt(int column, int row) { WritePaletteSlotStatus(column, row); }
 void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }

@@ -1,7 +1,6 @@
 // The dispatch's way to the screen: the grid, one cell, the panel, the status
 // lines and the keyboard cursor, drawn from the program's state.
 #pragma once
-#include <string>
 
 void RedrawGrid();
 void RedrawPanel();
@@ -13,9 +12,6 @@ void RedrawTerrainCell(int x, int y);
 void RefreshKeyboardCursorFrame(bool force);
 void WritePointerStatusAt(int cx, int cy);
 void ClearStatusLines();
-// The status lines tell `notice` (two lines joined by a line break) from the
-// next pass on, until the pointer moves to another cell.
-void ShowStatusNotice(const std::string& notice);
 // Each pass: the status lines follow what changed under them.
 void RefreshStatusLines();
 void WritePaletteSlotStatusAt(int column, int row);

@@ -2,7 +2,8 @@
 
 #include "analysis/nonstandard_content.h"
 #include "app/program.h"
-#include "app/screen_updates.h"
+#include "app/save_message.h"
+#include "app/screen_drawing.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
@@ -44,7 +45,10 @@ bool LoadProgramTrack(const std::string& path) {
   if (!notes) return false;
   program.editor.track_modified = false;
   StartHistory(program.undo, program.grid);
-  if (notes->short_file) ShowStatusNotice(SHORT_TRACK_NOTICE);
+  if (notes->short_file) {
+    WriteStatusMessage(ScreenPanelScene(), SHORT_TRACK_MESSAGE[0], SHORT_TRACK_MESSAGE[1]);
+    program.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;
+  }
   return true;
 }
 
@@ -56,6 +60,9 @@ bool ConfirmLoadOverChanges() {
 
 TrackWriteResult SaveProgramTrack(const std::string& path, std::string* leftover_companion) {
   TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock(), leftover_companion);
-  if (result == TrackWriteResult::Written) program.editor.track_modified = false;
+  if (result == TrackWriteResult::Written) {
+    program.editor.track_modified = false;
+    ShowSaveMessage(path);
+  }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/known_tracks.h"
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 
 namespace {
@@ -81,7 +82,7 @@ bool IsSplit(StorageFormat format) { return format == StorageFormat::BinarySplit
 // track file of the folder reads it (ZCT.v1.trk and ZCT.v2.trk both read the
 // ZCT.smd that older saves wrote): then it is deleted.  A companion that a
 // new track would read but no existing track owns is kept, and named in
-// `leftover`.
+// `leftover`.  The track file itself is never its own stale companion.
 struct CompanionCleanup {
   std::vector<std::string> stale;  // to delete, as named on disk
   std::string leftover;            // kept, though it belongs to no track there
@@ -96,7 +97,7 @@ CompanionCleanup StaleCompanions(const std::string& track_path) {
   // At most two: the companion read now, then the older one read once it is gone.
   for (int round = 0; round < 2; ++round) {
     const std::string read = CompanionReadIn(folder, own);
-    if (read.empty()) break;
+    if (read.empty() || read == Lowered(own)) break;
     for (const std::string& other : folder.tracks)
       if (other != own && CompanionReadIn(folder, other) == read) return cleanup;
     const std::string on_disk = ResolvePathCase(directory + read);
@@ -108,6 +109,12 @@ CompanionCleanup StaleCompanions(const std::string& track_path) {
     folder.lowered.erase(std::find(folder.lowered.begin(), folder.lowered.end(), read));
   }
   return cleanup;
+}
+
+// A companion is written as a file of its own: a link of its name is
+// replaced, not written through, so it may be read-only only as a file.
+bool IsCompanionWriteProtected(const std::string& companion) {
+  return !IsSymbolicLink(companion) && IsWriteProtected(companion);
 }
 
 }  // namespace
@@ -171,8 +178,11 @@ std::optional<StorageFormat> ReadAttachedMetadata(const std::string& path, const
 
 std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
   // A save the program did not live to finish is completed first, so the
-  // track and its companion are read as a pair.
-  FinishInterruptedWrites(DirectoryPart(WithTrackExtension(path)));
+  // track and its companion are read as a pair; no other editor saves there
+  // meanwhile.
+  const std::string directory = DirectoryPart(WithTrackExtension(path));
+  const FolderLock lock(directory);
+  FinishInterruptedWrites(directory);
   std::string name = ResolvePathCase(WithTrackExtension(path));
   std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return std::nullopt;
@@ -197,6 +207,13 @@ std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords tra
 
 TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock, std::string* leftover_companion) {
   std::string name = WithTrackExtension(path);
+  // A split save under a companion's name would put the metadata over the track.
+  if (IsSplit(track.storage_format) && EndsWithIgnoringCase(FileNamePart(name), ".smd"))
+    return TrackWriteResult::CompanionName;
+  // From the first look at the folder to the last rename no other editor
+  // saves there, so the pair ends as one save wrote it.
+  const FolderLock lock(DirectoryPart(name));
+  if (!lock.held()) return TrackWriteResult::WriteFailed;
   std::string companion = CompanionFileName(name);
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
@@ -204,33 +221,37 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   FinishInterruptedWrites(DirectoryPart(name));
   const CompanionCleanup cleanup = IsSplit(format) ? CompanionCleanup{} : StaleCompanions(name);
   if (leftover_companion) *leftover_companion = "";
+  for (const std::string& stale : cleanup.stale)
+    if (IsCompanionWriteProtected(stale)) return TrackWriteResult::WriteProtected;
+  std::vector<FileReplacement> files;
   if (IsReplayName(name)) {
     // Only an existing replay is written, so its name may differ in letter case.
     const std::string replay = ResolvePathCase(name);
     if (IsWriteProtected(replay)) return TrackWriteResult::WriteProtected;
-    TrackWriteResult result = WriteTrackToFile(replay, track.grid);
-    if (result == TrackWriteResult::Written)
-      for (const std::string& stale : cleanup.stale) DeleteFile(stale);
-    return result;
-  }
-  if (IsWriteProtected(name) || (IsSplit(format) && IsWriteProtected(ResolvePathCase(companion)))) {
-    return TrackWriteResult::WriteProtected;
-  }
-  Bytes file = WriteTrackBlock(track.grid);
-  if (format == StorageFormat::OneFile) {
-    Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
-    file.insert(file.end(), block.begin(), block.end());
+    Bytes content;
+    const TrackWriteResult result = TrackFileContent(replay, track.grid, content);
+    if (result != TrackWriteResult::Written) return result;
+    files.push_back({replay, content});
+  } else {
+    if (IsWriteProtected(name) || (IsSplit(format) && IsCompanionWriteProtected(ResolvePathCase(companion)))) {
+      return TrackWriteResult::WriteProtected;
+    }
+    Bytes file = WriteTrackBlock(track.grid);
+    if (format == StorageFormat::OneFile) {
+      Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
+      file.insert(file.end(), block.begin(), block.end());
+    }
+    files.push_back({name, file});
+    if (IsSplit(format)) {
+      files.push_back({ResolvePathCase(companion), WriteTrackMetadata(metadata, track.grid, format, clock), false});
+    }
   }
   // The track and its companion are replaced together: both new or, on any
   // failure, both as they were.
-  std::vector<FileReplacement> files{{name, file}};
-  if (IsSplit(format)) {
-    files.push_back({ResolvePathCase(companion), WriteTrackMetadata(metadata, track.grid, format, clock)});
-  } else {
-    for (const std::string& stale : cleanup.stale) files.push_back({stale, std::nullopt});
-  }
+  for (const std::string& stale : cleanup.stale) files.push_back({stale, std::nullopt});
   if (!ReplaceFiles(files)) return TrackWriteResult::WriteFailed;
   if (leftover_companion) *leftover_companion = cleanup.leftover;
+  if (IsReplayName(name)) return TrackWriteResult::Written;
   track.current_file_name = FileNamePart(name);
   track.metadata = metadata;
   return TrackWriteResult::Written;

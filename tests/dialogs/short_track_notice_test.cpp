@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/main_loop.h"
+#include "app/save_message.h"
 #include "app/track_files.h"
 #include "dialogs/headless_dialog.h"
 #include "files/file_test_support.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-class ShortTrackNotice : public HeadlessDialog {
+class ShortTrackMessage : public HeadlessDialog {
  protected:
   void SetUp() override {
     HeadlessDialog::SetUp();
@@ -26,20 +27,24 @@ class ShortTrackNotice : public HeadlessDialog {
   ScratchDirectory scratch;
 };
 
-TEST_F(ShortTrackNotice, StaysUntilThePointerMovesOn) {
+TEST_F(ShortTrackMessage, HoldsTheStatusLinesForAWhile) {
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "CUT.TRK", Bytes(1000, 0)));
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "WHOLE.TRK", Bytes(TRACK_BLOCK_SIZE, 0)));
+  const std::string message = std::string(SHORT_TRACK_MESSAGE[0]) + "\n" + SHORT_TRACK_MESSAGE[1];
   const std::string over_cell = PassOver(4, 4);
   ASSERT_NE(over_cell, "");
-  // Loaded under the pointer, as from a dialog whose button lay over another cell.
   ASSERT_TRUE(LoadProgramTrack(scratch.path + "CUT.TRK"));
-  EXPECT_EQ(PassOver(9, 9), SHORT_TRACK_NOTICE);
-  EXPECT_EQ(PassOver(9, 9), SHORT_TRACK_NOTICE);
+  EXPECT_EQ(PassOver(9, 9), message);
+  EXPECT_EQ(PassOver(4, 4), message);
+  // Once its time is up the pointer's cell takes the lines back.
+  const double shown_at = CurrentInput().clock;
+  SetHeadlessScript({WaitStep(SAVE_MESSAGE_SECONDS + 0.5), KeyStep("x"), KeyStep("y")});
+  while (CurrentInput().clock < shown_at + SAVE_MESSAGE_SECONDS + 0.5) NextInputFrame();
+  EXPECT_NE(PassOver(9, 9), message);
   EXPECT_EQ(PassOver(4, 4), over_cell);
   // A whole track says nothing.
   ASSERT_TRUE(LoadProgramTrack(scratch.path + "WHOLE.TRK"));
-  EXPECT_EQ(PassOver(9, 9), PassOver(9, 9));
-  EXPECT_NE(PassOver(9, 9), SHORT_TRACK_NOTICE);
+  EXPECT_NE(PassOver(9, 9), message);
 }
 
 }  // namespace
