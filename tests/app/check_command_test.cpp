@@ -21,6 +21,17 @@ CheckCommandSetup BuiltSetup() {
   return setup;
 }
 
+// Terrain bytes chosen so that the hash is the one of the game's "Default".
+TrackGrid GridOfTheGamesDefault() {
+  TrackGrid grid;
+  grid.At(10, 30).terrain = 113;
+  grid.At(15, 30).terrain = 44;
+  grid.At(20, 30).terrain = 1;
+  grid.At(25, 30).terrain = 25;
+  grid.At(30, 30).terrain = 113;
+  return grid;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -58,13 +69,7 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
 }
 
 TEST(CheckCommand, KnownTrackTitleAndTerrainBeforeEverythingElse) {
-  // Terrain bytes chosen so that the hash is the one of the game's "Default".
-  TrackGrid grid;
-  grid.At(10, 30).terrain = 113;
-  grid.At(15, 30).terrain = 44;
-  grid.At(20, 30).terrain = 1;
-  grid.At(25, 30).terrain = 25;
-  grid.At(30, 30).terrain = 113;
+  const TrackGrid grid = GridOfTheGamesDefault();
   ASSERT_EQ(ComputeTrackHash(grid), 0x57F9D21Au);
   ScratchDirectory scratch;
   ASSERT_EQ(WriteTrackToFile(scratch.path + "DEFAULT.TRK", grid), TrackWriteResult::Written);
@@ -133,16 +138,10 @@ TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
 namespace {
 
 TEST(CheckCommand, TheTracksOwnTitleAndAuthorComeBeforeTheKnownTracks) {
-  // The grid of the game's "Default" (see above), saved with metadata of its own.
-  TrackGrid grid;
-  grid.At(10, 30).terrain = 113;
-  grid.At(15, 30).terrain = 44;
-  grid.At(20, 30).terrain = 1;
-  grid.At(25, 30).terrain = 25;
-  grid.At(30, 30).terrain = 113;
+  // The game's "Default", saved with metadata of its own.
   ScratchDirectory scratch;
   StandaloneTrack track;
-  track.grid = grid;
+  track.grid = GridOfTheGamesDefault();
   track.metadata.title = "My \"own\"";
   track.metadata.author = "Ann";
   struct Case {
