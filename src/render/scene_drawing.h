@@ -14,5 +14,5 @@ constexpr float VIEW_FIELD_DEGREES = 70;
 using CellSet = std::bitset<GRID_SIZE * GRID_SIZE>;
 
 // Draws over the whole of target.image; the depth buffer is kept in target
-// between frames so that it is allocated once.
+// between frames so that it is allocated once, and left empty.
 void DrawTrackScene(RenderTarget& target, const Camera& camera, const TrackScene& scene, const CellSet& highlighted);

@@ -48,6 +48,9 @@ TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, co
   const ModelMesh terrain = BuildTerrainMesh(grid, palette);
   scene.triangles.reserve(terrain.triangles.size() + 20000);
   for (const ModelTriangle& t : terrain.triangles) AddLit(scene, t.corners, t.colour, -1, false);
+  for (int side = 0; side < 4; ++side)
+    for (int i = 0; i < GRID_SIZE; ++i)
+      scene.ground_beyond[side][i] = Lit(EdgeTerrainColour(grid, palette, side, i), Vec3{0, 1, 0});
   for (int y = 1; y <= GRID_SIZE; ++y) {
     for (int x = 1; x <= GRID_SIZE; ++x) {
       const std::uint8_t code = grid.At(x, y).track;

@@ -2,6 +2,7 @@
 // element's model placed on its cell and bent to the terrain under it, lit
 // once by the sun.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct SceneTriangle {
 struct TrackScene {
   std::vector<SceneTriangle> triangles;
   std::uint8_t background = 0;
+  // The lit ground beyond each side of the grid (north, east, south, west),
+  // cell by cell along it: the terrain of the edge, continued.
+  std::array<std::array<Colour, GRID_SIZE>, 4> ground_beyond{};
 };
 
 // A point of a piece's own space, for the piece whose anchor is (x, y) with

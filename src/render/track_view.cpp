@@ -44,15 +44,17 @@ Camera StartCamera(const TrackView& view, const TrackGrid& grid, const TileCatal
 
 }  // namespace
 
+Camera ShotCamera(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which) {
+  return which == ShotView::Start ? StartCamera(view, grid, catalog) : OrbitCamera(OverviewOrbit());
+}
+
 Image DrawTrackPicture(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which,
                        int width, int height) {
   Image image;
   image.width = width;
   image.height = height;
   image.pixels.assign(static_cast<std::size_t>(width) * height, 0xFF000000u);
-  Camera camera = OrbitCamera(OverviewOrbit());
-  if (which == ShotView::Start) camera = StartCamera(view, grid, catalog);
   RenderTarget target{&image, {}};
-  DrawTrackScene(target, camera, view.scene, CellSet{});
+  DrawTrackScene(target, ShotCamera(view, grid, catalog, which), view.scene, CellSet{});
   return image;
 }

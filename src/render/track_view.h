@@ -5,6 +5,7 @@
 
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
+#include "render/camera.h"
 #include "render/piece_models.h"
 #include "render/piece_shapes.h"
 #include "render/track_scene.h"
@@ -19,6 +20,9 @@ void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& c
                     const ModelPalette& palette);
 
 enum class ShotView { Overview, Start };
+
+// Where the picture of `which` view looks from.
+Camera ShotCamera(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which);
 
 // A picture of the track in 3D, without a window.
 Image DrawTrackPicture(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which,
