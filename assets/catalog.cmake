@@ -4,7 +4,7 @@ add_library(plyme_tile_table STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tools/tile_table
 target_include_directories(plyme_tile_table PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools)
 
 add_executable(catalog_tool ${CMAKE_CURRENT_SOURCE_DIR}/tools/catalog_tool.cpp)
-target_link_libraries(catalog_tool PRIVATE plyme_tile_table plyme_core)
+target_link_libraries(catalog_tool PRIVATE plyme_tile_table plyme_files)
 
 set(TILE_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/tiles/elements.tsv

@@ -1,5 +1,5 @@
 # The two fonts: latin1p.fnt in the home directory, and the built-in code page
-# 437 font compiled into the editor library.  Both come from unifont at build time.
+# 437 font compiled into the platform library.  Both come from unifont at build time.
 set(PLYME_UNIFONT_HEX /usr/share/unifont/unifont.hex CACHE FILEPATH "unifont's hex glyph file")
 
 add_executable(font_tool ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_tool.cpp)
@@ -12,8 +12,8 @@ add_custom_command(
   DEPENDS font_tool ${PLYME_UNIFONT_HEX}
   COMMENT "Converting unifont into latin1p.fnt and the built-in font")
 add_custom_target(builtin_font_source DEPENDS ${BUILTIN_FONT_SOURCE})
-target_sources(plyme_editor PRIVATE ${BUILTIN_FONT_SOURCE})
-add_dependencies(plyme_editor builtin_font_source)
+target_sources(plyme_platform PRIVATE ${BUILTIN_FONT_SOURCE})
+add_dependencies(plyme_platform builtin_font_source)
 
 add_custom_command(
   OUTPUT ${PLYME_HOME}/LICENSE-unifont.txt

@@ -3,7 +3,7 @@
 file(GLOB SHEET_TOOL_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet/*.cpp)
 add_executable(sheet_tool ${SHEET_TOOL_SOURCES})
 target_include_directories(sheet_tool PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/sheet)
-target_link_libraries(sheet_tool PRIVATE plyme_tile_table plyme_editor PkgConfig::CAIRO)
+target_link_libraries(sheet_tool PRIVATE plyme_tile_table plyme_render PkgConfig::CAIRO)
 
 set(SHEET_INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/tiles/elements.tsv ${PLYME_HOME}/xlation.dat)
 add_custom_command(
@@ -23,7 +23,7 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/plyme.desktop.in ${PLYME_HOME}/plyme.
 list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/plyme.png)
 
 add_executable(sheet_screenshot ${CMAKE_CURRENT_SOURCE_DIR}/tools/review/sheet_screenshot.cpp)
-target_link_libraries(sheet_screenshot PRIVATE plyme_editor)
+target_link_libraries(sheet_screenshot PRIVATE plyme_ui plyme_files)
 
 set(SHEET_REVIEW ${CMAKE_BINARY_DIR}/sheet)
 file(GLOB REVIEW_TRACKS ${PLYME_SHARED_DIR}/tracks/*.TRK)

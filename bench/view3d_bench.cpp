@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "files/track_file.h"
-#include "render/scene_drawing.h"
-#include "render/track_view.h"
+#include "render3d/driver_view.h"
+#include "render3d/scene_drawing.h"
+#include "render3d/track_view.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // "manual.txt": any text gives lines the help viewer can page and jump in.
-#include "app/manual.h"
+#include "screens/manual.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

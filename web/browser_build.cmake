@@ -12,7 +12,7 @@ endif()
 set(PLYME_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(PLYME_DESKTOP_HOME ${PLYME_DESKTOP_BUILD}/home)
 
-target_sources(plyme_editor PRIVATE ${PLYME_DESKTOP_BUILD}/assets/builtin_font_glyphs.cpp)
+target_sources(plyme_platform PRIVATE ${PLYME_DESKTOP_BUILD}/assets/builtin_font_glyphs.cpp)
 
 # Every data file of the home directory goes into the preloaded package; the
 # desktop program itself does not.
@@ -26,7 +26,7 @@ foreach(name ${PLYME_WEB_DATA_FILES})
 endforeach()
 
 add_executable(plyme ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(plyme PRIVATE plyme_editor)
+target_link_libraries(plyme PRIVATE plyme_app)
 set_target_properties(plyme PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${PLYME_WEB_OUTPUT}
   SUFFIX ".js"

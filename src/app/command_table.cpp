@@ -1,7 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/editor_commands.h"
-#include "app/view3d_screen.h"
+#include "screens/view3d_screen.h"
 #include "platform/screen.h"
 
 namespace {

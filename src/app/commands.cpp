@@ -5,7 +5,7 @@
 #include "app/grid_actions.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
-#include "edit/background_dialog.h"
+#include "screens/background_dialog.h"
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "model/paste_preview.h"

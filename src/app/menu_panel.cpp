@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "app/program_drawing.h"
 #include "app/screen_updates.h"
-#include "edit/colouring_dialog.h"
+#include "screens/colouring_dialog.h"
 #include "edit/menu_colours.h"
 #include "ui/modal.h"
 

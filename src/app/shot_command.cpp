@@ -11,9 +11,9 @@
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
-#include "render/piece_shapes.h"
+#include "render3d/piece_shapes.h"
 #include "render/sprite_sheet.h"
-#include "render/track_view.h"
+#include "render3d/track_view.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "analysis/nonstandard_content.h"
 #include "analysis/prognosis.h"
 #include "analysis/terrain_check.h"
-#include "app/analysis_pages.h"
+#include "screens/analysis_pages.h"
 #include "app/program.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"

@@ -1,5 +1,5 @@
 // The manual's line rules, on made-up manuals and on the one the program ships.
-#include "app/manual.h"
+#include "screens/manual.h"
 
 #include <gtest/gtest.h>
 

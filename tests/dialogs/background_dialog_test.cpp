@@ -1,5 +1,5 @@
 // "Select Background" driven by clicks and keys, with the real sprite sheet.
-#include "edit/background_dialog.h"
+#include "screens/background_dialog.h"
 
 #include "dialogs/headless_dialog.h"
 #include "render/sprite_sheet.h"

@@ -1,6 +1,6 @@
 // The Colouring dialog: palettes, sliders, the keyboard cursor, Clear and
 // uncolouring the map.
-#include "edit/colouring_dialog.h"
+#include "screens/colouring_dialog.h"
 
 #include "dialogs/headless_dialog.h"
 #include "edit/menu_colours.h"

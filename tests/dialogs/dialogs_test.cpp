@@ -2,7 +2,7 @@
 #include "dialogs/headless_dialog.h"
 #include "ui/about_box.h"
 #include "ui/buttons.h"
-#include "ui/cannot_rotate_dialog.h"
+#include "screens/cannot_rotate_dialog.h"
 #include "ui/quit_dialog.h"
 #include "ui/ui_context.h"
 

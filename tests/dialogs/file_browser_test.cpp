@@ -1,4 +1,4 @@
-#include "files/file_browser.h"
+#include "screens/file_browser.h"
 
 #include <filesystem>
 

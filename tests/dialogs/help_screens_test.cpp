@@ -1,6 +1,6 @@
 // The help viewer driven in-process: which page is on the screen after each
 // key, and which manual lines the user manual page shows.
-#include "app/help_screens.h"
+#include "screens/help_screens.h"
 
 #include "app/command_table.h"
 

@@ -1,5 +1,5 @@
 // "New Track" driven through its confirmation and its preset list.
-#include "edit/new_track_dialog.h"
+#include "screens/new_track_dialog.h"
 
 #include "app/title_bar.h"
 

@@ -1,6 +1,6 @@
 // The "Generate Scenery" dialog driven headless: its bars and selectors, its
 // buttons and keys, and the one edit it makes.
-#include "edit/scenery_dialog.h"
+#include "screens/scenery_dialog.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The Settings dialog driven in-process: its rows edited in place, its lists,
 // Save and Cancel, and what lands in "plyme.cfg".
-#include "files/settings_dialog.h"
+#include "screens/settings_dialog.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "analysis/lap_time.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_report.h"
-#include "app/analysis_pages.h"
+#include "screens/analysis_pages.h"
 #include "app/menu_panel.h"
 #include "dialogs/headless_dialog.h"
 #include "files/configuration.h"

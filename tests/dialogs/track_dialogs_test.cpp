@@ -1,4 +1,4 @@
-#include "files/track_dialogs.h"
+#include "screens/track_dialogs.h"
 
 #include <algorithm>
 #include <filesystem>

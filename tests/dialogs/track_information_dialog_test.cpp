@@ -1,6 +1,6 @@
 // The Track Information dialog driven in-process, and the texts it shows for
 // the fields it does not edit.
-#include "files/track_information_dialog.h"
+#include "screens/track_information_dialog.h"
 
 #include "app/title_bar.h"
 #include "app/track_files.h"

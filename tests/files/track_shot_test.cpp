@@ -104,7 +104,7 @@ TEST_F(TrackShotTest, AFailedConversionKeepsTheOlderFileAndReportsFailure) {
 
 }  // namespace
 
-#include "files/track_shot_dialog.h"
+#include "screens/track_shot_dialog.h"
 
 namespace {
 

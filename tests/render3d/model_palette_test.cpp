@@ -2,8 +2,8 @@
 // fall back to the art direction's where the sheet has none.
 #include <gtest/gtest.h>
 
-#include "render/model_palette.h"
-#include "render/terrain_model.h"
+#include "render3d/model_palette.h"
+#include "render3d/terrain_model.h"
 #include "test_support.h"
 
 namespace {

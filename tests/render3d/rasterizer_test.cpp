@@ -4,7 +4,7 @@
 // what is left.
 #include <gtest/gtest.h>
 
-#include "render/rasterizer.h"
+#include "render3d/rasterizer.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "analysis/path_tracer.h"
 #include "analysis/track_step.h"
 #include "files/track_file.h"
-#include "render/driver_view.h"
-#include "render/model_proportions.h"
-#include "render/piece_models.h"
-#include "render/terrain_model.h"
+#include "render3d/driver_view.h"
+#include "render3d/model_proportions.h"
+#include "render3d/piece_models.h"
+#include "render3d/terrain_model.h"
 #include "test_support.h"
 
 namespace {

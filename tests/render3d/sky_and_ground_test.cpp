@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "render/model_colours.h"
-#include "render/scene_drawing.h"
-#include "render/track_scene.h"
+#include "render3d/model_colours.h"
+#include "render3d/scene_drawing.h"
+#include "render3d/track_scene.h"
 
 namespace {
 

@@ -1,0 +1,227 @@
+#include "screens/analysis_pages.h"
+
+#include <span>
+
+#include "analysis/lap_time.h"
+#include "app/program.h"
+#include "app/screen_updates.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/format_lap_time.h"
+#include "ui/modal.h"
+#include "ui/ui_context.h"
+
+namespace {
+
+constexpr const char* TITLE = "Track Analysis";
+constexpr const char* OK_CAPTION = "  OK  ";
+
+void PrintLabel(const std::string& text) {
+  Ui().dialog_layout.text_colour = LABEL_COLOUR;
+  PrintText(text, false);
+}
+
+void PrintLine(const std::string& text, Colour colour) {
+  Ui().dialog_layout.text_colour = colour;
+  PrintText(text, true);
+}
+
+void PrintValue(const std::string& text) { PrintLine(text, VALUE_COLOUR); }
+
+// A value line whose text the car selector may replace later: where it starts.
+struct PenPosition {
+  int x = 0, y = 0;
+};
+
+PenPosition PrintRememberedValue(const std::string& text) {
+  const PenPosition at{Ui().dialog_layout.pen_x, Ui().dialog_layout.pen_y};
+  PrintValue(text);
+  return at;
+}
+
+// Erases a value of `width` pixels and prints its new text in the same place.
+void ReplaceValue(PenPosition at, int width, const std::string& text) {
+  FillBox(nullptr, at.x, at.y, at.x + width - 1, at.y + LINE_HEIGHT - 1, PANEL_COLOUR);
+  DialogLayout& layout = Ui().dialog_layout;
+  layout.pen_x = at.x;
+  layout.pen_y = at.y;
+  PrintValue(text);
+}
+
+void PlaceSelector(DropDownList& list, int x1, int y1, int x2) {
+  list.x1 = x1;
+  list.y1 = y1;
+  list.x2 = x2;
+  list.y2 = y1 + 23;
+  list.redraw = true;
+}
+
+// One pass of the selector: true when it chose another car, which then
+// becomes the car of every estimate.
+bool PollCarSelector(DropDownList& list) {
+  PollDropDownList(list);
+  if (list.selected == program.selected_car) return false;
+  program.selected_car = list.selected;
+  return true;
+}
+
+std::string WinningTimeText(const PathStatistics& stats) {
+  return EstimatedTimeText(stats.winning_tokens, program.settings.calibration) + " (" +
+         std::to_string(stats.winning_tokens) + " tokens)";
+}
+
+std::string SafeTimeText(const PathStatistics& stats) {
+  return EstimatedTimeText(stats.safe_tokens, program.settings.calibration);
+}
+
+// Runs the page's loop until a button or a key; the button's id, 0 for a key.
+template <typename OnCarChange>
+int PollPage(DropDownList* selector, OnCarChange on_car_change) {
+  WaitForMouseRelease();
+  for (;;) {
+    NextInputFrame();
+    if (selector && PollCarSelector(*selector)) on_car_change();
+    if (const int id = PollButtons(); id != 0) return id;
+    if (!TakeKey().empty()) return 0;
+  }
+}
+
+// The value column alone, from line `y` down; the car selector reprints it.
+void PrintRacerTimes(std::span<const RacerQuotient> racers, int tokens, int value_x, int y) {
+  DialogLayout& layout = Ui().dialog_layout;
+  layout.pen_y = y;
+  for (const RacerQuotient& racer : racers) {
+    layout.pen_x = value_x;
+    PrintValue(EstimatedTimeText(tokens, racer.quotient));
+  }
+}
+
+// Names and times from the current line; returns the line the rows start on.
+int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_x) {
+  DialogLayout& layout = Ui().dialog_layout;
+  const int y = layout.line_y;
+  for (const RacerQuotient& racer : racers) {
+    layout.pen_x = layout.left_x;
+    PrintLabel(racer.name);
+    layout.pen_y += LINE_HEIGHT;
+  }
+  PrintRacerTimes(racers, tokens, value_x, y);
+  return y;
+}
+
+}  // namespace
+
+void EndAnalysisPage() {
+  Ui().button_table.button_count = 0;
+  RedrawGridAndPanel();
+}
+
+double SelectedCarFactor() {
+  const std::vector<CarHandicap>& cars = program.cars.cars;
+  const int row = program.selected_car;
+  return row >= 1 && row <= static_cast<int>(cars.size()) ? cars[row - 1].factor : 1.0;
+}
+
+std::string EstimatedTimeText(int tokens, double quotient) {
+  return FormatLapTime(EstimateLapTime(tokens, quotient, SelectedCarFactor()));
+}
+
+AnalysisPage ShowMainPage(AnalysisSession& session) {
+  const PathStatistics& stats = session.stats;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
+  OpenDialog(30, 23, TITLE);
+  layout.left_x += 8;
+  PrintCentredLine(-1, "", INK_COLOUR);
+  PrintLabel("Total paths: ");
+  PrintValue(std::to_string(stats.total));
+  PrintLabel("Winning paths: ");
+  PrintValue(std::to_string(stats.winning));
+  PenPosition winning_time, safe_time;
+  if (stats.winning > 0) {
+    PrintLabel("Shortest winning path: ");
+    PrintValue(std::to_string(stats.shortest_winning_tiles) + " tiles");
+    PrintLabel("Estimated winning time: ");
+    winning_time = PrintRememberedValue(WinningTimeText(stats));
+  }
+  PrintLabel("Safe paths: ");
+  PrintValue(std::to_string(stats.safe));
+  if (stats.safe > 0) {
+    PrintLabel("Shortest safe path: ");
+    PrintValue(std::to_string(stats.shortest_safe_tiles) + " tiles");
+    PrintLabel("Estimated winning time on a safe path: ");
+    safe_time = PrintRememberedValue(SafeTimeText(stats));
+  }
+  PrintLabel("Cycles: ");
+  PrintValue(std::to_string(stats.cycles));
+  PrintValue("");
+  PrintLine("Prognosis:", LABEL_COLOUR);
+  for (const std::string& line : session.verdict) PrintValue(line);
+
+  const int selector_top = layout.pen_y + 13;
+  layout.pen_y += LINE_HEIGHT;
+  layout.pen_x = layout.left_x;
+  if (stats.winning > 0) {
+    PrintLabel("Times estimated based on:");
+    PlaceSelector(session.car_selector, 680, selector_top, 899);
+  }
+  layout.line_y += 248;
+  AddButton("See paths", 1, 0, 16);
+  if (stats.winning > 0) AddButton("See times", 2, 0, 16);
+  AddButton(OK_CAPTION, 3, 0, 16);
+  DrawButtons();
+
+  const int id = PollPage(stats.winning > 0 ? &session.car_selector : nullptr, [&] {
+    ReplaceValue(winning_time, 201, WinningTimeText(stats));
+    if (stats.safe > 0) ReplaceValue(safe_time, 101, SafeTimeText(stats));
+  });
+  EndAnalysisPage();
+  switch (id) {
+    case 1: return AnalysisPage::PATH_LIST;
+    case 2: return AnalysisPage::RACER_TIMES;
+    default: return AnalysisPage::LEAVE;
+  }
+}
+
+AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
+  const int tokens = session.stats.winning_tokens;
+  DialogLayout& layout = Ui().dialog_layout;
+  Ui().button_table.button_count = 0;
+  OpenDialog(30, 31, TITLE);
+  layout.left_x += 112;
+  const int value_x = layout.left_x + 160;
+  PrintCentredLine(-1, "", INK_COLOUR);
+  PrintCentredLine(-1, "Estimated VOZAV times for famous racers", INK_COLOUR);
+  PrintCentredLine(-1, "", INK_COLOUR);
+  const int vozav_y = PrintRacerRows(VOZAV_RACERS, tokens, value_x);
+  layout.line_y += 144;
+  PrintCentredLine(-1, "", INK_COLOUR);
+  PrintCentredLine(-1, "Estimated VOZAV NoRH times for famous racers", INK_COLOUR);
+  PrintCentredLine(-1, "", INK_COLOUR);
+  const int norh_y = PrintRacerRows(NORH_RACERS, tokens, value_x);
+  layout.line_y += 64;
+  PrintCentredLine(-1, "", INK_COLOUR);
+  PrintCentredLine(-1, "Estimations based on selected car", INK_COLOUR);
+  PrintCentredLine(-1, "", INK_COLOUR);
+  PlaceSelector(session.car_selector, layout.centre_x - 100, layout.line_y, layout.centre_x + 99);
+  layout.line_y += 48;
+  AddButton("Main page", 1, 0, 16);
+  AddButton("See paths", 2, 0, 16);
+  AddButton(OK_CAPTION, 3, 0, 16);
+  DrawButtons();
+
+  const int id = PollPage(&session.car_selector, [&] {
+    FillBox(nullptr, value_x, vozav_y, value_x + 79, vozav_y + 127, PANEL_COLOUR);
+    FillBox(nullptr, value_x, norh_y, value_x + 79, norh_y + 47, PANEL_COLOUR);
+    PrintRacerTimes(VOZAV_RACERS, tokens, value_x, vozav_y);
+    PrintRacerTimes(NORH_RACERS, tokens, value_x, norh_y);
+  });
+  EndAnalysisPage();
+  switch (id) {
+    case 1: return AnalysisPage::MAIN;
+    case 2: return AnalysisPage::PATH_LIST;
+    default: return AnalysisPage::LEAVE;
+  }
+}

@@ -1,0 +1,220 @@
+#include "screens/track_dialogs.h"
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "app/screen_drawing.h"
+#include "app/screen_updates.h"
+#include "app/track_files.h"
+#include "screens/file_browser.h"
+#include "platform/fs.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/drop_down_list.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+#include "ui/text_encoding.h"
+#include "ui/text_field.h"
+#include "ui/ui_context.h"
+
+namespace {
+
+constexpr const char* TRACK_FILTER = "trk;rpl";
+constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
+constexpr int NAME_MAX_LENGTH = 40;
+constexpr int ACCEPT = 1, CANCEL = 2;
+constexpr const char* NO_NAME_MESSAGE = "No file name given";
+constexpr Colour FOLDER_COLOUR = 0xFF8C8CB4;
+constexpr std::size_t FOLDER_LINE_CHARACTERS = 50;
+
+// The list of the Save Track dialog, in its order.
+constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
+                                          StorageFormat::Raw};
+constexpr const char* FORMAT_LABELS[] = {"One file", "Binary split", "Text split", "Raw (no metadata)"};
+
+// Where the dialog's parts lie: the content starts below the title.
+struct DialogFrame {
+  int x = 0, y = 0;
+  int BrowserX1() const { return x + 8; }
+  int BrowserY1() const { return y + 40; }
+  int BrowserX2() const { return x + 407; }
+  int BrowserY2() const { return y + 351; }
+  int FolderY() const { return y + 397; }  // below the buttons
+};
+
+void WaitForKeyRelease(int scan) {
+  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
+}
+
+std::string WithExtension(const std::string& name) {
+  return name.find('.') == std::string::npos ? name + ".trk" : name;
+}
+
+// Also shows a title changed by loading or saving.
+void RedrawScreen() {
+  FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
+  DrawTitleBar();
+  RedrawGrid();
+  RedrawPanel();
+}
+
+// The folder the dialog lists, under the buttons: its start is cut off when
+// it is too long, as the end tells the folders apart.
+void DrawFolderLine(const DialogFrame& frame, const std::string& directory) {
+  FillBox(nullptr, frame.x + 8, frame.FolderY(), frame.x + 8 + NAME_BOX_WIDTH - 1, frame.FolderY() + LINE_HEIGHT - 1,
+          PANEL_COLOUR);
+  std::string shown = ToBuiltInFontText(DecodeUtf8("Folder: " + directory));
+  if (shown.size() > FOLDER_LINE_CHARACTERS) shown = "..." + shown.substr(shown.size() - FOLDER_LINE_CHARACTERS + 3);
+  DrawDefaultText(nullptr, frame.x + 8, frame.FolderY(), shown, FOLDER_COLOUR);
+}
+
+// The loop both dialogs share: the name field, the browser, the buttons and,
+// for saving, the format list.  Returns ACCEPT or CANCEL.
+int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* formats) {
+  FileBrowser browser;
+  FileBrowserFill(browser, program.track_directory, program.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
+                  frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
+  TextField& field = Ui().text_field;
+  field.max_length = NAME_MAX_LENGTH;
+  field.x = frame.x + 16;
+  field.y = frame.y + 8;
+  field.filename_only = true;
+  field.background_colour = PANEL_COLOUR;
+  field.reset = true;
+  std::string shown = name;
+  for (;;) {
+    NextInputFrame();
+    int button = PollButtons();
+    std::string key = PollTextField(name);
+    BrowserInput input;
+    if (name != shown && !name.empty()) input.jump = name;
+    else input.key = key;
+    shown = name;
+    const std::string listed = program.track_directory;
+    std::string picked = FileBrowserPoll(browser, input, program.track_directory, program.settings.shortcuts);
+    if (program.track_directory != listed) DrawFolderLine(frame, program.track_directory);
+    if (!picked.empty() && picked != name) {
+      name = shown = picked;
+      field.reset = true;
+    }
+    if (formats) PollDropDownList(*formats);
+    if (key == "\r") {
+      WaitForKeyRelease(Held::ENTER);
+      button = ACCEPT;
+    } else if (key == "\x1b") {
+      WaitForKeyRelease(Held::ESC);
+      button = CANCEL;
+    }
+    if (button == ACCEPT || button == CANCEL) {
+      DrainKeys();
+      WaitForMouseRelease();
+      return button;
+    }
+  }
+}
+
+DialogFrame OpenFileDialog(const std::string& title) {
+  OpenDialog(28, 29, title);
+  DialogFrame frame{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
+  DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
+  DrawFolderLine(frame, program.track_directory);
+  return frame;
+}
+
+bool ConfirmOverwrite() {
+  OpenDialog(28, 10, "Warning!");
+  PrintCentredLine(-1, "A track with that name already exists.", MESSAGE_COLOUR);
+  PrintCentredLine(-1, "Are you sure you want to OVERWRITE it?", MESSAGE_COLOUR);
+  Ui().dialog_layout.line_y += LINE_HEIGHT;
+  AddButton("  SAVE  ", ACCEPT, 0, 16);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  DrawButtons();
+  int answer = WaitForButtonOrKey();
+  DrainKeys();
+  WaitForMouseRelease();
+  return answer == ACCEPT;
+}
+
+// A name the save can be tried with: one plain file name in a directory that exists.
+bool IsWritableName(const std::string& directory, const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(PATH_SEPARATOR) == std::string::npos &&
+         DirectoryExists(directory);
+}
+
+void Save(const std::string& full_name, const std::string& name, StorageFormat format) {
+  program.storage_format = format;
+  TrackWriteResult result = SaveProgramTrack(full_name);
+  if (result != TrackWriteResult::Written) {
+    MessageBox(TrackWriteMessage(result), "Error!");
+    return;
+  }
+  program.current_file_name = name;
+}
+
+// The title then shows `shown_name`: a replay its own name, not the raced track's.
+bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
+  if (!LoadProgramTrack(path)) return false;
+  program.current_file_name = shown_name;
+  return true;
+}
+
+}  // namespace
+
+void LoadTrackDialog() {
+  DialogFrame frame = OpenFileDialog("Load Track");
+  Ui().dialog_layout.line_y = frame.BrowserY2() + 9;
+  AddButton("  Load  ", ACCEPT, 0, 16);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  DrawButtons();
+  std::string name;
+  const bool accepted = RunNameLoop(frame, name, nullptr) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
+    name = WithExtension(name);
+    std::string full_name = ResolvePathCase(program.track_directory + name);
+    if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+  }
+  RedrawScreen();
+}
+
+void SaveTrackDialog() {
+  DialogFrame frame = OpenFileDialog("Save Track");
+  DropDownList formats;
+  formats.count = 4;
+  for (int i = 0; i < 4; ++i) {
+    formats.items[i + 1] = FORMAT_LABELS[i];
+    if (FORMAT_ITEMS[i] == program.storage_format) formats.selected = i + 1;
+  }
+  int list_x = frame.BrowserX1() + 7, list_y = frame.BrowserY2() + 8;
+  formats.x1 = list_x, formats.y1 = list_y, formats.x2 = list_x + 159, formats.y2 = list_y + 31;
+  formats.redraw = true;
+  AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
+  AddButtonAt(-1, -1, " Cancel ", CANCEL);
+  std::string name = program.current_file_name;
+  const bool accepted = RunNameLoop(frame, name, &formats) == ACCEPT;
+  if (accepted && name.empty()) {
+    MessageBox(NO_NAME_MESSAGE, "Error!");
+  } else if (accepted) {
+    name = WithExtension(name);
+    std::string full_name = program.track_directory + name;
+    StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
+    std::string existing = ResolvePathCase(full_name);
+    if (FileExists(existing) && IsWriteProtected(existing)) {
+      // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
+      MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
+    } else if (FileExists(existing)) {
+      if (ConfirmOverwrite()) Save(existing, name, format);
+    } else if (IsReplayName(name)) {
+      MessageBox("Can't write to replay if it doesn't exist", "Error!");
+    } else if (!IsWritableName(program.track_directory, name)) {
+      MessageBox("Invalid track file name", "Error!");
+    } else {
+      Save(full_name, name, format);
+    }
+  }
+  RedrawScreen();
+}

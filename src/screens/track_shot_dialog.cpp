@@ -1,0 +1,95 @@
+#include "screens/track_shot_dialog.h"
+
+#include <iterator>
+
+#include "app/program.h"
+#include "app/save_track_shot.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "ui/buttons.h"
+#include "ui/dialog_layout.h"
+#include "ui/drop_down_list.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+#include "ui/ui_context.h"
+
+namespace {
+
+constexpr int CANCEL = 1;
+constexpr int SAVE = 2;
+constexpr int LABEL_WIDTH = 26;
+constexpr int LIST_WIDTH = 101;
+constexpr int LIST_HEIGHT = 32;
+constexpr const char* FORMATS[] = {"TGA", "BMP", "PCX", "GIF", "JPG", "PNG"};
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The format list, preset to the remembered format (any letter case), else TGA.
+DropDownList FormatList(const std::string& image_format, int x, int y) {
+  int selected = 1;
+  for (int i = 0; i < static_cast<int>(std::size(FORMATS)); ++i)
+    if (Lowered(FORMATS[i]) == Lowered(image_format)) selected = i + 1;
+  return MakeDropDownList({std::begin(FORMATS), std::end(FORMATS)}, selected, x, y, x + LIST_WIDTH - 1,
+                          y + LIST_HEIGHT - 1);
+}
+
+// Enter counts as Save and Esc as Cancel; other keys do nothing.
+int ChosenButton(DropDownList& list) {
+  for (;;) {
+    NextInputFrame();
+    PollDropDownList(list);
+    if (const int id = PollButtons(); id != 0) return id;
+    const std::string key = TakeKey();
+    if (key == "\r") return SAVE;
+    if (key == "\x1B") return CANCEL;
+  }
+}
+
+}  // namespace
+
+std::string TrackShotFileName(const std::string& current_file_name, const std::string& image_format) {
+  std::string name = "track.";
+  if (!IsBlank(current_file_name)) {
+    const std::size_t n = current_file_name.size();
+    if (EndsWithIgnoringCase(current_file_name, ".trk"))
+      name = current_file_name.substr(0, n - 3);
+    else
+      name = current_file_name + ".";
+  }
+  return name + image_format;
+}
+
+void TrackShotDialog() {
+  DialogLayout& layout = Ui().dialog_layout;
+  OpenDialog(28, 12, "Track-shot");
+  layout.line_y += 8;
+  layout.pen_x = layout.left_x;
+  layout.pen_y = layout.line_y;
+  layout.text_colour = LABEL_COLOUR;
+  std::string label = "Image format:";
+  label.resize(LABEL_WIDTH, ' ');
+  PrintText(label, false);
+  // The list's box stands on the label's line, its text level with the label.
+  DropDownList list = FormatList(program.settings.image_format, layout.pen_x, layout.line_y - 8);
+  layout.line_y += LIST_HEIGHT;
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  PrintCentredLine(-1, "Only TGA and BMP are supported natively", LABEL_COLOUR);
+  PrintCentredLine(-1, "Other formats require ImageMagick", LABEL_COLOUR);
+  PrintCentredLine(-1, "", LABEL_COLOUR);
+  AddButton(" Cancel ", CANCEL, 0, 16);
+  AddButton("  Save  ", SAVE, 0, 16);
+  DrawButtons();
+  WaitForMouseRelease();
+
+  const int choice = ChosenButton(list);
+  CloseDialog();
+  if (choice != SAVE) return;
+
+  program.settings.image_format = Lowered(list.items[list.selected]);
+  const std::string file_name = TrackShotFileName(program.current_file_name, program.settings.image_format);
+  if (SaveTrackShot(program.home_directory + file_name))
+    MessageBox("Track image saved as '" + file_name + "'", "Track-shot");
+  else
+    MessageBox("Track image could not be saved!", "Error!");
+}
