@@ -52,8 +52,8 @@ struct RealTracks {
       if (!ReadTrackFromFile(file.string(), track.grid)) continue;
       track.name = file.filename().string();
       BuildTrackView(track.view, track.grid, catalog, shapes, palette);
-      track.cameras[0] = ShotCamera(track.view, track.grid, catalog, ShotView::Overview);
-      track.cameras[1] = ShotCamera(track.view, track.grid, catalog, ShotView::Start);
+      track.cameras[0] = ShotCamera(track.view, track.grid, catalog, ShotView::Overview, 4.0f / 3);
+      track.cameras[1] = ShotCamera(track.view, track.grid, catalog, ShotView::Start, 4.0f / 3);
       if (tracks.empty() || track.view.scene.triangles.size() > tracks[busiest].view.scene.triangles.size())
         busiest = tracks.size();
       tracks.push_back(std::move(track));
@@ -78,7 +78,7 @@ struct Frame {
   }
   double Draw(const RealTrack& track, int which) {
     const auto start = std::chrono::steady_clock::now();
-    DrawTrackScene(target, track.cameras[which], track.view.scene, CellSet{});
+    DrawTrackScene(target, track.cameras[which], track.view.scene);
     benchmark::DoNotOptimize(image.pixels.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }

@@ -92,10 +92,11 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette) {
       const Vec3 down{0, -WATER_DEPTH, 0};
       if (terrain == WATER) {
         mesh.Quad(c[NW] + down, c[NE] + down, c[SE] + down, c[SW] + down, palette.water);
-        // Banks where the neighbour is not open water.
+        // Banks where the neighbour is not open water; beyond the grid's
+        // edge the water goes on.
         for (int side = 0; side < 4; ++side) {
           const int nx = x + NEIGHBOURS[side][0], ny = y + NEIGHBOURS[side][1];
-          if (InGrid(nx, ny) && grid.At(nx, ny).terrain == WATER) continue;
+          if (!InGrid(nx, ny) || grid.At(nx, ny).terrain == WATER) continue;
           const Vec3 a = c[SIDE_CORNERS[side][0]], b = c[SIDE_CORNERS[side][1]];
           mesh.Quad(a, b, b + down, a + down, ModelColour::SAND);
         }

@@ -21,8 +21,11 @@ void BuildTrackView(TrackView& view, const TrackGrid& grid, const TileCatalog& c
 
 enum class ShotView { Overview, Start };
 
-// Where the picture of `which` view looks from.
-Camera ShotCamera(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which);
+// Where the picture of `which` view looks from, for a picture `aspect` times
+// as wide as it is high.  The start view is the waiting driver's where the
+// driver's eye is in the open, else from behind and above the line.
+Camera ShotCamera(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which,
+                  float aspect);
 
 // A picture of the track in 3D, without a window.
 Image DrawTrackPicture(const TrackView& view, const TrackGrid& grid, const TileCatalog& catalog, ShotView which,

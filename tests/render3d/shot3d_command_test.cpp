@@ -8,12 +8,26 @@
 #include <vector>
 
 #include "../render/screen_capture.h"
+#include "analysis/check_code.h"
+#include "analysis/start_line.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
 #include "run_plyme.h"
 #include "test_support.h"
 
 namespace {
+
+// The start gantry's yellow banner, lit and hazed, and nothing else of the
+// track: dirt roads are browner (less green for their red), sand paler.
+bool IsBannerYellow(Colour c) {
+  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  return r > 110 && g > r * 3 / 4 && g <= r && b < r / 3;
+}
+
+bool HasStartLine(const std::string& track) {
+  TrackGrid grid;
+  return ReadTrackFromFile(track, grid) && FindStartLine(grid).code != NO_START_LINE;
+}
 
 bool HasElements(const std::string& track) {
   TrackGrid grid;
@@ -41,6 +55,11 @@ TEST(Shot3dCommand, EveryRealTrackGivesAPictureFromAboveAndFromTheStart) {
       // A track without elements is plain ground, hazed with distance.
       std::set<Colour> colours(picture.pixels.begin(), picture.pixels.end());
       EXPECT_GT(colours.size(), HasElements(track) ? 40u : 5u) << track << " " << view;
+      if (std::string(view) == "start" && HasStartLine(track)) {
+        int banner = 0;
+        for (Colour c : picture.pixels) banner += IsBannerYellow(c);
+        EXPECT_GT(banner, 100) << track << ": the start view shows the gantry";
+      }
       ++pictures;
     }
   }

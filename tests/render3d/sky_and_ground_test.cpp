@@ -34,7 +34,7 @@ struct Frame {
     image.pixels.assign(WIDTH * HEIGHT, 0);
     target.image = &image;
   }
-  void Draw(const Camera& camera) { DrawTrackScene(target, camera, scene, CellSet{}); }
+  void Draw(const Camera& camera) { DrawTrackScene(target, camera, scene); }
 };
 
 // Grass everywhere, the last column of the grid water.
