@@ -14,10 +14,10 @@ using CommandFunction = void (*)(Program& p, const std::string& key);
 
 constexpr int NO_BUTTON = -1;
 // Help pages that list keys.
-constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2;
+constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2, HELP_MENU_KEYS = 4;
 
 struct HelpLine {
-  int page;                 // HELP_OPTION_KEYS or HELP_TILE_SHORTCUTS
+  int page;                 // HELP_OPTION_KEYS, HELP_TILE_SHORTCUTS or HELP_MENU_KEYS
   std::string key;  // the key column, as the page shows it
   std::string description;
 };
@@ -44,3 +44,9 @@ void RunFromButton(const EditorCommand& command, Program& p);
 
 // The lines of one help page, in order.
 std::vector<HelpLine> HelpLinesOf(int page);
+
+// The key a hover label names beside the command ("Ctrl-Z" for Undo), as its
+// help line shows it; "" for a command without a key.
+std::string ShownKeyOf(const EditorCommand& command);
+// The hover label: the name, and the key after two spaces when it has one.
+std::string HoverLabelOf(const EditorCommand& command);

@@ -2,6 +2,8 @@
 // in colouring mode, the two colour swatches of the info box.  Polled once a
 // pass of the main loop, after the mouse buttons and before the key.
 #pragma once
+#include <string>
+
 #include "platform/screen.h"
 
 constexpr int MENU_ITEMS = 20;
@@ -9,6 +11,7 @@ constexpr int MENU_X = 80, MENU_Y = 138, MENU_BUTTON_SIZE = 44;
 
 struct MenuPanelState {
   int hovered_item = -1;  // item drawn highlighted, -1 = none
+  std::string shown_label;  // the hover label in the label strip, "" = none
   int previous_wheel = 0;
   int background_colour_index = 0;  // where background_colour stands among the menu colours
 };
@@ -16,6 +19,10 @@ struct MenuPanelState {
 // The item under (x, y), or -1.
 int MenuItemAt(int x, int y);
 const char* MenuItemLabel(int item);
+// What the label strip names for the pointer at (x, y): a menu button, an
+// option icon, a palette tab or the background, with its key ("Undo  Ctrl-Z");
+// "" elsewhere.
+std::string HoverLabelAt(int x, int y);
 // Highlights the item under the pointer, shows its label and runs its command
 // while the left button is down on it; handles the option icons and swatches.
 void PollMenuPanel(const MouseState& mouse);

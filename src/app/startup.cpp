@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/data_files.h"
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/main_loop.h"
@@ -20,24 +21,6 @@
 #include "ui/ui_context.h"
 
 namespace {
-
-
-// Without them the editor would show no pictures, no letters or no pieces.
-constexpr const char* REQUIRED_DATA_FILES[] = {"xlation.dat", "biggfx.tga", "latin1p.fnt"};
-
-void ReportUnreadableDataFile(const std::string& home, const std::string& name) {
-  std::fprintf(stderr, "plyme: cannot read the data file %s%s\n", (home.empty() ? CurrentDirectory() : home).c_str(),
-               name.c_str());
-}
-
-// The first required data file that is missing, unreadable or empty, else "".
-std::string UnreadableDataFile(const std::string& home) {
-  for (const char* name : REQUIRED_DATA_FILES) {
-    std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(home + name));
-    if (!data || data->empty()) return name;
-  }
-  return "";
-}
 
 bool PrepareHeadlessInput(const std::string& script_path) {
   std::optional<Bytes> text = ReadWholeFile(script_path);
@@ -76,8 +59,8 @@ int StartEditor(const LaunchOptions& options) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
     return NO_CONFIGURATION_EXIT_CODE;
   }
-  if (std::string missing = UnreadableDataFile(*home); !missing.empty()) {
-    ReportUnreadableDataFile(*home, missing);
+  if (std::string unusable = UnusableDataFile(*home, EDITOR_DATA_FILES); !unusable.empty()) {
+    ReportUnusableDataFile(*home, unusable);
     return NO_CONFIGURATION_EXIT_CODE;
   }
   program.home_directory = *home;
@@ -102,7 +85,7 @@ int StartEditor(const LaunchOptions& options) {
   program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
   if (program.sprite_sheet.image.width == 0) {
     CloseScreen();
-    ReportUnreadableDataFile(program.home_directory, "biggfx.tga");
+    ReportUnusableDataFile(program.home_directory, "biggfx.tga");
     return NO_CONFIGURATION_EXIT_CODE;
   }
   SetWindowIcon(ProgramIcon(program.sprite_sheet));

@@ -38,7 +38,7 @@ PanelScene PanelSceneFrom(const GridScene& grid_scene);
 
 constexpr int PALETTE_X = 198;
 constexpr int PALETTE_Y = 548;
-constexpr int PAGE_TERRAIN = 10;
+constexpr int PAGE_TERRAIN = TERRAIN_PALETTE_PAGE;
 constexpr int PAGE_TERRAIN_TOOLS = 11;
 
 void DrawPanel(const PanelScene& scene);

@@ -131,7 +131,7 @@ void RedrawScreen() {
 }
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
 }
 
 int RunDialog(const RowsArea& area, RowTexts& texts) {
