@@ -72,12 +72,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // "accepts", or "refuses: no run-up at (14, 23)" (no cell for a missing start).
-std::string GameLine(const GameVerdict& game) {
-  if (game.Accepts()) return "accepts";
-  std::string line = std::string("refuses: ") + GameFaultWords(game.fault);
-  if (game.HasCell()) line += " at (" + std::to_string(game.x) + ", " + std::to_string(game.y) + ")";
-  return line;
-}
+std::string GameLine(const GameVerdict& game) { return game.Accepts() ? "accepts" : "refuses: " + GameFaultText(game); }
 
 std::string GameJson(const GameVerdict& game) {
   if (game.Accepts()) return "{\"accepts\":true}";

@@ -20,4 +20,5 @@ struct DispatchState {
   std::uint8_t saved_page = 0;         // page before the last F1-F10 choice
   bool function_key_latch = false;     // F11 or F12 was turned into a key and is still held
   bool preview_refresh = false;        // rebuild the paste preview next pass
+  bool status_due = false;             // the status lines are to describe the pointer's new cell
 };

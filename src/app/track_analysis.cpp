@@ -31,7 +31,10 @@ AnalysisSession MakeAnalysisSession(const PathTables& tables) {
   session.stats = ComputePathStatistics(tables, session.measures);
   const int terrain_code = CheckTerrain(program.grid).code;
   const int content_kind = FindNonStandardContent(program.grid, program.catalog).kind;
-  session.verdict = PrognosisLines(JudgeTrack(terrain_code, content_kind, session.stats));
+  session.game = RunGameCheck(program.grid);
+  TrackForecast forecast = ForecastTrack(session.game, terrain_code, content_kind, session.stats);
+  session.verdict = forecast.lines;
+  session.rules_note = forecast.rules_note;
   session.car_selector = CarSelector();
   return session;
 }

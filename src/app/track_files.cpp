@@ -2,6 +2,7 @@
 
 #include "analysis/nonstandard_content.h"
 #include "app/program.h"
+#include "app/save_message.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
@@ -49,6 +50,9 @@ bool ConfirmLoadOverChanges() {
 
 TrackWriteResult SaveProgramTrack(const std::string& path) {
   TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock());
-  if (result == TrackWriteResult::Written) program.editor.track_modified = false;
+  if (result == TrackWriteResult::Written) {
+    program.editor.track_modified = false;
+    ShowSaveMessage(path);
+  }
   return result;
 }

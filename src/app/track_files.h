@@ -24,5 +24,6 @@ bool LoadProgramTrack(const std::string& path);
 // Every way of loading asks this first: true when the track has no unsaved
 // changes or the user agrees to lose them.  The caller redraws the screen.
 bool ConfirmLoadOverChanges();
-// Saves the program's track; the modified flag is cleared only on success.
+// Saves the program's track; only on success is the modified flag cleared and
+// do the status lines say what was written where.
 TrackWriteResult SaveProgramTrack(const std::string& path);

@@ -156,9 +156,13 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
   }
   PrintLabel("Cycles: ");
   PrintValue(std::to_string(stats.cycles));
-  PrintValue("");
+  // The game's own check where the empty line was, so that the verdict, two
+  // lines at most, and the path rules' note still fit above the selector.
+  PrintLabel("Stunts' own check: ");
+  PrintValue(session.game.Accepts() ? "passed" : GameFaultText(session.game));
   PrintLine("Prognosis:", LABEL_COLOUR);
   for (const std::string& line : session.verdict) PrintValue(line);
+  if (!session.rules_note.empty()) PrintLine(session.rules_note, LABEL_COLOUR);
 
   const int selector_top = layout.pen_y + 13;
   layout.pen_y += LINE_HEIGHT;

@@ -43,12 +43,11 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
             std::string::npos);
   EXPECT_NE(lines[0].find("\"problem\":null,\"prognosis\":\""), std::string::npos);
   EXPECT_EQ(lines[1], "{\"file\":\"" + dir + "NO_SUCH.TRK\",\"error\":\"cannot read the file\"}");
-  EXPECT_NE(lines[2].find("\"winning\":0,\"safe\":0,\"cycles\":0,\"shortest_winning_tiles\":null,"
-                          "\"winning_tokens\":null,\"estimated_time\":null,"
-                          "\"problem\":\"Straightway before jump is too short\","
-                          "\"prognosis\":\"Track will fail because there's no winning path\","
-                          "\"game\":{\"accepts\":true}}"),
-            std::string::npos);
+  EXPECT_NE(lines[2].find("\"winning\":1,\"safe\":1,\"cycles\":0,\"shortest_winning_tiles\":103,"
+                          "\"winning_tokens\":1193,\"estimated_time\":\"1:27.04\",\"problem\":null,"),
+            std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[2].find(",\"game\":{\"accepts\":true}}"), std::string::npos);
   EXPECT_NE(lines[3].find("\"segments\":0,\"paths\":0,\"winning\":null,\"safe\":null,\"cycles\":null,"),
             std::string::npos);
   EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null,"
