@@ -474,7 +474,7 @@ TEST(Storage, SplitSaveThatCannotWriteTheCompanionKeepsBothOldFiles) {
 // A save killed at any moment leaves, once the next load has finished what
 // it began, the track and its companion from the same save.
 TEST(Storage, KilledSplitSavesLeaveTrackAndCompanionAsAPair) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::Kind::InMemory);
   const std::string path = scratch.path + "KILL.TRK";
   std::mt19937 random(7);
   for (StorageFormat format : {StorageFormat::BinarySplit, StorageFormat::TextSplit}) {
@@ -621,7 +621,7 @@ TEST(Storage, ACompanionIsNeverWrittenThroughALinkNorOverItsTrack) {
 // in a split format, the other alternately split and in one file (which
 // removes the companion).  Whoever saved last, the pair is that save's.
 TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::Kind::InMemory);
   const std::string path = scratch.path + "BOTH.TRK", companion = scratch.path + "BOTH.smd";
   constexpr int ROUNDS = 60, SAVES = 3;
   int mismatches = 0;
