@@ -104,6 +104,7 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
       name = shown = picked;
       field.reset = true;
     }
+    if (browser.double_clicked) button = ACCEPT;  // a double-click on a name does what the button does
     if (formats) PollDropDownList(*formats);
     if (key == "\r") {
       WaitForKeyRelease(Held::ENTER);

@@ -99,6 +99,60 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
 }
 
+// Row `row` of the list of a file dialog centred on the grid.
+constexpr int ROW_X = DIALOG_CENTRE_X - 224 + 16 + 8 + 40;
+int RowY(int row) { return DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 * row + 6; }
+
+// Two clicks on a name, `pause` seconds apart, each a press and a release.
+std::vector<ScriptStep> TwoClicks(int row, double pause) {
+  return {WaitStep(0.05),       MouseStep(ROW_X, RowY(row)), MouseStep(ROW_X, RowY(row), 1),
+          MouseStep(ROW_X, RowY(row)), WaitStep(pause),     MouseStep(ROW_X, RowY(row), 1),
+          MouseStep(ROW_X, RowY(row))};
+}
+
+// A double-click on a name does what the dialog's button does; two clicks
+// further apart only pick the name.
+TEST_F(TrackDialogs, ADoubleClickOnANameLoadsIt) {
+  TrackGrid track;
+  track.At(6, 6).track = 0x05;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "ONE.TRK", WriteTrackBlock(track)));
+  SetScriptWithEnd(TwoClicks(1, 0.05));  // "[..]" in row 0, the track in row 1
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, track);
+  EXPECT_EQ(program.current_file_name, "ONE.TRK");
+
+  program = Program{};
+  program.track_directory = scratch.path;
+  std::vector<ScriptStep> slow = TwoClicks(1, 1.0);
+  slow.push_back(WaitStep(0.05));
+  slow.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(slow);
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, TrackGrid{});  // the dialog stayed open until Esc
+}
+
+// A double-click on a folder enters it; its second click does not go on to
+// the entry that then stands under the pointer.
+TEST_F(TrackDialogs, ADoubleClickOnAFolderEntersItAndNoMore) {
+  ASSERT_TRUE(std::filesystem::create_directory(scratch.path + "SUB"));
+  TrackGrid track;
+  track.At(6, 6).track = 0x05;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "SUB" + PATH_SEPARATOR + "X.TRK", WriteTrackBlock(track)));
+  // Here "[..]" and "[SUB]"; in SUB "[..]" and X.TRK, in the same rows.
+  std::vector<ScriptStep> steps = TwoClicks(1, 0.05);
+  steps.push_back(WaitStep(0.05));
+  steps.push_back(KeyStep("\r"));  // with no name picked: a message, closed by a key
+  steps.push_back(WaitStep(0.05));
+  steps.push_back(KeyStep(" "));
+  SetScriptWithEnd(steps);
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.track_directory, scratch.path + "SUB" + PATH_SEPARATOR);
+  EXPECT_EQ(program.grid, TrackGrid{});
+}
+
 TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
   REQUIRE_SHARED_TRACKS();
   const std::string name = std::string(63, 'L') + ".trk";  // 67 characters in a 40-character field
