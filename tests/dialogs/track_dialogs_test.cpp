@@ -5,7 +5,9 @@
 
 #include "dialogs/headless_dialog.h"
 #include "files/file_test_support.h"
+#include "files/storage.h"
 #include "files/track_file.h"
+#include "files/track_preview.h"
 #include "test_support.h"
 #include "ui/ui_context.h"
 
@@ -151,6 +153,64 @@ TEST_F(TrackDialogs, ADoubleClickOnAFolderEntersItAndNoMore) {
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.track_directory, scratch.path + "SUB" + PATH_SEPARATOR);
   EXPECT_EQ(program.grid, TrackGrid{});
+}
+
+// `text` in the built-in font, centred on x = 168 at y, is what the screen shows there.
+bool PaneLineReads(int y, const std::string& text, Colour colour) {
+  Image expected = CreateImage(SCREEN_WIDTH, 16, PANEL_COLOUR);
+  DrawCentredDefaultText(&expected, 168, 0, text, colour);
+  for (int dy = 0; dy < 16; ++dy)
+    for (int x = 52; x <= 283; ++x)
+      if (GetPixel(nullptr, x, y + dy) != GetPixel(&expected, x, dy)) return false;
+  return true;
+}
+
+// Beside the list, the track under the pointer: its map, its name, and its
+// title and author when it has them; moving to another name shows that one.
+TEST_F(TrackDialogs, TheTrackUnderThePointerIsPreviewedWithItsTitleAndAuthor) {
+  StandaloneTrack titled;
+  titled.grid.At(1, 1).track = 0x04;
+  titled.metadata.title = "Loop";
+  titled.metadata.author = "Ann";
+  titled.storage_format = StorageFormat::OneFile;
+  ASSERT_EQ(SaveTrackFile(scratch.path + "A.TRK", titled.Records(), 0), TrackWriteResult::Written);
+  TrackGrid plain;
+  plain.At(30, 30).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "B.TRK", WriteTrackBlock(plain)));
+  const int map_x = 108, map_y = 122, text_y = 122 + 120 + 14;
+  const Colour road = 0xFFB4B4B4;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(ROW_X, RowY(1)), WaitStep(0.05), RunStep([&] {
+                      EXPECT_EQ(GetPixel(nullptr, map_x + 1, map_y + 1), road);  // cell (1, 1)
+                      EXPECT_NE(GetPixel(nullptr, map_x + 118, map_y + 118), road);
+                      EXPECT_TRUE(PaneLineReads(text_y, "A.TRK", 0xFFFFFFFF));
+                      EXPECT_TRUE(PaneLineReads(text_y + 16, "Loop", 0xFFA0A0F0));
+                      EXPECT_TRUE(PaneLineReads(text_y + 32, "by Ann", 0xFFA0A0F0));
+                    }),
+                    MouseStep(ROW_X, RowY(2)), WaitStep(0.05), RunStep([&] {
+                      EXPECT_NE(GetPixel(nullptr, map_x + 1, map_y + 1), road);
+                      EXPECT_EQ(GetPixel(nullptr, map_x + 118, map_y + 118), road);  // cell (30, 30)
+                      EXPECT_TRUE(PaneLineReads(text_y, "B.TRK", 0xFFFFFFFF));
+                      EXPECT_TRUE(PaneLineReads(text_y + 16, "", 0xFFA0A0F0));  // no title
+                    }),
+                    KeyStep("\x1b")});
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
+// Each file is read once however often the highlight comes back to it.
+TEST_F(TrackDialogs, PreviewsAreReadOnceAndKept) {
+  TrackGrid grid;
+  grid.At(4, 4).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "C.TRK", WriteTrackBlock(grid)));
+  TrackPreviewCache cache;
+  EXPECT_TRUE(cache.Get(scratch.path + "C.TRK").readable);
+  ASSERT_TRUE(DeleteFile(scratch.path + "C.TRK"));
+  const TrackPreview& again = cache.Get(scratch.path + "C.TRK");
+  EXPECT_TRUE(again.readable);
+  EXPECT_EQ(again.grid, grid);
+  EXPECT_EQ(cache.FilesRead(), 1u);
+  EXPECT_FALSE(cache.Get(scratch.path + "NONE.TRK").readable);
+  EXPECT_FALSE(ReadTrackPreview(scratch.path + "C.TRK").readable);
 }
 
 TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
