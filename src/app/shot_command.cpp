@@ -12,6 +12,7 @@
 #include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "render3d/piece_shapes.h"
 #include "render/sprite_sheet.h"
 #include "render3d/track_view.h"
@@ -62,6 +63,10 @@ int RunShot3dCommand(const std::vector<std::string>& values) {
   ShotView which = ShotView::Overview;
   if (values.size() != 2 && values.size() != 4) {
     std::fputs("plyme: --shot3d needs TRACK OUT.png [--view overview|start]\n", stderr);
+    return BAD_COMMAND_LINE_EXIT_CODE;
+  }
+  if (!EndsWithIgnoringCase(values[1], ".png")) {
+    std::fprintf(stderr, "plyme: --shot3d writes PNG pictures only, not %s\n", values[1].c_str());
     return BAD_COMMAND_LINE_EXIT_CODE;
   }
   if (values.size() == 4) {
