@@ -73,7 +73,8 @@ const InputFrame& NextReleaseWaitFrame();
 const InputFrame& CurrentInput();
 // The oldest key not yet taken, "" when none.
 std::string TakeKey();
-// Forgets the keys not yet taken: the key buffer emptied.
+// Forgets the keys not yet taken: the key buffer emptied.  The auto-repeat of a
+// key held now is forgotten too, until a key is pressed anew.
 void DropKeys();
 // The file dropped on the window and not yet taken, "" when none.  A drop
 // stays in the frames that follow until it is taken, so one that came while
