@@ -46,7 +46,7 @@ struct DialogFrame {
 };
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
 
 std::string WithExtension(const std::string& name) {
