@@ -96,7 +96,7 @@ const InputFrame& NextInputFrame(int max_wait_ms) {
   return recorder.current;
 }
 
-const InputFrame& NextReleaseWaitFrame() {
+const InputFrame& NextFrameDroppingKeys() {
   DropKeys();
   return NextInputFrame();
 }
