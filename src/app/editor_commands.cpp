@@ -44,23 +44,29 @@ void TogglePasteLayer(Program& p, bool& layer) {
   RedrawPanel();
 }
 
-// In paste mode the clipboard turns; with a selection (and no drag going on)
-// the rectangle turns in place, rotations only when it is square; with
-// neither, the palette choice does.
-void TransformCommand(Program& p, RegionTransform transform) {
+// The keys f F r R and the menu's four buttons: in paste mode the clipboard
+// turns; with a selection the rectangle turns in place, rotations only when it
+// is square.  A key leaves a selection alone while it is being drawn, and with
+// none it turns the palette choice; a button takes the selection however it
+// was made, and with none it turns the whole grid.
+enum class TransformOrigin { Key, MenuButton };
+
+void TransformCommand(Program& p, RegionTransform transform, TransformOrigin origin) {
   EditorState& editor = p.editor;
   if (p.clipboard.paste_mode) {
     p.clipboard.region = TransformRegion(transform, p.clipboard.region, p.catalog);
     p.dispatch.preview_refresh = true;
     return;
   }
-  if (!p.selection.Exists()) {
+  CellRect rect{1, 1, GRID_SIZE, GRID_SIZE};
+  if (p.selection.Exists()) {
+    if (origin == TransformOrigin::Key && editor.selection_mode != SelectionMode::None) return;
+    rect = SelectedRect(p.selection);
+  } else if (origin == TransformOrigin::Key) {
     TransformPaletteChoice(editor, p.catalog, transform);
     RedrawPanel();
     return;
   }
-  if (editor.selection_mode != SelectionMode::None) return;
-  const CellRect rect = SelectedRect(p.selection);
   if (IsRotation(transform) && rect.Width() != rect.Height()) {
     CannotRotateDialog(p.selection);
     RedrawGridAndPanel();
@@ -315,11 +321,30 @@ void PasteCommand(Program& p, const std::string&) {
   p.editor.track_modified = true;
 }
 
-void FlipHorizontally(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipHorizontal); }
-void FlipVertically(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipVertical); }
-void RotateClockwise(Program& p, const std::string&) { TransformCommand(p, RegionTransform::RotateClockwise); }
+void FlipHorizontally(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::FlipHorizontal, TransformOrigin::Key);
+}
+void FlipVertically(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::FlipVertical, TransformOrigin::Key);
+}
+void RotateClockwise(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::RotateClockwise, TransformOrigin::Key);
+}
 void RotateCounterClockwise(Program& p, const std::string&) {
-  TransformCommand(p, RegionTransform::RotateCounterClockwise);
+  TransformCommand(p, RegionTransform::RotateCounterClockwise, TransformOrigin::Key);
+}
+
+void FlipHorizontallyButton(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::FlipHorizontal, TransformOrigin::MenuButton);
+}
+void FlipVerticallyButton(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::FlipVertical, TransformOrigin::MenuButton);
+}
+void RotateClockwiseButton(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::RotateClockwise, TransformOrigin::MenuButton);
+}
+void RotateCounterClockwiseButton(Program& p, const std::string&) {
+  TransformCommand(p, RegionTransform::RotateCounterClockwise, TransformOrigin::MenuButton);
 }
 
 void UndoCommand(Program& p, const std::string&) { UndoOrRedo(p, true); }

@@ -45,6 +45,11 @@ void FlipHorizontally(Program& p, const std::string& key);
 void FlipVertically(Program& p, const std::string& key);
 void RotateClockwise(Program& p, const std::string& key);
 void RotateCounterClockwise(Program& p, const std::string& key);
+// The menu's transform buttons: with no selection they turn the whole grid.
+void FlipHorizontallyButton(Program& p, const std::string& key);
+void FlipVerticallyButton(Program& p, const std::string& key);
+void RotateClockwiseButton(Program& p, const std::string& key);
+void RotateCounterClockwiseButton(Program& p, const std::string& key);
 void UndoCommand(Program& p, const std::string& key);
 void RedoCommand(Program& p, const std::string& key);
 void ExitPlyme(Program& p, const std::string& key);
