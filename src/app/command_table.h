@@ -1,7 +1,8 @@
 // The editor's commands, one row each: its name, the keys that run it, its
 // button in the menu panel or among the option icons, and the lines it adds
 // to the help's key pages.  The key dispatch, the menu panel and the help are
-// built from these rows, so a key and its button always do the same thing.
+// built from these rows, so a key and its button do the same thing (the menu's
+// transforms alone act otherwise when nothing is selected).
 #pragma once
 #include <string>
 #include <vector>
