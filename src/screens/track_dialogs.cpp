@@ -46,7 +46,7 @@ struct DialogFrame {
 };
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
 
 // The name a path's file has on disk, as the title bar and the dialogs show it
