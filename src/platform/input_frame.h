@@ -39,7 +39,7 @@ struct InputFrame {
   std::deque<std::string> keys;  // typed keys (screen.h key strings), oldest first, not yet taken
   std::bitset<256> keys_held;     // Held:: scan codes down now
   std::bitset<256> keys_pressed;  // ... and those that went down during the frame
-  std::string dropped_file;       // a .trk or .rpl dropped on the window, else ""
+  std::string dropped_file;       // the last .trk or .rpl dropped on the window and not yet taken, else ""
 
   // The button value of the pass: held now, or pressed during it.
   int Buttons() const { return held | pressed; }
@@ -77,3 +77,7 @@ std::string TakeKey();
 // Forgets the keys not yet taken: the key buffer emptied.  The auto-repeat of a
 // key held now is forgotten too, until a key is pressed anew.
 void DropKeys();
+// The file dropped on the window and not yet taken, "" when none.  A drop
+// stays in the frames that follow until it is taken, so one that came while
+// a dialog was open reaches the main loop when the dialog closes.
+std::string TakeDroppedFile();
