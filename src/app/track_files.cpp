@@ -3,6 +3,7 @@
 #include "analysis/nonstandard_content.h"
 #include "app/program.h"
 #include "app/save_message.h"
+#include "app/screen_drawing.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
@@ -20,7 +21,11 @@ LoadContext ProgramLoadContext() {
 }
 
 void ApplyConfiguration() {
+  // A track folder that is not there (another machine's, or the page's
+  // settings naming a desktop folder) leaves the dialogs where the program started.
+  const std::string started_in = program.track_directory;
   ReadConfiguration(program.home_directory, program.settings, program.track_directory, program.cars);
+  if (!DirectoryExists(program.track_directory)) program.track_directory = started_in;
   program.selected_car = program.cars.reference_car;
   program.editor.show_conflicts = program.settings.show_conflicts;
   program.editor.allow_conflicts = program.settings.allow_conflicts;
@@ -36,9 +41,14 @@ void PrepareEmptyTrackMetadata() {
 }
 
 bool LoadProgramTrack(const std::string& path) {
-  if (!LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext())) return false;
+  const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext());
+  if (!notes) return false;
   program.editor.track_modified = false;
   StartHistory(program.undo, program.grid);
+  if (notes->short_file) {
+    WriteStatusMessage(ScreenPanelScene(), SHORT_TRACK_MESSAGE[0], SHORT_TRACK_MESSAGE[1]);
+    program.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;
+  }
   return true;
 }
 
@@ -48,8 +58,8 @@ bool ConfirmLoadOverChanges() {
                      "  Load  ", " Cancel ");
 }
 
-TrackWriteResult SaveProgramTrack(const std::string& path) {
-  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock());
+TrackWriteResult SaveProgramTrack(const std::string& path, std::string* leftover_companion) {
+  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(), ReadClock(), leftover_companion);
   if (result == TrackWriteResult::Written) {
     program.editor.track_modified = false;
     ShowSaveMessage(path);

@@ -144,6 +144,26 @@ std::string CurrentDirectory() {
   return WithTrailingSeparator(buffer);
 }
 
+bool MakeDirectories(const std::string& path) {
+  std::string built;
+  std::size_t at = 0;
+  while (at < path.size()) {
+    std::size_t end = path.find(PATH_SEPARATOR, at + 1);
+    if (end == std::string::npos) end = path.size();
+    built = path.substr(0, end);
+    at = end;
+    if (!built.empty() && built.back() != PATH_SEPARATOR && !DirectoryExists(built)) ::mkdir(built.c_str(), 0755);
+  }
+  return DirectoryExists(path);
+}
+
+std::string DataFilePath(const std::string& home_directory, const std::string& file_name) {
+  const std::string own = ResolvePathCase(home_directory + file_name);
+  if (FileExists(own)) return own;
+  const std::string shipped = ResolvePathCase(ProgramDirectory() + file_name);
+  return FileExists(shipped) ? shipped : own;
+}
+
 std::string ProgramDirectory() {
   char buffer[4096];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -82,8 +82,16 @@ struct DirectoryEntry {
 // Every entry except "." (".." included), hidden entries left out.
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory);
 
+// Makes the directory and those above it that are missing; true when it is
+// there afterwards.
+bool MakeDirectories(const std::string& path);
+
 // Both end in PATH_SEPARATOR.
 std::string CurrentDirectory();
 std::string ProgramDirectory();
+// Where the program reads one of its data files: in `home_directory` when it
+// is there (in any letter case), else in the program's own folder, which
+// holds the copies that come with it; the home's name when neither has it.
+std::string DataFilePath(const std::string& home_directory, const std::string& file_name);
 // Appends PATH_SEPARATOR when the text is not empty and does not end in one.
 std::string WithTrailingSeparator(const std::string& directory);
