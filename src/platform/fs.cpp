@@ -133,6 +133,35 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& directory) {
   return entries;
 }
 
+namespace {
+
+bool IsPlainPath(const std::string& path) {
+  return !path.empty() && std::all_of(path.begin(), path.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+std::string MakePrivateDirectory() {
+  const char* configured = std::getenv("TMPDIR");
+  std::string folder = configured != nullptr && IsPlainPath(configured) ? configured : "/tmp";
+  std::string name = WithTrailingSeparator(folder) + "plyme-XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr) return "";
+  return name + PATH_SEPARATOR;
+}
+
+void RemovePrivateDirectory(const std::string& directory) {
+  if (DIR* dir = ::opendir(directory.c_str())) {
+    while (dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") ::unlink((directory + name).c_str());
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(directory.c_str());
+}
+
 std::string WithTrailingSeparator(const std::string& directory) {
   if (directory.empty() || directory.back() == PATH_SEPARATOR) return directory;
   return directory + PATH_SEPARATOR;

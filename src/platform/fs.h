@@ -70,6 +70,16 @@ bool IsWriteProtected(const std::string& path);
 std::vector<std::string> FinishInterruptedWrites(const std::string& directory);
 bool DeleteFile(const std::string& path);
 
+// A new directory that only this user may enter, in the system's folder for
+// temporary files (TMPDIR, else /tmp), for files a program started from here
+// reads and writes.  Its path holds only letters, digits and "/._-", so that
+// no such program can take any part of it for a pattern or an option (a
+// TMPDIR with other characters is passed over).  Ends in PATH_SEPARATOR; ""
+// when none can be made.
+std::string MakePrivateDirectory();
+// Deletes the directory with every file in it.
+void RemovePrivateDirectory(const std::string& directory);
+
 // On case-sensitive systems a name that does not exist as typed is looked up
 // without regard to letter case within its directory.  Returns the path that
 // exists, or `path` itself when nothing matches.

@@ -29,7 +29,14 @@ class FrameRecorder final : public InputRecorder {
     }
     next_.button_changes.push_back({button, down, next_.x, next_.y});
   }
-  void KeyTyped(const std::string& key) override { next_.keys.push_back(key); }
+  // After the key buffer was emptied, the auto-repeat of a key still held is
+  // no new key: a key that closed a dialog does not go on to what lies under it.
+  void KeyTyped(const std::string& key, bool repeat) override {
+    if (repeat && drop_repeats_) return;
+    drop_repeats_ = false;
+    next_.keys.push_back(key);
+  }
+  void DropRepeats() { drop_repeats_ = true; }
   void WheelMoved(int steps) override {
     next_.wheel += steps;
     next_.wheel_steps += steps;
@@ -65,10 +72,12 @@ class FrameRecorder final : public InputRecorder {
   void Reset() {
     current = InputFrame{};
     next_ = InputFrame{};
+    drop_repeats_ = false;
   }
 
  private:
   InputFrame next_;
+  bool drop_repeats_ = false;
 };
 
 FrameRecorder& Recorder() {
@@ -101,6 +110,9 @@ std::string TakeKey() {
   return key;
 }
 
-void DropKeys() { Recorder().current.keys.clear(); }
+void DropKeys() {
+  Recorder().current.keys.clear();
+  Recorder().DropRepeats();
+}
 
 void ResetInput() { Recorder().Reset(); }

@@ -73,5 +73,6 @@ const InputFrame& NextReleaseWaitFrame();
 const InputFrame& CurrentInput();
 // The oldest key not yet taken, "" when none.
 std::string TakeKey();
-// Forgets the keys not yet taken: the key buffer emptied.
+// Forgets the keys not yet taken: the key buffer emptied.  The auto-repeat of a
+// key held now is forgotten too, until a key is pressed anew.
 void DropKeys();

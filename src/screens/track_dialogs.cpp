@@ -49,6 +49,10 @@ void WaitForKeyRelease(int scan) {
   while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
 }
 
+// The name a path's file has on disk, as the title bar and the dialogs show it
+// (the lookup forgave the letter case of the name typed).
+std::string OnDiskName(const std::string& path) { return path.substr(path.find_last_of(PATH_SEPARATOR) + 1); }
+
 std::string WithExtension(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".trk" : name;
 }
@@ -179,7 +183,8 @@ void LoadTrackDialog() {
     std::string full_name = ResolvePathCase(program.track_directory + name);
     if (!DirectoryExists(program.track_directory)) MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
     else if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
-    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, OnDiskName(full_name)))
+      MessageBox("File not found or wrong name", "Error!");
   }
   RedrawScreen();
 }
@@ -210,7 +215,7 @@ void SaveTrackDialog() {
       // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
       MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
     } else if (FileExists(existing)) {
-      if (ConfirmOverwrite()) Save(existing, name, format);
+      if (ConfirmOverwrite()) Save(existing, OnDiskName(existing), format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");
     } else if (!DirectoryExists(program.track_directory)) {

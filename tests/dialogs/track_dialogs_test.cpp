@@ -63,6 +63,29 @@ TEST_F(TrackDialogs, TypedNameLoadsTheTrackFromTheTrackDirectory) {
   EXPECT_FALSE(program.editor.track_modified);
 }
 
+// A name typed in another letter case finds the file; the title bar and the
+// Save dialog then show the file's own name, for a load and for an overwrite.
+TEST_F(TrackDialogs, AFileFoundInAnotherCaseIsNamedAsItIsOnDisk) {
+  TrackGrid track;
+  track.At(2, 2).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "RING4.TRK", WriteTrackBlock(track)));
+  SetScriptWithEnd(TypedName("ring4.trk"));
+  LoadTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, track);
+  EXPECT_EQ(program.current_file_name, "RING4.TRK");
+
+  program.current_file_name = "";
+  program.storage_format = StorageFormat::Raw;
+  std::vector<ScriptStep> steps = TypedName("Ring4");
+  steps.push_back(WaitStep(0.01));
+  steps.push_back(ClickButton(1));  // "  SAVE  " over the file there
+  SetHeadlessScript(steps);
+  SaveTrackDialog();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, "RING4.TRK");
+}
+
 TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "picked.trk", ReadBytes(SharedTracksDirectory() + "ZCT82.TRK")));
