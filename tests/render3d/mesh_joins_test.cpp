@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,33 +15,13 @@
 #include "render3d/road_paths.h"
 #include "render3d/terrain_model.h"
 #include "render3d/track_scene.h"
+#include "model_fixtures.h"
 #include "test_support.h"
 
 namespace {
 
 constexpr float TOLERANCE = 0.002f;  // cells: a twentieth of a sheet pixel
 constexpr float NEAR_SIDE = 0.03f;   // cells: the first strip of a road is longer
-
-struct Models {
-  TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
-  PieceShapes shapes = LoadPieceShapes(BuiltHomeDirectory());
-  PieceModels pieces = BuildPieceModels(catalog, shapes, DefaultModelPalette());
-};
-
-const Models& TheModels() {
-  static const Models models;
-  return models;
-}
-
-std::vector<std::string> SharedTrackFiles() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(SharedTracksDirectory())) {
-    std::string extension = entry.path().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".trk" || extension == ".rpl") files.push_back(entry.path().string());
-  }
-  return files;
-}
 
 struct Element {
   int x = 0, y = 0, width = 1, height = 1;
@@ -107,7 +86,7 @@ std::string Where(const std::string& file, const Element& a, const Element& b) {
   char text[160];
   std::snprintf(text, sizeof text, ": code %02X at (%d,%d) and code %02X at (%d,%d)", a.code, a.x, a.y, b.code, b.x,
                 b.y);
-  return std::filesystem::path(file).filename().string() + text;
+  return file + text;
 }
 
 TEST(MeshJoins, EveryRoadSurfaceSharesItsEdgeVerticesWithTheElementItJoins) {
@@ -115,7 +94,7 @@ TEST(MeshJoins, EveryRoadSurfaceSharesItsEdgeVerticesWithTheElementItJoins) {
   int joins = 0;
   for (const std::string& file : SharedTrackFiles()) {
     TrackGrid grid;
-    if (!ReadTrackFromFile(file, grid)) continue;
+    if (!ReadTrackFromFile(SharedTracksDirectory() + file, grid)) continue;
     const std::vector<Element> elements = ElementsOf(grid);
     for (std::size_t i = 0; i < elements.size(); ++i) {
       for (std::size_t j = i + 1; j < elements.size(); ++j) {
@@ -141,7 +120,7 @@ TEST(MeshJoins, NoCornerOfARoadSinksIntoTheGround) {
   REQUIRE_SHARED_TRACKS();
   for (const std::string& file : SharedTrackFiles()) {
     TrackGrid grid;
-    if (!ReadTrackFromFile(file, grid)) continue;
+    if (!ReadTrackFromFile(SharedTracksDirectory() + file, grid)) continue;
     for (const Element& e : ElementsOf(grid)) {
       for (const ModelTriangle& t : TheModels().pieces[e.code].mesh.triangles) {
         if (!t.road) continue;
@@ -151,7 +130,7 @@ TEST(MeshJoins, NoCornerOfARoadSinksIntoTheGround) {
           const int cy = std::clamp(static_cast<int>(std::floor(p.z)) + 1, 1, GRID_SIZE);
           const float ground = GroundHeight(grid, cx, cy, std::clamp(p.x - (cx - 1), 0.0f, 1.0f),
                                             std::clamp(p.z - (cy - 1), 0.0f, 1.0f));
-          ASSERT_GT(p.y - ground, ROAD_LIFT / 2) << std::filesystem::path(file).filename().string() << ": code "
+          ASSERT_GT(p.y - ground, ROAD_LIFT / 2) << file << ": code "
                                                   << std::hex << int(e.code) << std::dec << " at (" << e.x << ","
                                                   << e.y << ")";
         }
