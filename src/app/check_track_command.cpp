@@ -36,7 +36,9 @@ void CheckTrackCommand() {
     case CheckOutcome::PATH_PROBLEM: FollowPath(tables, decision.path, decision.stop_code); break;
     case CheckOutcome::WINNING_PATH: FollowPath(tables, decision.path, 0); break;
     case CheckOutcome::NO_CLOSED_PATH:
-      for (int p = 1; p <= tables.path_count; ++p) FollowPath(tables, p, 0);
+      // A key cuts the whole replay short, not only the route it came in.
+      for (int p = 1; p <= tables.path_count; ++p)
+        if (FollowPath(tables, p, 0)) break;
       ShowCursorAt(decision.cursor);
       break;
   }

@@ -30,20 +30,24 @@ void RedrawElement(int x, int y, const TileInfo& tile) {
 
 }  // namespace
 
-void FollowPath(const PathTables& tables, int p, int stop_code) {
+bool FollowPath(const PathTables& tables, int p, int stop_code) {
   const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, p, stop_code);
-  if (!plan.moves_cursor) return;
-  bool fast = false;
+  if (!plan.moves_cursor) return false;
+  bool cut_short = false;
   for (const PathCursor& cell : plan.steps) {
-    if (fast) break;
     const TileInfo& tile = program.catalog.tiles[program.grid.At(cell.x, cell.y).track];
     HighlightElement(cell.x, cell.y, tile);
     Sleep(FOLLOW_STEP_MS);
     RedrawElement(cell.x, cell.y, tile);
     NextInputFrame(0);
-    if (!TakeKey().empty()) fast = true;
+    // The key is left for whoever reads keys next: it ends the replay and still counts.
+    if (!CurrentInput().keys.empty()) {
+      cut_short = true;
+      break;
+    }
   }
   program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
   RedrawGridAndPanel();
   RefreshKeyboardCursorFrame(true);
+  return cut_short;
 }

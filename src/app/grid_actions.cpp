@@ -18,7 +18,7 @@ bool TerrainWaterTool() { return program.editor.current_terrain >= 1 && program.
 void Snapshot() { RecordSnapshot(program.undo, program.grid); }
 
 void WaitForButtonsUp(int mask, bool or_left_of_grid) {
-  for (const InputFrame* input = &CurrentInput();; input = &NextReleaseWaitFrame()) {
+  for (const InputFrame* input = &CurrentInput();; input = &NextFrameDroppingKeys()) {
     if ((input->held & mask) == 0) return;
     if (or_left_of_grid && input->x < GRID_X) return;
   }

@@ -58,7 +58,7 @@ void MainLoop() {
   int wait = INPUT_TICK;
   for (;;) {
     const InputFrame& input = NextInputFrame(wait);
-    const std::string dropped = input.dropped_file;
+    const std::string dropped = TakeDroppedFile();
     const MouseState mouse = input.Mouse();
     std::string key = TakeKey();
     IdleDecision idle = DecideIdle(input.clock, last_activity, mouse.x != -1, !key.empty());

@@ -65,7 +65,8 @@ class FrameRecorder final : public InputRecorder {
     current.keys_held = next_.keys_held;
     current.keys_pressed = next_.keys_pressed;
     next_.keys_pressed.reset();
-    current.dropped_file.swap(next_.dropped_file);
+    // A drop waits, as keys do, until the main loop takes it.
+    if (!next_.dropped_file.empty()) current.dropped_file.swap(next_.dropped_file);
     next_.dropped_file.clear();
   }
 
@@ -95,7 +96,7 @@ const InputFrame& NextInputFrame(int max_wait_ms) {
   return recorder.current;
 }
 
-const InputFrame& NextReleaseWaitFrame() {
+const InputFrame& NextFrameDroppingKeys() {
   DropKeys();
   return NextInputFrame();
 }
@@ -114,5 +115,7 @@ void DropKeys() {
   Recorder().current.keys.clear();
   Recorder().DropRepeats();
 }
+
+std::string TakeDroppedFile() { return std::exchange(Recorder().current.dropped_file, std::string()); }
 
 void ResetInput() { Recorder().Reset(); }

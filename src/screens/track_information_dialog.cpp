@@ -131,7 +131,7 @@ void RedrawScreen() {
 }
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
 
 int RunDialog(const RowsArea& area, RowTexts& texts) {

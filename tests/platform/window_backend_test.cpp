@@ -142,6 +142,9 @@ TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
     SDL_PushEvent(&drop);
   }
   EXPECT_EQ(NextInputFrame(0).dropped_file, "/tmp/MY TRACK.TRK");
+  // It waits in the frames that follow until it is taken.
+  EXPECT_EQ(NextInputFrame(0).dropped_file, "/tmp/MY TRACK.TRK");
+  EXPECT_EQ(TakeDroppedFile(), "/tmp/MY TRACK.TRK");
   EXPECT_EQ(NextInputFrame(0).dropped_file, "");
 }
 

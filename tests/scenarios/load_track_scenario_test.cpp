@@ -59,3 +59,28 @@ TEST_F(EditorScenario, AQuickClickOnAFileNameTakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorScenario, AFileDroppedWhileADialogIsOpenIsLoadedWhenItCloses) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string drop = "drop " + SharedTracksDirectory() + "ZCT094.TRK\nwait 0.01\n";
+  const std::string about_closed = "key space\nwait 0.1\n";
+  struct Case {
+    const char* where;
+    std::string opened;  // the script up to the dialog open while the file comes (the about box is open at the start)
+    std::string closes;
+  } cases[] = {
+      {"the about box of the start", "", "key space\nwait 0.1\n"},
+      {"the track hash box", about_closed + "key backspace\nwait 0.1\n", "key space\nwait 0.1\n"},
+      {"the Load Track dialog", about_closed + LOAD_MENU, "key esc\nwait 0.1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    DeleteFile(home + "dropped.trk");
+    ASSERT_EQ(RunAsWritten(c.opened + drop + c.closes + "save-track dropped.trk\n"), SCRIPT_ENDED);
+    EXPECT_EQ(SavedTrack("dropped.trk"), RealTrack("ZCT094.TRK"));
+  }
+}
+
+}  // namespace
