@@ -37,9 +37,9 @@ constexpr float WATER_DEPTH = 0.04f;
 constexpr float SHARP_CORNER_RADIUS = 0.5f;
 constexpr float LARGE_CORNER_RADIUS = 1.5f;
 // Drawing: the loop fills most of its two cells, 1.2 cells high, leaving a
-// straight run in and out (its true shape is not known).  Game: the lane
-// comes out 400 units beside the one it went in by, so the ribbon passes
-// beside itself over the top.
+// straight run in and out (its true shape is not known).  Game: the way up
+// and the way down run 400 units apart, side by side, so the ribbon passes
+// beside itself, and stays inside its cells.
 constexpr float LOOP_RADIUS = 0.6f;
 constexpr float LOOP_SIDESTEP = 400.0f / 1024.0f;
 // Game: the corkscrew's tube is about 150 units across its roll (the

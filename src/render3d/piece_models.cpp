@@ -243,8 +243,13 @@ struct PieceBuilder {
   }
 
   void AddSlalomBlocks(const std::vector<RoadSample>& samples) {
+    // At an eighth, three, five and seven eighths of the way, between the
+    // samples nearest there: the first and last stay clear of the piece's ends.
     for (int k = 0; k < 4; ++k) {
-      const RoadSample& s = samples[(samples.size() - 1) * (2 * k + 1) / 8];
+      const float at = static_cast<float>(samples.size() - 1) * (2 * k + 1) / 8;
+      const std::size_t i = std::min(static_cast<std::size_t>(at), samples.size() - 2);
+      const RoadSample& a = samples[i];
+      const RoadSample s{Lerp(a.position, samples[i + 1].position, at - static_cast<float>(i)), a.tangent, a.up};
       const Vec3 across = Normalized(Cross(s.tangent, s.up));
       const float offset = (k & 1) ? 0.11f : -0.11f;
       const float yaw = std::atan2(s.tangent.x, -s.tangent.z);

@@ -44,6 +44,14 @@ std::vector<RoadSample> WithTangents(const std::vector<Vec3>& positions, const s
   return samples;
 }
 
+// How far aside the loop's ribbon is at phi of its turn, in its largest
+// step's halves: -1 on the way up, +1 on the way down, running straight out
+// of and into the road at either end.
+float Sidestep(float phi) {
+  constexpr float LARGEST = 1.299f;  // sin(phi) * (1 - cos(phi)) at 2 pi / 3
+  return std::sin(phi) * (1 - std::cos(phi)) / LARGEST;
+}
+
 int SegmentsFor(float length) { return std::max(2, static_cast<int>(std::ceil(length * SAMPLES_PER_CELL))); }
 
 }  // namespace
@@ -105,7 +113,7 @@ std::vector<RoadSample> LoopPath(const Port& from, const Port& to) {
   for (int i = 0; i <= ring; ++i) {
     const float phi = 2 * PI * i / ring;
     positions.push_back(at(run_in + LOOP_RADIUS * std::sin(phi) + drift * phi / (2 * PI),
-                           LOOP_RADIUS * (1 - std::cos(phi)), LOOP_SIDESTEP * (1 - std::cos(phi)) / 2));
+                           LOOP_RADIUS * (1 - std::cos(phi)), -LOOP_SIDESTEP / 2 * Sidestep(phi)));
     ups.push_back(Normalized(WORLD_UP * std::cos(phi) - axis * std::sin(phi)));
   }
   positions.push_back(at(length, 0, 0));

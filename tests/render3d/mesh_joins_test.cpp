@@ -1,7 +1,8 @@
 // The road surfaces of neighbouring elements meet vertex for vertex: where
 // two elements join through a side, the road triangles of each have exactly
 // the same corners on that side (a T-joint or a step would open a crack of
-// pixels), and no corner of a road lies below the ground it stands on.
+// pixels), no corner of a road lies below the ground it stands on, and no
+// model reaches out of its own cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +137,23 @@ TEST(MeshJoins, NoCornerOfARoadSinksIntoTheGround) {
         }
       }
     }
+  }
+}
+
+TEST(MeshJoins, EveryModelStaysInsideItsCells) {
+  // A ribbon swinging out of its footprint (a corkscrew rolled about a wide
+  // axis, a loop stepping aside) would cut through the neighbours' pieces.
+  constexpr float SLACK = 0.02f;  // deck edges stand a hair wider than their road
+  for (int code = 0; code < ELEMENT_CODES; ++code) {
+    const TileInfo& tile = TheModels().catalog.tiles[code];
+    const float width = tile.width == 2 ? 2 : 1, height = tile.height == 2 ? 2 : 1;
+    for (const ModelTriangle& t : TheModels().pieces[code].mesh.triangles)
+      for (const Vec3& p : t.corners) {
+        ASSERT_GE(p.x, -SLACK) << "code " << std::hex << code;
+        ASSERT_LE(p.x, width + SLACK) << "code " << std::hex << code;
+        ASSERT_GE(p.z, -SLACK) << "code " << std::hex << code;
+        ASSERT_LE(p.z, height + SLACK) << "code " << std::hex << code;
+      }
   }
 }
 
