@@ -42,6 +42,21 @@ TEST_F(EditorScenario, LoadingOverChangesAsksFirstByEveryWayIn) {
   EXPECT_EQ(SavedTrack("before_load.trk"), before_load);
 }
 
+// The track named on the command line is a step of the history as well:
+// after one edit, undo gives the track, again the empty grid, and no further.
+TEST_F(EditorScenario, TheTrackOfTheCommandLineIsOneStepOfTheHistory) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string undo = "key ctrl-z\nwait 0.01\n";
+  const std::string script = EDIT + undo + "save-track undone.trk\n" + undo + "save-track empty.trk\n" + undo +
+                             "save-track still_empty.trk\n";
+  ASSERT_EQ(Run(script, SharedTracksDirectory() + "ZCT070.TRK"), SCRIPT_ENDED);
+  EXPECT_EQ(SavedTrack("undone.trk"), RealTrack("ZCT070.TRK"));
+  TrackGrid empty;
+  empty.background = RealTrack("ZCT070.TRK").background;
+  EXPECT_EQ(SavedTrack("empty.trk"), empty);
+  EXPECT_EQ(SavedTrack("still_empty.trk"), empty);
+}
+
 TEST_F(EditorScenario, AQuickClickOnAFileNameTakesIt) {
   // Two tracks told apart by one element; the list shows "[..]", A.TRK, B.TRK.
   TrackGrid a, b;
