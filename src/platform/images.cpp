@@ -163,6 +163,50 @@ void BlendArea(const PixelArea& area) {
              area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride, area.width);
 }
 
+// Row by row.  Narrow rows (the editor's sprites) go in pieces of four
+// pixels, the last piece of a row overlapping the one before it: no call and
+// no test per row.  Wider rows are left to memcpy, which is faster there.
+constexpr int NARROW_ROW = 64;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same in pieces of eight.
+__attribute__((target("avx2"))) void CopyNarrowAreaAvx2(const PixelArea& area) {
+  const int last = area.width - 8;
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+    const __m256i tail = Piece(s + last);
+    for (int n = 0; n < last; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n), Piece(s + n));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+  }
+}
+#endif
+
+void CopyArea(const PixelArea& area) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2 && area.width >= 8 && area.width <= NARROW_ROW) return CopyNarrowAreaAvx2(area);
+#endif
+#ifdef __SSE2__
+  if (area.width >= 4 && area.width <= NARROW_ROW) {
+    const int last = area.width - 4;
+    for (int row = 0; row < area.height; ++row) {
+      const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+      Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + last));
+      for (int n = 0; n < last; n += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + last), tail);
+    }
+    return;
+  }
+#endif
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    std::copy(s, s + area.width, area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride);
+  }
+}
+
 }  // namespace
 
 Image CreateImage(int width, int height, Colour fill) {
@@ -197,13 +241,11 @@ void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutM
   if (low && mode == PutMode::AlphaBlend) mode = PutMode::Transparent;
   if (!low && (mode == PutMode::Copy || mode == PutMode::AlphaBlend)) {
     // The editor's hot paths (sprites, pictures): row by row.
-    const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + skip_y) * image.width + source.x1 + skip_x;
     const int w = width - skip_x, h = height - skip_y;
     if (w <= 0 || h <= 0) return;
-    Colour* d = &dest.At(x + skip_x, y + skip_y);
-    if (mode == PutMode::AlphaBlend) return BlendArea(PixelArea{s, image.width, d, dest.width, w, h});
-    for (int row = 0; row < h; ++row) std::copy(s + row * image.width, s + row * image.width + w, d + row * dest.width);
-    return;
+    const PixelArea area{image.Row(source.y1 + skip_y) + source.x1 + skip_x, image.Stride(),
+                         &dest.At(x + skip_x, y + skip_y), dest.Stride(), w, h};
+    return mode == PutMode::AlphaBlend ? BlendArea(area) : CopyArea(area);
   }
   for (int row = skip_y; row < height; ++row) {
     for (int col = skip_x; col < width; ++col) {

@@ -55,7 +55,7 @@ void Relayout(WindowState& w) {
 
 void Present(WindowState& w) {
   ScreenState& s = *w.screen;
-  SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
+  SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.Stride() * 4);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
   SDL_Rect dest{w.fit.left, w.fit.top, w.fit.width, w.fit.height};
