@@ -60,9 +60,10 @@ __attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* sour
 // Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
 // which is exact for every value a blend can produce.  Opaque and clear
 // pixels are stored or skipped four at a time.
-// Inlined into both the plain and the AVX2 loop, so that each is encoded
-// one way only: mixing the two encodings costs more than the blend itself.
-__attribute__((always_inline)) inline void BlendRow(const Colour* source, Colour* destination, int count) {
+// The loop for machines without AVX2; the AVX2 loop has a blend of its own
+// to the end of each row, as mixing the two encodings costs more than the
+// blend itself.
+inline void BlendRow(const Colour* source, Colour* destination, int count) {
   int i = 0;
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -112,12 +113,29 @@ struct PixelArea {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The blend of BlendRow, eight pixels at a time.
-__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+__attribute__((target("avx2"))) inline __m256i BlendPiece(__m256i s, __m256i d) {
   const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i round = _mm256_set1_epi16(127);
   const __m256i one = _mm256_set1_epi16(1);
+  const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
+  __m256i halves[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
+    const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+    const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+    const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
+    v = _mm256_add_epi16(v, round);
+    halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+  }
+  // Unpacking and packing both work within each 128-bit half, so the order holds.
+  return _mm256_packus_epi16(halves[0], halves[1]);
+}
+
+__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i s = Piece(source + i);
@@ -126,22 +144,15 @@ __attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Col
       continue;
     }
     if (_mm256_testz_si256(s, alpha_bits)) continue;
-    const __m256i d = Piece(destination + i);
-    const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
-    __m256i halves[2];
-    for (int h = 0; h < 2; ++h) {
-      const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
-      const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
-      const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
-      const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
-      __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
-      v = _mm256_add_epi16(v, round);
-      halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
-    }
-    // Unpacking and packing both work within each 128-bit half, so the order holds.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_packus_epi16(halves[0], halves[1]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), BlendPiece(s, Piece(destination + i)));
   }
-  BlendRow(source + i, destination + i, count - i);
+  if (i == count) return;
+  // The last few pixels as one piece whose lanes past the row are neither
+  // read nor written.
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + i), lanes);
+  const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(destination + i), lanes);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(destination + i), lanes, BlendPiece(s, d));
 }
 
 __attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {

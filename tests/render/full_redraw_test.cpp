@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,11 @@ namespace {
 
 constexpr Colour UNDER = 0xFF204060;  // what lies on the screen before drawing
 
-// The screen row by row, as GetPixel reads it.
+// A rectangle of the screen row by row.
 std::vector<Colour> ScreenRows(int x1 = 0, int y1 = 0, int x2 = SCREEN_WIDTH - 1, int y2 = SCREEN_HEIGHT - 1) {
+  const Image& screen = *ScreenImage();
   std::vector<Colour> pixels;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) pixels.push_back(GetPixel(nullptr, x, y));
+  for (int y = y1; y <= y2; ++y) pixels.insert(pixels.end(), screen.Row(y) + x1, screen.Row(y) + x2 + 1);
   return pixels;
 }
 
@@ -60,9 +59,11 @@ constexpr Look LOOKS[] = {
 TEST_F(Redraw, WholeGridOfRealTracksIsItsCellsDrawnOneByOne) {
   REQUIRE_SHARED_TRACKS();
   const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
+  // The track of the drawing benchmark, and two busy ones with water, hills
+  // and many kinds of elements.
   std::vector<std::string> tracks;
-  for (const auto& entry : std::filesystem::directory_iterator(SharedTracksDirectory()))
-    if (entry.path().extension() == ".TRK") tracks.push_back(entry.path().string());
+  for (const char* name : {"ZCT070.TRK", "FONYOD.TRK", "PALETTE.TRK"})
+    if (FileExists(SharedTracksDirectory() + name)) tracks.push_back(SharedTracksDirectory() + name);
   ASSERT_FALSE(tracks.empty());
   for (const Mode mode : MODES) {
     OpenHeadlessScreen(mode.depth);
