@@ -1,7 +1,10 @@
 #include "app/check_track_command.h"
 
+#include "analysis/check_code.h"
+#include "analysis/game_check.h"
 #include "analysis/track_check.h"
 #include "app/follow_path.h"
+#include "app/game_verdict_view.h"
 #include "app/program.h"
 #include "app/screen_updates.h"
 #include "ui/message_box.h"
@@ -24,6 +27,17 @@ void CheckTrackCommand() {
   program.trace = TraceAllPaths(program.grid, program.catalog);
   const PathTables& tables = program.trace;
   const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
+  // The game's own refusal comes first, unless a terrain code the game cannot
+  // draw crashes it before its check runs.
+  const GameVerdict game = RunGameCheck(program.grid);
+  const bool crash = decision.outcome == CheckOutcome::TERRAIN_ERROR && decision.code == NONSTANDARD_TERRAIN;
+  if (!game.Accepts() && !crash) {
+    MessageBox("The game's check fails: " + GameFaultText(game), "Error!");
+    RedrawGridAndPanel();
+    MarkGameFault(game);
+    if (game.HasCell()) ShowCursorAt(CellPosition{static_cast<std::int8_t>(game.x), static_cast<std::int8_t>(game.y)});
+    return;
+  }
   if (decision.outcome == CheckOutcome::TERRAIN_ERROR || decision.outcome == CheckOutcome::PATH_PROBLEM)
     ShowCheckMessage(decision.code);
   else

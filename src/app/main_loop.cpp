@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/commands.h"
+#include "app/game_verdict_view.h"
 #include "app/menu_panel.h"
 #include "app/program.h"
 #include "app/screen_drawing.h"
@@ -72,5 +73,6 @@ void MainLoop() {
     HandleMouseButtons(cell, mouse.buttons);
     PollMenuPanel(mouse);
     DispatchKey(key, cell);
+    RefreshGameVerdictView(mouse.x, mouse.y);
   }
 }

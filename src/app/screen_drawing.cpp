@@ -12,6 +12,7 @@ GridScene ScreenGridScene() {
   scene.editor = &program.editor;
   scene.sheet = &program.sprite_sheet;
   scene.selection = &program.selection;
+  scene.fault_mark = GameFaultMark(program.game_verdict_view);
   return scene;
 }
 
@@ -19,6 +20,8 @@ PanelScene ScreenPanelScene() {
   PanelScene scene = PanelSceneFrom(ScreenGridScene());
   scene.clipboard_filled = !program.clipboard.region.empty();
   scene.status = &program.status_lines;
+  scene.game_line = program.game_verdict_view.line;
+  scene.game_refuses = !program.game_verdict_view.verdict.Accepts();
   return scene;
 }
 

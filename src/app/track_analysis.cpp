@@ -6,6 +6,7 @@
 #include "analysis/prognosis.h"
 #include "analysis/terrain_check.h"
 #include "screens/analysis_pages.h"
+#include "app/game_verdict_view.h"
 #include "app/program.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
@@ -64,6 +65,8 @@ void ShowTrackAnalysis() {
       case AnalysisPage::LEAVE: break;
     }
   }
+  // A refusal's cell stays framed on the grid until the next edit.
+  if (!session.game.Accepts()) MarkGameFault(session.game);
   WaitForMouseRelease();
   DrainKeys();
 }

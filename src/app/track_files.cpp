@@ -44,7 +44,8 @@ bool LoadProgramTrack(const std::string& path) {
   const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(), ProgramLoadContext());
   if (!notes) return false;
   program.editor.track_modified = false;
-  StartHistory(program.undo, program.grid);
+  // One more state: undo goes back past the load to the grid before it.
+  RecordSnapshot(program.undo, program.grid);
   if (notes->short_file) {
     WriteStatusMessage(ScreenPanelScene(), SHORT_TRACK_MESSAGE[0], SHORT_TRACK_MESSAGE[1]);
     program.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;

@@ -7,6 +7,7 @@
 #include "app/screen_updates.h"
 #include "app/track_files.h"
 #include "screens/file_browser.h"
+#include "screens/track_preview_pane.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
@@ -75,6 +76,16 @@ void DrawFolderLine(const DialogFrame& frame, const std::string& directory) {
   DrawDefaultText(nullptr, frame.x + 8, frame.FolderY(), shown, FOLDER_COLOUR);
 }
 
+// The file the preview shows: the one under the pointer, else the name in the box.
+std::string HighlightedName(const FileBrowser& browser, const std::string& name) {
+  const int index = browser.top + browser.hover_row;
+  if (browser.hover_row >= 0 && index <= static_cast<int>(browser.entries.size())) {
+    const BrowserEntry& entry = browser.entries[static_cast<std::size_t>(index - 1)];
+    if (entry.kind == BrowserEntry::Kind::File) return entry.text;
+  }
+  return name;
+}
+
 // The loop both dialogs share: the name field, the browser, the buttons and,
 // for saving, the format list.  Returns ACCEPT or CANCEL.
 int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* formats) {
@@ -89,6 +100,8 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
   field.background_colour = PANEL_COLOUR;
   field.reset = true;
   std::string shown = name;
+  TrackPreviewCache previews;
+  std::string previewed_path = "\n";  // what the preview pane shows; nothing drawn yet
   for (;;) {
     NextInputFrame();
     int button = PollButtons();
@@ -103,6 +116,14 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
     if (!picked.empty() && picked != name) {
       name = shown = picked;
       field.reset = true;
+    }
+    if (browser.double_clicked) button = ACCEPT;  // a double-click on a name does what the button does
+    const std::string highlighted = HighlightedName(browser, name);
+    const std::string path = highlighted.empty() ? "" : program.track_directory + WithExtension(highlighted);
+    if (path != previewed_path) {
+      if (path.empty()) DrawEmptyPreviewPane();
+      else DrawTrackPreviewPane(previews.Get(path), highlighted);
+      previewed_path = path;
     }
     if (formats) PollDropDownList(*formats);
     if (key == "\r") {
