@@ -249,7 +249,7 @@ void DrawGround(const CellDrawing& d, const TrackCell& cell) {
 }
 
 // The layers over the grid lines: slope overlay, element, region borders,
-// selection and highlight.
+// selection, highlight and the fault mark.
 void DrawCover(const CellDrawing& d, const TrackCell& cell, bool highlight) {
   const GridScene& scene = d.scene;
   const EditorState& editor = *scene.editor;
@@ -260,7 +260,8 @@ void DrawCover(const CellDrawing& d, const TrackCell& cell, bool highlight) {
     d.Sprite(editor.low_colour ? TINT_LOW_COLOUR : TINT);
   if (highlight) d.Sprite(TINT);
   // Inside the keyboard cursor's frame, so that both show on one cell.
-  if (scene.fault_mark == Cell{x, y}) {
+  const int last = CELL_SIZE - 1;
+  if (scene.fault_mark == Cell{d.x, d.y}) {
     DrawBox(scene.target, d.px + 2, d.py + 2, d.px + last - 2, d.py + last - 2, FAULT_MARK_COLOUR);
     DrawBox(scene.target, d.px + 3, d.py + 3, d.px + last - 3, d.py + last - 3, FAULT_MARK_COLOUR);
   }

@@ -47,13 +47,13 @@ class Redraw : public ::testing::Test {
 
 struct Look {
   const char* name;
-  bool show_grid, show_conflicts, debug_view, selected;
+  bool show_grid, show_conflicts, debug_view, selected, fault_marked;
 };
 constexpr Look LOOKS[] = {
-    {"plain", true, true, false, false},
-    {"without grid lines", false, true, false, false},
-    {"debug view, no conflicts shown", true, false, true, false},
-    {"with a selection", true, true, false, true},
+    {"plain", true, true, false, false, false},
+    {"without grid lines", false, true, false, false, false},
+    {"debug view, no conflicts shown", true, false, true, false, false},
+    {"with a selection and a fault mark", true, true, false, true, true},
 };
 
 TEST_F(Redraw, WholeGridOfRealTracksIsItsCellsDrawnOneByOne) {
@@ -89,6 +89,7 @@ TEST_F(Redraw, WholeGridOfRealTracksIsItsCellsDrawnOneByOne) {
         scene.editor = &editor;
         scene.sheet = &sheet;
         scene.selection = &selection;
+        if (look.fault_marked) scene.fault_mark = Cell{14, 7};
 
         FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, UNDER);
         DrawGrid(scene);
