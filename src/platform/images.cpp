@@ -29,29 +29,10 @@ Colour Blend(Colour source, Colour destination) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Sprite rows are mostly all clear or all solid: such a row is skipped or
-// copied whole after one test.  False when the row is mixed or shorter than
-// eight pixels.  The last eight pixels are read (and copied) as one piece that
-// may overlap the piece before it, which changes neither the test nor the
-// copy.  AVX2 is common but not universal, so it is asked for at run time.
+// Eight pixels at a time; AVX2 is common but not universal, so it is asked
+// for at run time.
 __attribute__((target("avx2"))) inline __m256i Piece(const Colour* pixels) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
-}
-
-__attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* source, Colour* destination, int count) {
-  if (count < 8) return false;
-  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  __m256i any = Piece(source + count - 8), all = any;
-  for (int n = 0; n + 8 < count; n += 8) {
-    const __m256i s = Piece(source + n);
-    any = _mm256_or_si256(any, s);
-    all = _mm256_and_si256(all, s);
-  }
-  if (_mm256_testz_si256(any, alpha_bits)) return true;
-  if (!_mm256_testc_si256(all, alpha_bits)) return false;
-  for (int n = 0; n + 8 < count; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + n), Piece(source + n));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), Piece(source + count - 8));
-  return true;
 }
 
 #endif
@@ -134,7 +115,7 @@ __attribute__((target("avx2"))) inline __m256i BlendPiece(__m256i s, __m256i d) 
   return _mm256_packus_epi16(halves[0], halves[1]);
 }
 
-__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+__attribute__((target("avx2"))) void BlendRowAvx2(const Colour* source, Colour* destination, int count) {
   const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= count; i += 8) {
@@ -147,8 +128,17 @@ __attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Col
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), BlendPiece(s, Piece(destination + i)));
   }
   if (i == count) return;
-  // The last few pixels as one piece whose lanes past the row are neither
-  // read nor written.
+  // Sprite rows end mostly all clear or all solid: the last eight pixels,
+  // read as one piece that overlaps the one before, are then skipped or
+  // copied whole (a solid pixel blends to itself, so the overlap changes
+  // nothing).  Else the last few pixels are one piece whose lanes past the
+  // row are neither read nor written.
+  if (count >= 8) {
+    const __m256i last = Piece(source + count - 8);
+    if (_mm256_testz_si256(last, alpha_bits)) return;
+    if (_mm256_testc_si256(last, alpha_bits))
+      return _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), last);
+  }
   const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
   const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + i), lanes);
   const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(destination + i), lanes);
@@ -159,7 +149,7 @@ __attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {
   for (int row = 0; row < area.height; ++row) {
     const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
     Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
-    if (!PutUniformRowAvx2(s, d, area.width)) BlendMixedRowAvx2(s, d, area.width);
+    BlendRowAvx2(s, d, area.width);
   }
 }
 #endif

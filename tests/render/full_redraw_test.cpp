@@ -83,12 +83,7 @@ TEST_F(Redraw, WholeGridOfRealTracksIsItsCellsDrawnOneByOne) {
         editor.show_conflicts = look.show_conflicts;
         editor.debug_view = look.debug_view;
         const Selection selection = look.selected ? Selection{3, 5, 20, 12} : Selection{};
-        GridScene scene;
-        scene.grid = &grid;
-        scene.catalog = &catalog;
-        scene.editor = &editor;
-        scene.sheet = &sheet;
-        scene.selection = &selection;
+        GridScene scene{.grid = &grid, .catalog = &catalog, .editor = &editor, .sheet = &sheet, .selection = &selection};
         if (look.fault_marked) scene.fault_mark = Cell{14, 7};
 
         FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, UNDER);
