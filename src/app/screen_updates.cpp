@@ -23,6 +23,9 @@ void RedrawTerrainCell(int x, int y) {
 void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
 void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
 void ClearStatusLines() { ClearStatus(); }
+void WriteStatusMessageLines(const std::string& line1, const std::string& line2) {
+  WriteStatusMessage(ScreenPanelScene(), line1, line2);
+}
 void RefreshStatusLines() { RefreshStatus(); }
 void WritePaletteSlotStatusAt(int column, int row) { WritePaletteSlotStatus(column, row); }
 void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }
