@@ -6,6 +6,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
 FUZZ_HARNESSES ?=
 JOBS    ?= $(shell nproc)
+# WERROR=ON turns every warning in our own code into an error (.ci/run does).
+WERROR  ?= OFF
 
 .PHONY: all setup release run test bench e2e fuzz sheet web web-run web-test clean
 
@@ -15,7 +17,7 @@ setup:
 	@scripts/setup
 
 release: setup
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 # Tracks are kept outside the build, which `make clean` deletes: the editor
@@ -25,14 +27,14 @@ run: release
 	mkdir -p "$(TRACKS)" && cd "$(TRACKS)" && "$(abspath $(RELEASE))/home/plyme" $(abspath $(TRACK))
 
 test: setup
-	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 
 # Review pictures of the sprite sheet: every element at 2x with its code and
 # name, and the palette pages as the panel shows them.
 sheet: setup
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS) --target sheet_review
 	@echo "review pictures in $(RELEASE)/sheet/ and $(RELEASE)/sheet/editor/"
 
@@ -48,7 +50,7 @@ e2e: release
 # in $(FUZZ)/corpus/; a crash leaves its input in $(FUZZ)/crashes/.
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON >/dev/null
+	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
 	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_HARNESSES)
 
@@ -58,7 +60,7 @@ WEB := build/web
 export NODE_PATH := /usr/share/nodejs
 
 web: release
-	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF \
+	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF -DPLYME_WERROR=$(WERROR) \
 	  -DPLYME_DESKTOP_BUILD=$(abspath $(RELEASE)) -DPLYME_WEB_OUTPUT=$(abspath $(WEB)) >/dev/null
 	@cmake --build build/web-build -j $(JOBS)
 	@echo "the page is in $(WEB)/"
