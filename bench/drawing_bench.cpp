@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"

@@ -7,7 +7,7 @@
 #include "bench_editor.h"
 
 #include "app/commands.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 

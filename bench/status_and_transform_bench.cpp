@@ -6,7 +6,7 @@
 #include "bench_editor.h"
 
 #include "app/commands.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "edit/transforms.h"
 #include "files/track_file.h"
 #include "platform/input_frame.h"

@@ -1,9 +1,9 @@
 #include "app/check_track_command.h"
 
 #include "analysis/track_check.h"
-#include "app/follow_path.h"
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/follow_path.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "ui/message_box.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/circuit_command.h"
 
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "edit/closed_circuit.h"
 
 void BuildClosedCircuitCommand() {

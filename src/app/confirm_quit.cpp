@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "platform/screen.h"
 #include "ui/quit_dialog.h"
 

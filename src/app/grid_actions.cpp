@@ -1,7 +1,7 @@
 #include "app/grid_actions.h"
 
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "model/paste_preview.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

@@ -4,9 +4,9 @@
 
 #include "app/command_table.h"
 #include "app/grid_actions.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "screens/colouring_dialog.h"
 #include "edit/menu_colours.h"
 #include "ui/modal.h"

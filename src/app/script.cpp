@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
 #include "platform/text.h"

@@ -5,10 +5,10 @@
 
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
-#include "app/program.h"
-#include "app/save_track_shot.h"
+#include "program/program.h"
+#include "program/save_track_shot.h"
 #include "app/startup.h"
-#include "app/track_files.h"
+#include "program/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
 #include "render3d/piece_shapes.h"

@@ -6,7 +6,7 @@
 #include "analysis/prognosis.h"
 #include "analysis/terrain_check.h"
 #include "screens/analysis_pages.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "files/track_hash.h"
 #include "ui/message_box.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "analysis/lap_time.h"
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/sprite_sheet.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "edit/menu_colours.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

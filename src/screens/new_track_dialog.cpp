@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
-#include "app/track_files.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
 #include "edit/terrain_presets.h"
 #include "edit/terrain_preview.h"
 #include "platform/input_frame.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/check_code.h"
 #include "screens/analysis_pages.h"
-#include "app/follow_path.h"
-#include "app/program.h"
+#include "program/follow_path.h"
+#include "program/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/buttons.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "edit/scenery_generator.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

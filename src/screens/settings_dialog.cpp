@@ -7,8 +7,8 @@
 #include <string>
 
 #include "analysis/calibration_base.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
-#include "app/track_files.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
 #include "screens/file_browser.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"

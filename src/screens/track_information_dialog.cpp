@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
 #include "files/track_information.h"
 #include "files/utf8_text.h"
 #include "platform/input_frame.h"

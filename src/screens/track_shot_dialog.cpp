@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "app/program.h"
-#include "app/save_track_shot.h"
+#include "program/program.h"
+#include "program/save_track_shot.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/drive_plan.h"
 #include "screens/analysis_pages.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render3d/driver_view.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"

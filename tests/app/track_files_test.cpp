@@ -1,10 +1,10 @@
-#include "app/track_files.h"
+#include "program/track_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "app/program.h"
+#include "program/program.h"
 #include "files/file_test_support.h"
 #include "platform/calendar.h"
 #include "run_plyme.h"

@@ -1,6 +1,6 @@
 #include "ui/buttons.h"
 
-#include "app/program_drawing.h"
+#include "program/program_drawing.h"
 #include "render/bitmap_font.h"
 
 #include "dialogs/headless_dialog.h"

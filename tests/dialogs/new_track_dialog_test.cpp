@@ -1,7 +1,7 @@
 // "New Track" driven through its confirmation and its preset list.
 #include "screens/new_track_dialog.h"
 
-#include "app/title_bar.h"
+#include "program/title_bar.h"
 
 #include "dialogs/headless_dialog.h"
 #include "edit/terrain_presets.h"

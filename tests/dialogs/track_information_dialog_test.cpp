@@ -2,8 +2,8 @@
 // the fields it does not edit.
 #include "screens/track_information_dialog.h"
 
-#include "app/title_bar.h"
-#include "app/track_files.h"
+#include "program/title_bar.h"
+#include "program/track_files.h"
 #include "dialogs/headless_dialog.h"
 #include "files/storage.h"
 #include "files/track_information.h"

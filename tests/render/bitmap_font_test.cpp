@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "platform/screen.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "platform/screen.h"
 #include "test_support.h"
 

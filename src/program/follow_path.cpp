@@ -1,9 +1,9 @@
-#include "app/follow_path.h"
+#include "program/follow_path.h"
 
 #include "analysis/path_walk.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "render/grid_drawing.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/path_tracer.h"
-#include "app/dispatch_state.h"
+#include "program/dispatch_state.h"
 #include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"

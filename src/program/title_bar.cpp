@@ -1,6 +1,6 @@
-#include "app/title_bar.h"
+#include "program/title_bar.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "render/sprite_sheet.h"

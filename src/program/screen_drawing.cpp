@@ -1,7 +1,7 @@
-#include "app/screen_drawing.h"
+#include "program/screen_drawing.h"
 
-#include "app/program.h"
-#include "app/title_bar.h"
+#include "program/program.h"
+#include "program/title_bar.h"
 #include "platform/screen.h"
 #include "render/keyboard_cursor.h"
 

@@ -1,8 +1,8 @@
-#include "app/screen_updates.h"
+#include "program/screen_updates.h"
 
 #include "app/menu_panel.h"
-#include "app/program.h"
-#include "app/screen_drawing.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
 
 void RedrawGrid() { DrawGrid(); }
 // The panel drawn anew shows the menu plain, so its highlight is redrawn on the

@@ -1,6 +1,6 @@
-#include "app/program_drawing.h"
+#include "program/program_drawing.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
 

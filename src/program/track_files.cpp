@@ -1,7 +1,7 @@
-#include "app/track_files.h"
+#include "program/track_files.h"
 
 #include "analysis/nonstandard_content.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "platform/calendar.h"
