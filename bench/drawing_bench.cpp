@@ -5,10 +5,10 @@
 #include <chrono>
 #include <string>
 
-#include "program/program.h"
-#include "program/screen_drawing.h"
+#include "app/program_instance.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
+#include "program/screen_drawing.h"
 #include "render/sprite_sheet.h"
 
 namespace {
@@ -29,7 +29,7 @@ bool OpenBenchScreen() {
 void BM_DrawGridZct070(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen, data or ZCT070.TRK");
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -53,7 +53,7 @@ void BM_DrawGridOverCopyRatio(benchmark::State& state) {
   double grid_seconds = 0, copy_seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     const auto middle = std::chrono::steady_clock::now();
     PutImage(nullptr, GRID_X, GRID_Y, area, PutMode::Copy);
     const auto end = std::chrono::steady_clock::now();
@@ -68,7 +68,7 @@ BENCHMARK(BM_DrawGridOverCopyRatio)->Unit(benchmark::kMicrosecond);
 void BM_DrawPanel(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");
   for (auto _ : state) {
-    DrawPanel();
+    DrawPanel(ScreenPanelScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -97,7 +97,7 @@ void BM_DrawGridEmpty(benchmark::State& state) {
   ClearGrid(program.grid);
   program.editor.show_grid = state.range(0) != 0;
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
   program.grid = saved;

@@ -8,9 +8,9 @@
 
 namespace {
 
-void ShowCursorAt(const CellPosition& cell) {
-  program.editor.keyboard_cursor = Cell{cell.x, cell.y};
-  RefreshKeyboardCursorFrame(true);
+void ShowCursorAt(Program& p, const CellPosition& cell) {
+  p.editor.keyboard_cursor = Cell{cell.x, cell.y};
+  RefreshKeyboardCursorFrame(p, true);
 }
 
 }  // namespace
@@ -20,24 +20,24 @@ void ShowCheckMessage(int code) {
   MessageBox(shown.message, shown.title);
 }
 
-void CheckTrackCommand() {
-  program.trace = TraceAllPaths(program.grid, program.catalog);
-  const PathTables& tables = program.trace;
-  const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
+void CheckTrackCommand(Program& p) {
+  p.trace = TraceAllPaths(p.grid, p.catalog);
+  const PathTables& tables = p.trace;
+  const TrackCheckDecision decision = DecideTrackCheck(p.grid, tables);
   if (decision.outcome == CheckOutcome::TERRAIN_ERROR || decision.outcome == CheckOutcome::PATH_PROBLEM)
     ShowCheckMessage(decision.code);
   else
     MessageBox(decision.message, decision.title);
-  RedrawGridAndPanel();
+  RedrawGridAndPanel(p);
   switch (decision.outcome) {
-    case CheckOutcome::TERRAIN_ERROR: ShowCursorAt(decision.cursor); break;
+    case CheckOutcome::TERRAIN_ERROR: ShowCursorAt(p, decision.cursor); break;
     case CheckOutcome::START_PROBLEM:
     case CheckOutcome::TOO_COMPLEX: break;
-    case CheckOutcome::PATH_PROBLEM: FollowPath(tables, decision.path, decision.stop_code); break;
-    case CheckOutcome::WINNING_PATH: FollowPath(tables, decision.path, 0); break;
+    case CheckOutcome::PATH_PROBLEM: FollowPath(p, tables, decision.path, decision.stop_code); break;
+    case CheckOutcome::WINNING_PATH: FollowPath(p, tables, decision.path, 0); break;
     case CheckOutcome::NO_CLOSED_PATH:
-      for (int p = 1; p <= tables.path_count; ++p) FollowPath(tables, p, 0);
-      ShowCursorAt(decision.cursor);
+      for (int path = 1; path <= tables.path_count; ++path) FollowPath(p, tables, path, 0);
+      ShowCursorAt(p, decision.cursor);
       break;
   }
 }

@@ -2,7 +2,9 @@
 // where it is — the keyboard cursor on the cell, or a replay of the route.
 #pragma once
 
+struct Program;
+
 // The message box of a problem code of the tracer or the terrain check.
 void ShowCheckMessage(int code);
 // Traces the current track, reports and shows; never changes the track.
-void CheckTrackCommand();
+void CheckTrackCommand(Program& p);

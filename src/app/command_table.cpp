@@ -1,8 +1,8 @@
 #include "app/command_table.h"
 
 #include "app/editor_commands.h"
-#include "screens/view3d_screen.h"
 #include "platform/screen.h"
+#include "screens/view3d_screen.h"
 
 namespace {
 
@@ -171,3 +171,5 @@ std::vector<HelpLine> HelpLinesOf(int page) {
       if (line.page == page) lines.push_back(line);
   return lines;
 }
+
+HelpKeyPages HelpKeyPagesOfCommands() { return {HelpLinesOf(HELP_OPTION_KEYS), HelpLinesOf(HELP_TILE_SHORTCUTS)}; }

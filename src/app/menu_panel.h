@@ -4,20 +4,14 @@
 #pragma once
 #include "platform/screen.h"
 
+struct Program;
+
 constexpr int MENU_ITEMS = 20;
 constexpr int MENU_X = 80, MENU_Y = 138, MENU_BUTTON_SIZE = 44;
-
-struct MenuPanelState {
-  int hovered_item = -1;  // item drawn highlighted, -1 = none
-  int previous_wheel = 0;
-  int background_colour_index = 0;  // where background_colour stands among the menu colours
-};
 
 // The item under (x, y), or -1.
 int MenuItemAt(int x, int y);
 const char* MenuItemLabel(int item);
 // Highlights the item under the pointer, shows its label and runs its command
 // while the left button is down on it; handles the option icons and swatches.
-void PollMenuPanel(const MouseState& mouse);
-// After the panel was drawn anew: the highlight is drawn again on the next poll.
-void ForgetMenuHover();
+void PollMenuPanel(Program& p, const MouseState& mouse);

@@ -1,3 +1,3 @@
-#include "program/program.h"
+#include "app/program_instance.h"
 
 Program program;

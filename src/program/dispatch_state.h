@@ -3,8 +3,17 @@
 #pragma once
 #include <cstdint>
 
-#include "app/main_loop.h"
 #include "model/editor_state.h"
+#include "model/track_grid.h"
+
+// The grid cell under the pointer and the two cells placing derives from it.
+struct PointerCell {
+  int cx = 0, cy = 0;  // 1..30 in the grid; -100 left of or above it
+  int hx = 0, hy = 0;  // the nearest grid line
+  int px = 1, py = 1;  // where an element is placed, 1..30
+  bool InGrid() const { return ::InGrid(cx, cy); }
+  bool SameCell(const PointerCell& other) const { return cx == other.cx && cy == other.cy; }
+};
 
 struct DispatchState {
   PointerCell pointer;                 // this pass
@@ -20,4 +29,11 @@ struct DispatchState {
   std::uint8_t saved_page = 0;         // page before the last F1-F10 choice
   bool function_key_latch = false;     // F11 or F12 was turned into a key and is still held
   bool preview_refresh = false;        // rebuild the paste preview next pass
+};
+
+// What the menu panel remembers from one poll to the next.
+struct MenuPanelState {
+  int hovered_item = -1;  // item drawn highlighted, -1 = none
+  int previous_wheel = 0;
+  int background_colour_index = 0;  // where background_colour stands among the menu colours
 };

@@ -1,49 +1,49 @@
 #include "program/follow_path.h"
 
 #include "analysis/path_walk.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
 #include "program/program.h"
 #include "program/program_drawing.h"
 #include "program/screen_updates.h"
-#include "platform/input_frame.h"
-#include "platform/screen.h"
 #include "render/grid_drawing.h"
 #include "render/sprite_sheet.h"
 
 namespace {
 
-void HighlightElement(int x, int y, const TileInfo& tile) {
+void HighlightElement(const Program& p, int x, int y, const TileInfo& tile) {
   const int w = tile.width > 1 ? 2 : 1, h = tile.height > 1 ? 2 : 1;
   const int left = GRID_X + (x - 1) * CELL_SIZE, top = GRID_Y + (y - 1) * CELL_SIZE;
   FillBox(nullptr, left, top, left + w * CELL_SIZE - 1, top + h * CELL_SIZE - 1, HIGHLIGHT_COLOUR);
   for (int j = 0; j < h; ++j)
-    for (int k = 0; k < w; ++k) DrawTile(tile.sprite_column + k, tile.sprite_row + j, left + k * CELL_SIZE, top + j * CELL_SIZE);
+    for (int k = 0; k < w; ++k) DrawTile(p, tile.sprite_column + k, tile.sprite_row + j, left + k * CELL_SIZE, top + j * CELL_SIZE);
 }
 
-void RedrawElement(int x, int y, const TileInfo& tile) {
-  RedrawCell(x, y);
+void RedrawElement(const Program& p, int x, int y, const TileInfo& tile) {
+  RedrawCell(p, x, y);
   if (tile.width > 1 && x < GRID_SIZE) {
-    RedrawCell(x + 1, y);
-    if (tile.height > 1 && y < GRID_SIZE) RedrawCell(x + 1, y + 1);
+    RedrawCell(p, x + 1, y);
+    if (tile.height > 1 && y < GRID_SIZE) RedrawCell(p, x + 1, y + 1);
   }
-  if (tile.height > 1 && y < GRID_SIZE) RedrawCell(x, y + 1);
+  if (tile.height > 1 && y < GRID_SIZE) RedrawCell(p, x, y + 1);
 }
 
 }  // namespace
 
-void FollowPath(const PathTables& tables, int p, int stop_code) {
-  const FollowPlan plan = PlanFollowPath(tables, program.grid, program.catalog, p, stop_code);
+void FollowPath(Program& p, const PathTables& tables, int path, int stop_code) {
+  const FollowPlan plan = PlanFollowPath(tables, p.grid, p.catalog, path, stop_code);
   if (!plan.moves_cursor) return;
   bool fast = false;
   for (const PathCursor& cell : plan.steps) {
     if (fast) break;
-    const TileInfo& tile = program.catalog.tiles[program.grid.At(cell.x, cell.y).track];
-    HighlightElement(cell.x, cell.y, tile);
+    const TileInfo& tile = p.catalog.tiles[p.grid.At(cell.x, cell.y).track];
+    HighlightElement(p, cell.x, cell.y, tile);
     Sleep(FOLLOW_STEP_MS);
-    RedrawElement(cell.x, cell.y, tile);
+    RedrawElement(p, cell.x, cell.y, tile);
     NextInputFrame(0);
     if (!TakeKey().empty()) fast = true;
   }
-  program.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
-  RedrawGridAndPanel();
-  RefreshKeyboardCursorFrame(true);
+  p.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
+  RedrawGridAndPanel(p);
+  RefreshKeyboardCursorFrame(p, true);
 }

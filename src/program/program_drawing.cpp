@@ -4,10 +4,10 @@
 #include "render/bitmap_font.h"
 #include "render/sprite_sheet.h"
 
-void DrawTile(int column, int row, int x, int y) {
-  DrawTile(program.sprite_sheet, column, row, program.drawing_target, x, y, program.editor.low_colour);
+void DrawTile(const Program& p, int column, int row, int x, int y) {
+  DrawTile(p.sprite_sheet, column, row, nullptr, x, y, p.editor.low_colour);
 }
 
-void DrawFontText(int x, int y, const std::string& text, Colour colour) {
-  DrawFontText(program.font, nullptr, x, y, text, colour);
+void DrawFontText(const Program& p, int x, int y, const std::string& text, Colour colour) {
+  DrawFontText(p.font, nullptr, x, y, text, colour);
 }

@@ -1,20 +1,13 @@
-// The editor's own grid, panel and title bar on the screen: the drawing
-// procedures with the program's state filled in.
+// The editor's own grid, panel and title bar on the screen: the scenes the
+// drawing procedures take, filled in from the program's state.
 #pragma once
 #include "render/grid_drawing.h"
 #include "render/panel.h"
 
-GridScene ScreenGridScene();
-PanelScene ScreenPanelScene();
+struct Program;
 
-void DrawCell(int x, int y, bool highlight);
-void DrawGrid();
-void DrawPanel();
-void WritePointerStatus(int cx, int cy);
-void WriteKeyboardStatus();
-void ClearStatus();
-void RefreshStatus();
-void WritePaletteSlotStatus(int column, int row);
-void RefreshKeyboardCursor(bool force);
+GridScene ScreenGridScene(const Program& p);
+PanelScene ScreenPanelScene(Program& p);
+
 // Composes the title from the track's metadata and file name and draws the bar.
-void DrawTitleBar();
+void DrawTitleBar(const Program& p);

@@ -1,28 +1,44 @@
 #include "program/screen_updates.h"
 
-#include "app/menu_panel.h"
 #include "program/program.h"
 #include "program/screen_drawing.h"
+#include "render/keyboard_cursor.h"
 
-void RedrawGrid() { DrawGrid(); }
-// The panel drawn anew shows the menu plain, so its highlight is redrawn on the
-// next poll of the menu.
-void RedrawPanel() {
-  DrawPanel();
-  ForgetMenuHover();
+void RedrawGrid(const Program& p) { DrawGrid(ScreenGridScene(p)); }
+
+void RedrawPanel(Program& p) {
+  DrawPanel(ScreenPanelScene(p));
+  p.menu_panel.hovered_item = -1;
 }
-void RedrawGridAndPanel() {
-  RedrawGrid();
-  RedrawPanel();
+
+void RedrawGridAndPanel(Program& p) {
+  RedrawGrid(p);
+  RedrawPanel(p);
 }
-void RedrawCell(int x, int y) { DrawCell(x, y, false); }
-void RedrawTerrainCell(int x, int y) {
+
+void RedrawCell(const Program& p, int x, int y) { DrawCell(ScreenGridScene(p), x, y, false); }
+
+void RedrawTerrainCell(const Program& p, int x, int y) {
+  const GridScene scene = ScreenGridScene(p);
   for (int ny = y - 1; ny <= y + 1; ++ny)
-    for (int nx = x - 1; nx <= x + 1; ++nx) DrawCell(nx, ny, false);
+    for (int nx = x - 1; nx <= x + 1; ++nx) DrawCell(scene, nx, ny, false);
 }
-void RefreshKeyboardCursorFrame(bool force) { RefreshKeyboardCursor(force); }
-void WritePointerStatusAt(int cx, int cy) { WritePointerStatus(cx, cy); }
-void ClearStatusLines() { ClearStatus(); }
-void RefreshStatusLines() { RefreshStatus(); }
-void WritePaletteSlotStatusAt(int column, int row) { WritePaletteSlotStatus(column, row); }
-void DrawPaletteCursor() { DrawPaletteCursorFrame(program.dispatch.palette_cursor.x, program.dispatch.palette_cursor.y); }
+
+void RefreshKeyboardCursorFrame(Program& p, bool force) {
+  RefreshKeyboardCursor(ScreenGridScene(p), ScreenPanelScene(p), p.editor, p.keyboard_cursor_trace, force,
+                        p.dispatch.mouse_buttons != 0);
+}
+
+void WritePointerStatusAt(Program& p, int cx, int cy) { WritePointerStatus(ScreenPanelScene(p), cx, cy); }
+
+void ClearStatusLines(Program& p) { ClearStatus(ScreenPanelScene(p)); }
+
+void RefreshStatusLines(Program& p) { RefreshStatus(ScreenPanelScene(p)); }
+
+void WritePaletteSlotStatusAt(Program& p, int column, int row) {
+  WritePaletteSlotStatus(ScreenPanelScene(p), column, row);
+}
+
+void DrawPaletteCursor(const Program& p) {
+  DrawPaletteCursorFrame(p.dispatch.palette_cursor.x, p.dispatch.palette_cursor.y);
+}

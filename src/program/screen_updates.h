@@ -2,17 +2,21 @@
 // lines and the keyboard cursor, drawn from the program's state.
 #pragma once
 
-void RedrawGrid();
-void RedrawPanel();
-void RedrawGridAndPanel();
-// Fits CellDrawer, so the edits redraw what they write.
-void RedrawCell(int x, int y);
+struct Program;
+
+void RedrawGrid(const Program& p);
+// The panel drawn anew shows the menu plain, so its highlight is redrawn on
+// the next poll of the menu.
+void RedrawPanel(Program& p);
+void RedrawGridAndPanel(Program& p);
+void RedrawCell(const Program& p, int x, int y);
 // A cell whose terrain changed, and its neighbours, whose shores depend on it.
-void RedrawTerrainCell(int x, int y);
-void RefreshKeyboardCursorFrame(bool force);
-void WritePointerStatusAt(int cx, int cy);
-void ClearStatusLines();
+void RedrawTerrainCell(const Program& p, int x, int y);
+// The buttons of this pass as the dispatch saw them.
+void RefreshKeyboardCursorFrame(Program& p, bool force);
+void WritePointerStatusAt(Program& p, int cx, int cy);
+void ClearStatusLines(Program& p);
 // Each pass: the status lines follow what changed under them.
-void RefreshStatusLines();
-void WritePaletteSlotStatusAt(int column, int row);
-void DrawPaletteCursor();
+void RefreshStatusLines(Program& p);
+void WritePaletteSlotStatusAt(Program& p, int column, int row);
+void DrawPaletteCursor(const Program& p);

@@ -6,23 +6,25 @@
 
 #include "files/storage.h"
 
-TrackRecords ProgramTrackRecords();
-LoadContext ProgramLoadContext();
+struct Program;
+
+TrackRecords ProgramTrackRecords(Program& p);
+LoadContext ProgramLoadContext(const Program& p);
 
 // Start-up: reads plyme.cfg and handicap.cfg from the home directory and
 // gives the editor its display switches from them.
-void ApplyConfiguration();
+void ApplyConfiguration(Program& p);
 
 // Start-up and new tracks: this program, today, the default author, and the
 // storage format of the settings.
-void PrepareEmptyTrackMetadata();
+void PrepareEmptyTrackMetadata(Program& p);
 
 // Loads into the program's records, clears the modified flag and starts a
 // fresh undo history, so that no undo shows one track's grid under another
 // track's name and format.  False when the file cannot be read (nothing changed).
-bool LoadProgramTrack(const std::string& path);
+bool LoadProgramTrack(Program& p, const std::string& path);
 // Every way of loading asks this first: true when the track has no unsaved
 // changes or the user agrees to lose them.  The caller redraws the screen.
-bool ConfirmLoadOverChanges();
+bool ConfirmLoadOverChanges(const Program& p);
 // Saves the program's track; the modified flag is cleared only on success.
-TrackWriteResult SaveProgramTrack(const std::string& path);
+TrackWriteResult SaveProgramTrack(Program& p, const std::string& path);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/fs.h"
+#include "platform/input_frame.h"
+#include "platform/screen.h"
 #include "program/program.h"
 #include "program/screen_drawing.h"
 #include "program/screen_updates.h"
 #include "program/track_files.h"
 #include "screens/file_browser.h"
-#include "platform/fs.h"
-#include "platform/input_frame.h"
-#include "platform/screen.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -53,11 +53,11 @@ std::string WithExtension(const std::string& name) {
 }
 
 // Also shows a title changed by loading or saving.
-void RedrawScreen() {
+void RedrawScreen(Program& p) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
-  DrawTitleBar();
-  RedrawGrid();
-  RedrawPanel();
+  DrawTitleBar(p);
+  RedrawGrid(p);
+  RedrawPanel(p);
 }
 
 // The folder the dialog lists, under the buttons: its start is cut off when
@@ -72,9 +72,9 @@ void DrawFolderLine(const DialogFrame& frame, const std::string& directory) {
 
 // The loop both dialogs share: the name field, the browser, the buttons and,
 // for saving, the format list.  Returns ACCEPT or CANCEL.
-int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* formats) {
+int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDownList* formats) {
   FileBrowser browser;
-  FileBrowserFill(browser, program.track_directory, program.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
+  FileBrowserFill(browser, p.track_directory, p.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
                   frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
   TextField& field = Ui().text_field;
   field.max_length = NAME_MAX_LENGTH;
@@ -92,9 +92,9 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
     if (name != shown && !name.empty()) input.jump = name;
     else input.key = key;
     shown = name;
-    const std::string listed = program.track_directory;
-    std::string picked = FileBrowserPoll(browser, input, program.track_directory, program.settings.shortcuts);
-    if (program.track_directory != listed) DrawFolderLine(frame, program.track_directory);
+    const std::string listed = p.track_directory;
+    std::string picked = FileBrowserPoll(browser, input, p.track_directory, p.settings.shortcuts);
+    if (p.track_directory != listed) DrawFolderLine(frame, p.track_directory);
     if (!picked.empty() && picked != name) {
       name = shown = picked;
       field.reset = true;
@@ -115,11 +115,11 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
   }
 }
 
-DialogFrame OpenFileDialog(const std::string& title) {
+DialogFrame OpenFileDialog(Program& p, const std::string& title) {
   OpenDialog(28, 29, title);
   DialogFrame frame{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
   DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
-  DrawFolderLine(frame, program.track_directory);
+  DrawFolderLine(frame, p.track_directory);
   return frame;
 }
 
@@ -143,78 +143,78 @@ bool IsWritableName(const std::string& directory, const std::string& name) {
          DirectoryExists(directory);
 }
 
-void Save(const std::string& full_name, const std::string& name, StorageFormat format) {
-  program.storage_format = format;
-  TrackWriteResult result = SaveProgramTrack(full_name);
+void Save(Program& p, const std::string& full_name, const std::string& name, StorageFormat format) {
+  p.storage_format = format;
+  TrackWriteResult result = SaveProgramTrack(p, full_name);
   if (result != TrackWriteResult::Written) {
     MessageBox(TrackWriteMessage(result), "Error!");
     return;
   }
-  program.current_file_name = name;
+  p.current_file_name = name;
 }
 
 // The title then shows `shown_name`: a replay its own name, not the raced track's.
-bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
-  if (!LoadProgramTrack(path)) return false;
-  program.current_file_name = shown_name;
+bool OpenTrackFile(Program& p, const std::string& path, const std::string& shown_name) {
+  if (!LoadProgramTrack(p, path)) return false;
+  p.current_file_name = shown_name;
   return true;
 }
 
 }  // namespace
 
-void LoadTrackDialog() {
-  DialogFrame frame = OpenFileDialog("Load Track");
+void LoadTrackDialog(Program& p) {
+  DialogFrame frame = OpenFileDialog(p, "Load Track");
   Ui().dialog_layout.line_y = frame.BrowserY2() + 9;
   AddButton("  Load  ", ACCEPT, 0, 16);
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   std::string name;
-  const bool accepted = RunNameLoop(frame, name, nullptr) == ACCEPT;
+  const bool accepted = RunNameLoop(p, frame, name, nullptr) == ACCEPT;
   if (accepted && name.empty()) {
     MessageBox(NO_NAME_MESSAGE, "Error!");
   } else if (accepted) {
     name = WithExtension(name);
-    std::string full_name = ResolvePathCase(program.track_directory + name);
+    std::string full_name = ResolvePathCase(p.track_directory + name);
     if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
-    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges(p) && !OpenTrackFile(p, full_name, name)) MessageBox("File not found or wrong name", "Error!");
   }
-  RedrawScreen();
+  RedrawScreen(p);
 }
 
-void SaveTrackDialog() {
-  DialogFrame frame = OpenFileDialog("Save Track");
+void SaveTrackDialog(Program& p) {
+  DialogFrame frame = OpenFileDialog(p, "Save Track");
   DropDownList formats;
   formats.count = 4;
   for (int i = 0; i < 4; ++i) {
     formats.items[i + 1] = FORMAT_LABELS[i];
-    if (FORMAT_ITEMS[i] == program.storage_format) formats.selected = i + 1;
+    if (FORMAT_ITEMS[i] == p.storage_format) formats.selected = i + 1;
   }
   int list_x = frame.BrowserX1() + 7, list_y = frame.BrowserY2() + 8;
   formats.x1 = list_x, formats.y1 = list_y, formats.x2 = list_x + 159, formats.y2 = list_y + 31;
   formats.redraw = true;
   AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
   AddButtonAt(-1, -1, " Cancel ", CANCEL);
-  std::string name = program.current_file_name;
-  const bool accepted = RunNameLoop(frame, name, &formats) == ACCEPT;
+  std::string name = p.current_file_name;
+  const bool accepted = RunNameLoop(p, frame, name, &formats) == ACCEPT;
   if (accepted && name.empty()) {
     MessageBox(NO_NAME_MESSAGE, "Error!");
   } else if (accepted) {
     name = WithExtension(name);
-    std::string full_name = program.track_directory + name;
+    std::string full_name = p.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
     std::string existing = ResolvePathCase(full_name);
     if (FileExists(existing) && IsWriteProtected(existing)) {
       // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
       MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
     } else if (FileExists(existing)) {
-      if (ConfirmOverwrite()) Save(existing, name, format);
+      if (ConfirmOverwrite()) Save(p, existing, name, format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");
-    } else if (!IsWritableName(program.track_directory, name)) {
+    } else if (!IsWritableName(p.track_directory, name)) {
       MessageBox("Invalid track file name", "Error!");
     } else {
-      Save(full_name, name, format);
+      Save(p, full_name, name, format);
     }
   }
-  RedrawScreen();
+  RedrawScreen(p);
 }

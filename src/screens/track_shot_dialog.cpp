@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "program/program.h"
-#include "program/save_track_shot.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/save_track_shot.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -60,7 +60,7 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
   return name + image_format;
 }
 
-void TrackShotDialog() {
+void TrackShotDialog(Program& p) {
   DialogLayout& layout = Ui().dialog_layout;
   OpenDialog(28, 12, "Track-shot");
   layout.line_y += 8;
@@ -71,7 +71,7 @@ void TrackShotDialog() {
   label.resize(LABEL_WIDTH, ' ');
   PrintText(label, false);
   // The list's box stands on the label's line, its text level with the label.
-  DropDownList list = FormatList(program.settings.image_format, layout.pen_x, layout.line_y - 8);
+  DropDownList list = FormatList(p.settings.image_format, layout.pen_x, layout.line_y - 8);
   layout.line_y += LIST_HEIGHT;
   PrintCentredLine(-1, "", LABEL_COLOUR);
   PrintCentredLine(-1, "Only TGA and BMP are supported natively", LABEL_COLOUR);
@@ -86,9 +86,9 @@ void TrackShotDialog() {
   CloseDialog();
   if (choice != SAVE) return;
 
-  program.settings.image_format = Lowered(list.items[list.selected]);
-  const std::string file_name = TrackShotFileName(program.current_file_name, program.settings.image_format);
-  if (SaveTrackShot(program.home_directory + file_name))
+  p.settings.image_format = Lowered(list.items[list.selected]);
+  const std::string file_name = TrackShotFileName(p.current_file_name, p.settings.image_format);
+  if (SaveTrackShot(p, p.home_directory + file_name))
     MessageBox("Track image saved as '" + file_name + "'", "Track-shot");
   else
     MessageBox("Track image could not be saved!", "Error!");

@@ -3,8 +3,10 @@
 #pragma once
 #include <string>
 
+struct Program;
+
 // MYTRACK.TRK gives MYTRACK.tga, LAP1.RPL gives LAP1.RPL.png, a new track track.bmp.
 std::string TrackShotFileName(const std::string& current_file_name, const std::string& image_format);
 
 // The caller redraws the grid and the panel afterwards.
-void TrackShotDialog();
+void TrackShotDialog(Program& p);

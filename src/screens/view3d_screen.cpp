@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "analysis/drive_plan.h"
-#include "screens/analysis_pages.h"
-#include "program/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
 #include "render3d/driver_view.h"
 #include "render3d/model_proportions.h"
 #include "render3d/scene_drawing.h"
 #include "render3d/track_view.h"
+#include "screens/analysis_pages.h"
 #include "ui/format_lap_time.h"
 #include "ui/modal.h"
 
@@ -52,7 +52,7 @@ struct ViewState {
 
 void PlanTheDrive(Program& p, ViewState& s) {
   const PathTables tables = TraceAllPaths(p.grid, p.catalog);
-  s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor());
+  s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor(p));
   double start = 0;
   for (const DriveStep& step : s.drive.steps) {
     s.legs.push_back(DriveLeg{PlacedRoad(p.grid, p.catalog, s.view.models, step.car.x, step.car.y,

@@ -28,7 +28,7 @@ class CheckTrackDialog : public HeadlessDialog {
     steps.push_back(WaitStep(1e6));
     SetHeadlessScript(steps);
     const double start = ReadClock();
-    CheckTrackCommand();
+    CheckTrackCommand(program);
     seconds = ReadClock() - start;
     SetHeadlessScript({});
     return box;

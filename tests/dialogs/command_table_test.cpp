@@ -74,12 +74,12 @@ class Commands : public HeadlessDialog {
 
   void PressKey(const std::string& key) {
     SetScriptWithEnd({});
-    DispatchKey(key, PointerCell{});
+    DispatchKey(program, key, PointerCell{});
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void ClickAt(int x, int y) {
     SetScriptWithEnd({MouseStep(x, y, 1), MouseStep(x, y, 0)});
-    PollMenuPanel(NextInputFrame().Mouse());
+    PollMenuPanel(program, NextInputFrame().Mouse());
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void PressButtonOf(const EditorCommand& command) {

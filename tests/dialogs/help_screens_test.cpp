@@ -86,7 +86,7 @@ TEST_F(HelpScreens, EnterGoesRoundThePagesAndEscCloses) {
   }
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{3, 1, 2, 3, 1}));
 }
@@ -122,7 +122,7 @@ TEST_F(HelpScreens, TheKeyPagesShowTheCommandTablesLines) {
     }));
     steps.push_back(KeyStep("\x1b"));
     SetScriptWithEnd(steps);
-    ShowHelp();
+    ShowHelp(program, HelpKeyPagesOfCommands());
     EXPECT_EQ(NextKey(), END_KEY);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
     steps.push_back(KeyStep("\x1b"));
     pages.clear();
     SetScriptWithEnd(steps);
-    ShowHelp();
+    ShowHelp(program, HelpKeyPagesOfCommands());
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(pages, std::vector<int>{page});
   }
@@ -156,7 +156,7 @@ TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
     SetHeadlessScript(click);
   }));
   SetHeadlessScript(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, std::vector<int>{2});
 }
@@ -187,7 +187,7 @@ TEST_F(HelpScreens, AContentsEntryShowsItsSectionAtTheTop) {
   steps.push_back(CheckRow(32, "text 100", TEXT));
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -205,7 +205,7 @@ TEST_F(HelpScreens, AShortManualStaysAtItsFirstLineAndLongLinesShow72Characters)
   steps.push_back(CheckRow(20, "", TEXT));  // past the end the rows stay empty
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -215,7 +215,7 @@ TEST_F(HelpScreens, WithoutAManualTheUserManualPageIsEmpty) {
   steps.push_back(RecordPage());
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{3, 1}));
 }

@@ -63,7 +63,7 @@ class SettingsDialogTest : public HeadlessDialog {
   void Run(std::vector<ScriptStep> steps) {
     steps.insert(steps.begin(), WaitStep(0.005));
     SetScriptWithEnd(std::move(steps));
-    SettingsDialog();
+    SettingsDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(Ui().button_table.button_count, 0);
   }
