@@ -80,7 +80,7 @@ void BM_PointerMoveStatus(benchmark::State& state) {
   int x = 1;
   for (auto _ : state) {
     x = x % GRID_SIZE + 1;
-    WritePointerStatus(x, 7);
+    WritePointerStatus(ScreenPanelScene(program), x, 7);
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
