@@ -39,3 +39,45 @@ TEST(TileCatalogFile, ShortOrMissingFilesLeaveZeros) {
   EXPECT_EQ(empty.tiles[0x0A].width, 0);
   EXPECT_EQ(empty.tiles[0x0A].sprite_column, 0);
 }
+
+// The built file with one byte changed at `offset`, or cut to `size` bytes.
+struct CatalogDefect {
+  const char* what;
+  std::size_t size;
+  std::size_t offset;
+  std::uint8_t value;
+};
+
+TEST(TileCatalogFile, OnlyAWholeFileWithPossibleRecordsIsUsable) {
+  const Bytes built = *ReadWholeFile(BuiltHomeDirectory() + "xlation.dat");
+  EXPECT_TRUE(IsUsableTileCatalogFile(built));
+  constexpr std::size_t TERRAIN_RECORDS = 256 * 64, PALETTE = TERRAIN_RECORDS + 19 * 64;
+  constexpr std::size_t WHOLE = CATALOG_FILE_SIZE;
+  const CatalogDefect defects[] = {
+      {"empty", 0, 0, 0},
+      {"element records only (an interrupted copy)", TERRAIN_RECORDS, 0, 0},
+      {"one byte short", WHOLE - 1, 0, 0},
+      {"one byte too many", WHOLE + 1, WHOLE, 0},
+      {"an element of width 0", WHOLE, 0x0A * 64 + 2, 0},
+      {"an element of height 0", WHOLE, 0x41 * 64 + 3, 0},
+      {"an element three wide", WHOLE, 0x41 * 64 + 2, 3},
+      {"an element 255 tall", WHOLE, 0x0A * 64 + 3, 255},
+      {"the empty code two wide", WHOLE, 0 * 64 + 2, 2},
+      {"a filler two tall", WHOLE, 0xFE * 64 + 3, 2},
+      {"a terrain turned into code 19", WHOLE, TERRAIN_RECORDS + 7 * 64 + 26, 19},
+      {"a terrain mirrored into code 255", WHOLE, TERRAIN_RECORDS + 18 * 64 + 24, 255},
+      {"terrain page slot with code 19", WHOLE, PALETTE + 10 * 36 + 35, 19},
+  };
+  for (const CatalogDefect& d : defects) {
+    Bytes data = built;
+    data.resize(d.size, 0);
+    if (d.offset < data.size()) data[d.offset] = d.value;
+    EXPECT_FALSE(IsUsableTileCatalogFile(data)) << d.what;
+  }
+  // Element codes of the element pages and of the transforms are any byte; the
+  // terrain-tool page holds selectors, not codes.
+  Bytes other_values = built;
+  other_values[0x04 * 64 + 26] = 0xC7;
+  other_values[PALETTE + 11 * 36] = 200;
+  EXPECT_TRUE(IsUsableTileCatalogFile(other_values));
+}

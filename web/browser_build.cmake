@@ -1,6 +1,7 @@
 # The browser build: the same program compiled by emscripten, drawn on a canvas.
-# The data files and the generated built-in font come from a desktop release
-# build (its tools run natively), given as PLYME_DESKTOP_BUILD.  The finished
+# The data files, the generated built-in font and the generated tables of the
+# game's check come from a desktop release build (its tools run natively),
+# given as PLYME_DESKTOP_BUILD.  The finished
 # page lands in PLYME_WEB_OUTPUT: the page, its script, the program's wasm and
 # the preloaded data.
 set(PLYME_DESKTOP_BUILD "" CACHE PATH "Desktop release build holding home/ and the generated font source")
@@ -13,6 +14,7 @@ set(PLYME_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(PLYME_DESKTOP_HOME ${PLYME_DESKTOP_BUILD}/home)
 
 target_sources(plyme_platform PRIVATE ${PLYME_DESKTOP_BUILD}/assets/builtin_font_glyphs.cpp)
+target_sources(plyme_analysis PRIVATE ${PLYME_DESKTOP_BUILD}/assets/game_tables.cpp)
 
 # Every data file of the home directory goes into the preloaded package; the
 # desktop program itself does not.

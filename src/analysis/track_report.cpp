@@ -12,6 +12,7 @@
 TrackReport AnalyseTrack(const TrackGrid& grid, const TileCatalog& catalog, double calibration,
                          double car_factor) {
   TrackReport report;
+  report.game = RunGameCheck(grid);
   PathTables tables = TraceAllPaths(grid, catalog);
   report.segments = tables.segment_count;
   report.paths = tables.path_count;

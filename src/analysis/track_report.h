@@ -1,15 +1,18 @@
 // Everything the analysis finds about one track, in one record: the figures
-// of the analysis screens, the check command's first problem and the prognosis.
+// of the analysis screens, the game's own verdict, the check command's first
+// problem and the prognosis.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/game_check.h"
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 
 struct TrackReport {
+  GameVerdict game;  // whether Stunts itself will race the track
   int segments = 0;
   int paths = 0;
   // The rest exists only when the paths are usable (a start line, not too complex).

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analysis/track_report.h"
+#include "app/data_files.h"
 #include "app/home_directory.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
@@ -70,6 +71,21 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// "accepts", or "refuses: no run-up at (14, 23)" (no cell for a missing start).
+std::string GameLine(const GameVerdict& game) {
+  if (game.Accepts()) return "accepts";
+  std::string line = std::string("refuses: ") + GameFaultWords(game.fault);
+  if (game.HasCell()) line += " at (" + std::to_string(game.x) + ", " + std::to_string(game.y) + ")";
+  return line;
+}
+
+std::string GameJson(const GameVerdict& game) {
+  if (game.Accepts()) return "{\"accepts\":true}";
+  std::string json = std::string("{\"accepts\":false,\"fault\":\"") + GameFaultWords(game.fault) + "\"";
+  if (game.HasCell()) json += ",\"x\":" + std::to_string(game.x) + ",\"y\":" + std::to_string(game.y);
+  return json + "}";
+}
+
 struct FileResult {
   std::string hash;
   std::optional<std::string> title;
@@ -87,7 +103,8 @@ void PrintJson(std::ostream& out, const std::string& path, const FileResult& r) 
       << ",\"safe\":" << JsonNumber(t.safe) << ",\"cycles\":" << JsonNumber(t.cycles)
       << ",\"shortest_winning_tiles\":" << JsonNumber(t.shortest_winning_tiles)
       << ",\"winning_tokens\":" << JsonNumber(t.winning_tokens) << ",\"estimated_time\":" << JsonText(time)
-      << ",\"problem\":" << JsonText(t.problem) << ",\"prognosis\":" << JsonText(prognosis) << "}\n";
+      << ",\"problem\":" << JsonText(t.problem) << ",\"prognosis\":" << JsonText(prognosis)
+      << ",\"game\":" << GameJson(t.game) << "}\n";
 }
 
 template <typename T>
@@ -109,6 +126,7 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
     out << "  estimated winning time: " << FormatLapTime(*t.estimated_time) << "\n";
   }
   out << "  problem:   " << (t.problem ? *t.problem : "none") << "\n";
+  out << "  game:      " << GameLine(t.game) << "\n";
   if (!t.prognosis.empty()) out << "  prognosis: " << Joined(t.prognosis) << "\n";
 }
 
@@ -171,6 +189,10 @@ int RunCheckCommand(const std::vector<std::string>& values) {
   std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
   if (!FileExists(home + "xlation.dat")) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
+    return 1;
+  }
+  if (!UnusableDataFile(home, {"xlation.dat"}).empty()) {
+    ReportUnusableDataFile(home, "xlation.dat");
     return 1;
   }
   CheckCommandSetup setup;

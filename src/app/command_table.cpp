@@ -2,6 +2,7 @@
 
 #include "app/editor_commands.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "screens/view3d_screen.h"
 
 namespace {
@@ -14,6 +15,9 @@ HelpLine OptionKey(std::string key, std::string description) {
 }
 HelpLine TileShortcut(std::string key, std::string description) {
   return HelpLine{HELP_TILE_SHORTCUTS, std::move(key), std::move(description)};
+}
+HelpLine MenuKey(std::string key, std::string description) {
+  return HelpLine{HELP_MENU_KEYS, std::move(key), std::move(description)};
 }
 
 EditorCommand KeyCommand(const char* name, std::vector<std::string> keys, CommandFunction run,
@@ -114,17 +118,22 @@ std::vector<EditorCommand> BuildCommands() {
       KeyCommand("Fillers", {"x", "X", "y", "Y", "z", "Z"}, ChooseFiller,
                  {TileShortcut(" X, Y, Z", "Side, bottom and corner fillers")}),
 
-      MenuCommand("New Track", 0, {}, OpenNewTrack),
-      MenuCommand("Save Track", 1, {}, OpenSaveTrack),
-      MenuCommand("Load Track", 2, {}, OpenLoadTrack),
-      MenuCommand("Exit Plyme", 3, {"\x1B", Extended(Scan::ALT_F4)}, ExitPlyme),
-      MenuCommand("Track Information", 12, {}, OpenTrackInformation),
-      MenuCommand("Help", 15, {}, OpenHelp),
+      // The menu's commands that open a screen, on keys of their own.
+      MenuCommand("New Track", 0, {Ctrl('N')}, OpenNewTrack, {MenuKey("  Ctrl-N", "New track")}),
+      MenuCommand("Save Track", 1, {AltLetterKey('s')}, OpenSaveTrack, {MenuKey("   Alt-S", "Save track")}),
+      MenuCommand("Load Track", 2, {Ctrl('L')}, OpenLoadTrack, {MenuKey("  Ctrl-L", "Load track")}),
+      MenuCommand("Exit Plyme", 3, {"\x1B", Extended(Scan::ALT_F4)}, ExitPlyme,
+                  {MenuKey("     Esc", "Exit Plyme (asks when changes are unsaved)")}),
+      MenuCommand("Track Information", 12, {AltLetterKey('i')}, OpenTrackInformation,
+                  {MenuKey("   Alt-I", "Track information: title, author, notes")}),
+      // F1 opens the help from palette page 1; another page it turns to page 1 first.
+      MenuCommand("Help", 15, {}, OpenHelp, {MenuKey("    2xF1", "Help")}),
       MenuCommand("Generate Scenery", 16, {}, OpenSceneryGenerator),
-      MenuCommand("Track Analysis", 17, {}, OpenTrackAnalysis),
+      MenuCommand("Track Analysis", 17, {AltLetterKey('a')}, OpenTrackAnalysis,
+                  {MenuKey("   Alt-A", "Track analysis: routes, lap times, verdict")}),
       MenuCommand("Tournaments", 18, {}, ShowTournaments),
       MenuCommand("Settings", 19, {}, OpenSettings),
-      KeyCommand("Track Hash", {"\b"}, ShowTrackHash),
+      KeyCommand("Track Hash", {"\b"}, ShowTrackHash, {MenuKey("Backspace", "Show the track hash")}),
       IconCommand("Empty Clipboard", 0, {}, EmptyClipboard),
   };
   return rows;
@@ -164,6 +173,17 @@ void RunFromButton(const EditorCommand& command, Program& p) {
   command.run(p, command.keys.empty() ? std::string() : command.keys.front());
 }
 
+std::string ShownKeyOf(const EditorCommand& command) {
+  for (const HelpLine& line : command.help)
+    if (line.page != HELP_TILE_SHORTCUTS) return Trimmed(line.key, " ");
+  return "";
+}
+
+std::string HoverLabelOf(const EditorCommand& command) {
+  const std::string key = ShownKeyOf(command);
+  return key.empty() ? std::string(command.name) : std::string(command.name) + "  " + key;
+}
+
 std::vector<HelpLine> HelpLinesOf(int page) {
   std::vector<HelpLine> lines;
   for (const EditorCommand& command : EditorCommands())
@@ -172,4 +192,6 @@ std::vector<HelpLine> HelpLinesOf(int page) {
   return lines;
 }
 
-HelpKeyPages HelpKeyPagesOfCommands() { return {HelpLinesOf(HELP_OPTION_KEYS), HelpLinesOf(HELP_TILE_SHORTCUTS)}; }
+HelpKeyPages HelpKeyPagesOfCommands() {
+  return {HelpLinesOf(HELP_OPTION_KEYS), HelpLinesOf(HELP_TILE_SHORTCUTS), HelpLinesOf(HELP_MENU_KEYS)};
+}

@@ -38,5 +38,11 @@ void RunFromButton(const EditorCommand& command, Program& p);
 
 // The lines of one help page, in order.
 std::vector<HelpLine> HelpLinesOf(int page);
-// Both key pages, as the help shows them.
+// The key pages, as the help shows them.
 HelpKeyPages HelpKeyPagesOfCommands();
+
+// The key a hover label names beside the command ("Ctrl-Z" for Undo), as its
+// help line shows it; "" for a command without a key.
+std::string ShownKeyOf(const EditorCommand& command);
+// The hover label: the name, and the key after two spaces when it has one.
+std::string HoverLabelOf(const EditorCommand& command);

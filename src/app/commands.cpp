@@ -175,10 +175,17 @@ void PrepareCommands(Program& p, const PointerCell& cell, int buttons) {
       RedrawGrid(p);
     }
     d.preview_refresh = false;
+    d.status_due = true;
+    d.previous_pointer_cell = now;
+  }
+  // A message (a save's) holds the lines for a while, then the pointer's cell takes them back.
+  const bool message_holds = p.status_lines.source == StatusLines::Source::Message &&
+                             CurrentInput().clock < p.status_message_until;
+  if (d.status_due && !message_holds) {
     if (cell.InGrid()) WritePointerStatusAt(p, cell.cx, cell.cy);
     else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(p, cell.cx + 5, cell.cy - 22);
     else ClearStatusLines(p);
-    d.previous_pointer_cell = now;
+    d.status_due = false;
   }
   RefreshStatusLines(p);
   RefreshKeyboardCursorFrame(p, false);

@@ -4,6 +4,7 @@
 
 #include "app/command_table.h"
 #include "app/grid_actions.h"
+#include "app/main_loop.h"
 #include "edit/menu_colours.h"
 #include "program/program.h"
 #include "program/program_drawing.h"
@@ -17,6 +18,8 @@ constexpr Colour MENU_BACKGROUND = 0xFF1E1E32;
 constexpr Colour MENU_HOVER = 0xFF1EF2F3;
 constexpr Colour MENU_LABEL = 0xFFC8C8C8;
 constexpr int LABEL_CENTRE_X = 168, LABEL_Y = 374;
+// The strip is cleared across the menu frame's inside, wide enough for a label with its key.
+constexpr int LABEL_X1 = 50, LABEL_X2 = 286;
 constexpr int SHEET_MENU_X = 286, SHEET_MENU_Y = 264;
 
 constexpr int ICONS_X = 70, ICONS_Y = 444, ICON_COUNT = 9;
@@ -42,17 +45,32 @@ void DrawItem(Program& p, int item, bool hovered) {
              p.editor.low_colour ? PutMode::Transparent : PutMode::AlphaBlend);
 }
 
-void UpdateHover(Program& p, int item) {
+// The palette tab under the pointer cell: its page, or -1.
+int TabPageAt(const PointerCell& cell) {
+  if (cell.cy != 29 && cell.cy != 30) return -1;
+  if (cell.cx >= -5 && cell.cx <= -1) return cell.cx + 5 * cell.cy - 140;
+  if (cell.cx == 0) return cell.cy - 19;
+  return -1;
+}
+
+std::string TabLabel(int page) {
+  if (page == 10) return "Terrain  F11";
+  if (page == 11) return "Terrain tools  F12";
+  return "Elements page " + std::to_string(page + 1) + "  F" + std::to_string(page + 1);
+}
+
+void UpdateHover(Program& p, int item, const std::string& label) {
   MenuPanelState& menu = p.menu_panel;
-  if (item == menu.hovered_item) return;
-  if (menu.hovered_item >= 0) DrawItem(p, menu.hovered_item, false);
-  FillBox(nullptr, MENU_X, LABEL_Y, MENU_X + 4 * MENU_BUTTON_SIZE - 1, LABEL_Y + 15, MENU_BACKGROUND);
-  if (item >= 0) {
-    DrawItem(p, item, true);
-    const std::string label = MenuItemLabel(item);
-    DrawDefaultText(nullptr, LABEL_CENTRE_X - 4 * static_cast<int>(label.size()), LABEL_Y, label, MENU_LABEL);
+  if (item != menu.hovered_item) {
+    if (menu.hovered_item >= 0) DrawItem(p, menu.hovered_item, false);
+    if (item >= 0) DrawItem(p, item, true);
+  } else if (label == menu.shown_label) {
+    return;
   }
+  FillBox(nullptr, LABEL_X1, LABEL_Y, LABEL_X2, LABEL_Y + 15, MENU_BACKGROUND);
+  DrawDefaultText(nullptr, LABEL_CENTRE_X - 4 * static_cast<int>(label.size()), LABEL_Y, label, MENU_LABEL);
   menu.hovered_item = item;
+  menu.shown_label = label;
 }
 
 void PressOptionIcon(Program& p, int icon) {
@@ -110,9 +128,21 @@ const char* MenuItemLabel(int item) {
   return command != nullptr ? command->name : "";
 }
 
-void PollMenuPanel(Program& p, const MouseState& mouse) {
+std::string HoverLabelAt(int x, int y) {
+  const EditorCommand* command = nullptr;
+  if (const int item = MenuItemAt(x, y); item >= 0) command = CommandForMenuItem(item);
+  if (x >= ICONS_X && x < ICONS_X + 22 * ICON_COUNT && y >= ICONS_Y && y < ICONS_Y + 22)
+    command = CommandForOptionIcon((x - ICONS_X) / 22);
+  if (command != nullptr) return HoverLabelOf(*command);
+  const PointerCell cell = ComputePointerCell(x, y, false, false);
+  if (const int page = TabPageAt(cell); page >= 0) return TabLabel(page);
+  if (cell.cx >= -13 && cell.cx <= -7 && (cell.cy == 29 || cell.cy == 30)) return "Select Background";
+  return "";
+}
+
+void PollMenuPanel(p, Program& p, const MouseState& mouse) {
   const int item = MenuItemAt(mouse.x, mouse.y);
-  UpdateHover(p, item);
+  UpdateHover(p, item, HoverLabelAt(mouse.x, mouse.y));
   if (item >= 0 && mouse.buttons == 1) RunItem(p, item);
   if (mouse.buttons == 1 && mouse.x >= ICONS_X && mouse.x < ICONS_X + 22 * ICON_COUNT && mouse.y >= ICONS_Y &&
       mouse.y < ICONS_Y + 22)

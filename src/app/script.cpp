@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -11,6 +12,8 @@
 #include "render/grid_drawing.h"
 
 namespace {
+
+constexpr double MAX_WAIT_SECONDS = 86400;  // a day
 
 bool ParseInt(const std::string& word, int& value) {
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -80,6 +83,10 @@ bool KeyStep(const std::string& name, ScriptStep& step) {
   }
   if (lower.size() == 6 && lower.compare(0, 5, "ctrl-") == 0 && lower[5] >= 'a' && lower[5] <= 'z') {
     step.key = std::string(1, static_cast<char>(lower[5] - 'a' + 1));
+    return true;
+  }
+  if (lower.size() == 5 && lower.compare(0, 4, "alt-") == 0 && !AltLetterKey(lower[4]).empty()) {
+    step.key = AltLetterKey(lower[4]);
     return true;
   }
   return false;
@@ -198,7 +205,8 @@ bool ParseWait(const ScriptLine& line, std::vector<ScriptStep>& steps) {
   if (line.words.size() != 2) return false;
   char* end = nullptr;
   const double seconds = std::strtod(line.words[1].c_str(), &end);
-  if (*end != '\0' || !(seconds >= 0)) return false;
+  // A finite time up to a day: an endless wait would never let the script end.
+  if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > MAX_WAIT_SECONDS) return false;
   ScriptStep step;
   step.kind = ScriptStep::Kind::Wait;
   step.seconds = seconds;

@@ -2,7 +2,7 @@
 // '#' starting a comment line:
 //   key NAME            a, A, enter, esc, tab, space, backspace, del, home, end,
 //                       pgup, pgdn, up, ctrl-up (and the other arrows), f1..f12,
-//                       shift-f1, shift-f2, alt-f4, ctrl-a..ctrl-z
+//                       shift-f1, shift-f2, alt-f4, ctrl-a..ctrl-z, alt-a..alt-z
 //   text STRING         each character as one key ("quotes" keep blanks)
 //   hold KEY / release KEY     ctrl, shift, rshift, esc, enter, f11, f12
 //   mouse X Y [BUTTON]  pointer at pixel (X, Y), BUTTON left|right|middle|none;
@@ -12,7 +12,8 @@
 //                       within one pass, as a quick tap
 //   cell X Y [BUTTON]   like mouse, at the centre of grid cell (X, Y)
 //   wheel N             the wheel count moves by N
-//   wait SECONDS        nothing happens for that long on the clock
+//   wait SECONDS        nothing happens for that long on the clock (0 up to
+//                       86400, a day)
 // Each line is one event: the program sees it in a pass of its own, the pass
 // after the one that saw the line before (or once a wait has run out), so a
 // held button stays held through a `wait` and every line reaches whatever

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/data_files.h"
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/startup.h"
@@ -27,6 +28,11 @@ int LoadDataAndTrack(Program& p, const std::string& track_name) {
   p.home_directory = ShotHomeDirectory();
   if (!FileExists(p.home_directory + "plyme.cfg")) {
     std::fputs(NO_CONFIGURATION_MESSAGE, stderr);
+    return 1;
+  }
+  if (std::string unusable = UnusableDataFile(p.home_directory, {"xlation.dat", "biggfx.tga"});
+      !unusable.empty()) {
+    ReportUnusableDataFile(p.home_directory, unusable);
     return 1;
   }
   ApplyConfiguration(p);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/data_files.h"
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/main_loop.h"
@@ -20,24 +21,6 @@
 #include "ui/ui_context.h"
 
 namespace {
-
-
-// Without them the editor would show no pictures, no letters or no pieces.
-constexpr const char* REQUIRED_DATA_FILES[] = {"xlation.dat", "biggfx.tga", "latin1p.fnt"};
-
-void ReportUnreadableDataFile(const std::string& home, const std::string& name) {
-  std::fprintf(stderr, "plyme: cannot read the data file %s%s\n", (home.empty() ? CurrentDirectory() : home).c_str(),
-               name.c_str());
-}
-
-// The first required data file that is missing, unreadable or empty, else "".
-std::string UnreadableDataFile(const std::string& home) {
-  for (const char* name : REQUIRED_DATA_FILES) {
-    std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(home + name));
-    if (!data || data->empty()) return name;
-  }
-  return "";
-}
 
 bool PrepareHeadlessInput(const TrackGrid& grid, const std::string& script_path) {
   std::optional<Bytes> text = ReadWholeFile(script_path);
@@ -63,11 +46,6 @@ std::string ResolveTrackName(const std::string& name) {
   return "";
 }
 
-std::string DirectoryOf(const std::string& path) {
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
-}
-
 int StartEditor(Program& p, const LaunchOptions& options) {
   // A faulty script is a fault of the command line, found before anything else.
   if (options.headless && !PrepareHeadlessInput(p.grid, options.script_path)) return BAD_COMMAND_LINE_EXIT_CODE;
@@ -76,8 +54,8 @@ int StartEditor(Program& p, const LaunchOptions& options) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
     return NO_CONFIGURATION_EXIT_CODE;
   }
-  if (std::string missing = UnreadableDataFile(*home); !missing.empty()) {
-    ReportUnreadableDataFile(*home, missing);
+  if (std::string unusable = UnusableDataFile(*home, EDITOR_DATA_FILES); !unusable.empty()) {
+    ReportUnusableDataFile(*home, unusable);
     return NO_CONFIGURATION_EXIT_CODE;
   }
   p.home_directory = *home;
@@ -102,7 +80,7 @@ int StartEditor(Program& p, const LaunchOptions& options) {
   p.sprite_sheet = LoadSpriteSheet(p.home_directory, "biggfx", p.editor.low_colour);
   if (p.sprite_sheet.image.width == 0) {
     CloseScreen();
-    ReportUnreadableDataFile(p.home_directory, "biggfx.tga");
+    ReportUnusableDataFile(p.home_directory, "biggfx.tga");
     return NO_CONFIGURATION_EXIT_CODE;
   }
   SetWindowIcon(ProgramIcon(p.sprite_sheet));

@@ -1,6 +1,7 @@
 #include "edit/transforms.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,13 +110,15 @@ void RepairMultiCellElements(RegionTransform transform, const RegionCells& in, R
       const Place north_west{std::min(landed.column, far.column), std::min(landed.row, far.row)};
       Place at = landed;
       if (!(north_west == landed)) {
-        Place source;
+        // A catalog record with no cells in a direction (a garbled file) has
+        // no cell that lands there: the element then stays where it landed.
+        std::optional<Place> source;
         for (int dy = 0; dy < tile.height; ++dy) {
           for (int dx = 0; dx < tile.width; ++dx) {
-            if (ImageOf(transform, in.width, in.height, c + dx, r + dy) == north_west) source = {c + dx, r + dy};
+            if (ImageOf(transform, in.width, in.height, c + dx, r + dy) == north_west) source = Place{c + dx, r + dy};
           }
         }
-        if (!MayMoveToNorthWest(in, c, r, tile, source)) continue;
+        if (!source || !MayMoveToNorthWest(in, c, r, tile, *source)) continue;
         std::swap(out.At(landed.column, landed.row).track, out.At(north_west.column, north_west.row).track);
         at = north_west;
       }

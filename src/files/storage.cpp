@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/known_tracks.h"
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 
 namespace {
@@ -34,12 +35,13 @@ bool IsSplit(StorageFormat format) { return format == StorageFormat::BinarySplit
 // the next load (which also finds it under another letter case).  But every
 // track whose name starts alike shares its name (ZCT.v1.trk and ZCT.v2.trk
 // both have ZCT.smd), so it belongs to the track being saved only when that
-// track is already there and no other track file of the folder shares it.
+// track is already there and no other track file of the folder shares it
+// (and never when it is the track file itself).
 // Returns the companion to delete, or "" for none.
 std::string StaleCompanion(const std::string& track_path, const std::string& companion) {
   const std::string existing = ResolvePathCase(companion);
   const std::string track = ResolvePathCase(track_path);
-  if (!FileExists(existing) || !FileExists(track)) return "";
+  if (!FileExists(existing) || !FileExists(track) || Lowered(existing) == Lowered(track)) return "";
   const std::string directory = DirectoryPart(track);
   const std::string own = FileNamePart(track), shared = Lowered(FileNamePart(existing));
   for (const DirectoryEntry& entry : ListDirectory(directory)) {
@@ -47,6 +49,12 @@ std::string StaleCompanion(const std::string& track_path, const std::string& com
     if (Lowered(FileNamePart(Companion(directory, entry.name))) == shared) return "";
   }
   return existing;
+}
+
+// A companion is written as a file of its own: a link of its name is
+// replaced, not written through, so it may be read-only only as a file.
+bool IsCompanionWriteProtected(const std::string& companion) {
+  return !IsSymbolicLink(companion) && IsWriteProtected(companion);
 }
 
 }  // namespace
@@ -86,8 +94,11 @@ void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetad
 
 bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
   // A save the program did not live to finish is completed first, so the
-  // track and its companion are read as a pair.
-  FinishInterruptedWrites(DirectoryPart(WithTrackExtension(path)));
+  // track and its companion are read as a pair; no other editor saves there
+  // meanwhile.
+  const std::string directory = DirectoryPart(WithTrackExtension(path));
+  const FolderLock lock(directory);
+  FinishInterruptedWrites(directory);
   std::string name = ResolvePathCase(WithTrackExtension(path));
   std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return false;
@@ -118,37 +129,48 @@ bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContex
 
 TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock) {
   std::string name = WithTrackExtension(path);
+  // A split save under a companion's name would put the metadata over the track.
+  if (IsSplit(track.storage_format) && EndsWithIgnoringCase(FileNamePart(name), ".smd"))
+    return TrackWriteResult::CompanionName;
+  // From the first look at the folder to the last rename no other editor
+  // saves there, so the pair ends as one save wrote it.
+  const FolderLock lock(DirectoryPart(name));
+  if (!lock.held()) return TrackWriteResult::WriteFailed;
   std::string companion = CompanionFileName(name);
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
   // A pair left half replaced is finished before deciding which companion is stale.
   FinishInterruptedWrites(DirectoryPart(name));
   const std::string stale = IsSplit(format) ? "" : StaleCompanion(name, companion);
+  if (!stale.empty() && IsCompanionWriteProtected(stale)) return TrackWriteResult::WriteProtected;
+  std::vector<FileReplacement> files;
   if (IsReplayName(name)) {
     // Only an existing replay is written, so its name may differ in letter case.
     const std::string replay = ResolvePathCase(name);
     if (IsWriteProtected(replay)) return TrackWriteResult::WriteProtected;
-    TrackWriteResult result = WriteTrackToFile(replay, track.grid);
-    if (result == TrackWriteResult::Written && !stale.empty()) DeleteFile(stale);
-    return result;
-  }
-  if (IsWriteProtected(name) || (IsSplit(format) && IsWriteProtected(ResolvePathCase(companion)))) {
-    return TrackWriteResult::WriteProtected;
-  }
-  Bytes file = WriteTrackBlock(track.grid);
-  if (format == StorageFormat::OneFile) {
-    Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
-    file.insert(file.end(), block.begin(), block.end());
+    Bytes content;
+    const TrackWriteResult result = TrackFileContent(replay, track.grid, content);
+    if (result != TrackWriteResult::Written) return result;
+    files.push_back({replay, content});
+  } else {
+    if (IsWriteProtected(name) || (IsSplit(format) && IsCompanionWriteProtected(ResolvePathCase(companion)))) {
+      return TrackWriteResult::WriteProtected;
+    }
+    Bytes file = WriteTrackBlock(track.grid);
+    if (format == StorageFormat::OneFile) {
+      Bytes block = WriteTrackMetadata(metadata, track.grid, format, clock);
+      file.insert(file.end(), block.begin(), block.end());
+    }
+    files.push_back({name, file});
+    if (IsSplit(format)) {
+      files.push_back({ResolvePathCase(companion), WriteTrackMetadata(metadata, track.grid, format, clock), false});
+    }
   }
   // The track and its companion are replaced together: both new or, on any
   // failure, both as they were.
-  std::vector<FileReplacement> files{{name, file}};
-  if (IsSplit(format)) {
-    files.push_back({ResolvePathCase(companion), WriteTrackMetadata(metadata, track.grid, format, clock)});
-  } else if (!stale.empty()) {
-    files.push_back({stale, std::nullopt});
-  }
+  if (!stale.empty()) files.push_back({stale, std::nullopt});
   if (!ReplaceFiles(files)) return TrackWriteResult::WriteFailed;
+  if (IsReplayName(name)) return TrackWriteResult::Written;
   track.current_file_name = FileNamePart(name);
   track.metadata = metadata;
   return TrackWriteResult::Written;

@@ -100,15 +100,24 @@ bool ReadTrackFromFile(const std::string& path, TrackGrid& grid) {
   return true;
 }
 
-TrackWriteResult WriteTrackToFile(const std::string& path, const TrackGrid& grid) {
+TrackWriteResult TrackFileContent(const std::string& path, const TrackGrid& grid, Bytes& content) {
   if (!IsReplayName(path)) {
-    return WriteFileAtomic(path, WriteTrackBlock(grid)) ? TrackWriteResult::Written : TrackWriteResult::WriteFailed;
+    content = WriteTrackBlock(grid);
+    return TrackWriteResult::Written;
   }
   if (!FileExists(path)) return TrackWriteResult::ReplayMissing;
   std::optional<Bytes> replay = ReadWholeFile(path, MAX_TRACK_FILE_SIZE);
   if (!replay) return TrackWriteResult::WriteFailed;
   if (!WriteReplayTrack(*replay, grid)) return TrackWriteResult::ReplayLayoutUnknown;
-  return WriteFileAtomic(path, *replay) ? TrackWriteResult::Written : TrackWriteResult::WriteFailed;
+  content = std::move(*replay);
+  return TrackWriteResult::Written;
+}
+
+TrackWriteResult WriteTrackToFile(const std::string& path, const TrackGrid& grid) {
+  Bytes content;
+  const TrackWriteResult result = TrackFileContent(path, grid, content);
+  if (result != TrackWriteResult::Written) return result;
+  return WriteFileAtomic(path, content) ? TrackWriteResult::Written : TrackWriteResult::WriteFailed;
 }
 
 const char* TrackWriteMessage(TrackWriteResult result) {
@@ -118,6 +127,7 @@ const char* TrackWriteMessage(TrackWriteResult result) {
     case TrackWriteResult::WriteProtected: return "The file is read-only: track not saved";
     case TrackWriteResult::ReplayMissing: return "Can't write to replay if it doesn't exist";
     case TrackWriteResult::ReplayLayoutUnknown: return "Not a replay the game wrote: track not saved";
+    case TrackWriteResult::CompanionName: return "This name is the companion of another track";
   }
   return "";
 }

@@ -42,10 +42,13 @@ bool ReadTrackFromFile(const std::string& path, TrackGrid& grid);
 
 // How writing a track to disk ended; everything but Written left the files
 // that were there before as they were.
-enum class TrackWriteResult { Written, WriteFailed, WriteProtected, ReplayMissing, ReplayLayoutUnknown };
+enum class TrackWriteResult { Written, WriteFailed, WriteProtected, ReplayMissing, ReplayLayoutUnknown, CompanionName };
 
-// A ".rpl" name gets the block written into the existing replay; any other
-// name becomes a new 1802-byte track file.  Both are written atomically, so a
+// What the file `path` is to hold with the grid written into it: the
+// existing replay with its block replaced for a ".rpl" name, a new 1802-byte
+// track file for any other name.  Written when `content` was set.
+TrackWriteResult TrackFileContent(const std::string& path, const TrackGrid& grid, Bytes& content);
+// Writes that content.  Both are written atomically, so a
 // failure leaves the previous file whole.
 TrackWriteResult WriteTrackToFile(const std::string& path, const TrackGrid& grid);
 // The message a dialog shows for a result other than Written.

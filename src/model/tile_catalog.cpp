@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/track_grid.h"
+
 namespace {
 
 constexpr std::size_t TERRAIN_OFFSET = ELEMENT_CODES * TILE_RECORD_SIZE;
@@ -67,6 +69,27 @@ TileCatalog ParseTileCatalog(const Bytes& data) {
     for (int row = 0; row < PALETTE_SIDE; ++row)
       for (int column = 0; column < PALETTE_SIDE; ++column) catalog.palette[page][row][column] = palette[i++];
   return catalog;
+}
+
+bool IsUsableTileCatalogFile(const Bytes& data) {
+  if (data.size() != CATALOG_FILE_SIZE) return false;
+  const TileCatalog catalog = ParseTileCatalog(data);
+  auto cells = [](std::uint8_t extent) { return extent == 1 || extent == 2; };
+  for (int code = 0; code < ELEMENT_CODES; ++code) {
+    const TileInfo& tile = catalog.tiles[code];
+    if (!cells(tile.width) || !cells(tile.height)) return false;
+  }
+  for (int code : {0, int{FILLER_CORNER}, int{FILLER_BOTTOM}, int{FILLER_SIDE}})
+    if (catalog.tiles[code].width != 1 || catalog.tiles[code].height != 1) return false;
+  auto terrain = [](std::uint8_t code) { return code < TERRAIN_CODES; };
+  for (const TerrainInfo& t : catalog.terrains)
+    if (!terrain(t.flip_horizontal) || !terrain(t.flip_vertical) || !terrain(t.rotate_clockwise) ||
+        !terrain(t.rotate_counter_clockwise))
+      return false;
+  for (const auto& row : catalog.palette[TERRAIN_PALETTE_PAGE])
+    for (std::uint8_t code : row)
+      if (!terrain(code)) return false;
+  return true;
 }
 
 Bytes SerializeTileCatalog(const TileCatalog& catalog) {

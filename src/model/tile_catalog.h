@@ -11,6 +11,7 @@ constexpr int ELEMENT_CODES = 256;
 constexpr int TERRAIN_CODES = 19;
 constexpr int PALETTE_PAGES = 12;
 constexpr int PALETTE_SIDE = 6;
+constexpr int TERRAIN_PALETTE_PAGE = 10;  // its slots hold terrain codes
 constexpr std::size_t TILE_RECORD_SIZE = 64;
 constexpr std::size_t CATALOG_FILE_SIZE =
     ELEMENT_CODES * TILE_RECORD_SIZE + TERRAIN_CODES * TILE_RECORD_SIZE +
@@ -58,6 +59,12 @@ struct TileCatalog {
   std::uint8_t PaletteCode(int page, int column, int row) const { return palette[page][row][column]; }
 };
 
+// Whether the file is a catalog the editor can work with: exactly
+// CATALOG_FILE_SIZE bytes, every element one or two cells wide and tall (the
+// empty code and the fillers one cell), and every terrain transform and slot of
+// the terrain page a terrain code.  A short or garbled copy is refused before
+// anything uses it.
+bool IsUsableTileCatalogFile(const Bytes& data);
 // Decodes the file layout; bytes past the end of a short file stay zero.
 TileCatalog ParseTileCatalog(const Bytes& data);
 // The file layout of a catalog (18032 bytes); the data tools write it.

@@ -9,51 +9,67 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <utility>
 
+#include "platform/file_system_calls.h"
+#include "platform/folder_lock.h"
 #include "platform/fs.h"
+#include "platform/journal.h"
+#include "platform/replacement_names.h"
 #include "platform/stored_files.h"
 
 namespace {
 
-// Short, so that a name as long as the system allows can still be replaced;
-// hidden, so that the file browser does not list it.
-constexpr const char* TEMPORARY_PATTERN = ".plyme-XXXXXX";
-constexpr const char* JOURNAL_PATTERN = ".plyme-journal-XXXXXX";
-constexpr const char* JOURNAL_PREFIX = ".plyme-journal-";
-constexpr const char* TEMPORARY_PREFIX = ".plyme-";
-// Earlier versions named their temporaries after the file.
-constexpr const char* OLD_TEMPORARY_MARK = ".plyme-tmp-";
-constexpr const char* JOURNAL_HEADER = "plyme journal 1";
-constexpr const char* JOURNAL_END = "end";
-// A temporary is created a moment before its writer locks it; one younger
-// than this is left alone even when unlocked.
-constexpr std::time_t TEMPORARY_GRACE_SECONDS = 5;
 constexpr int MAX_LINK_DEPTH = 40;
+// A fresh id is drawn again when a temporary of its name is already there.
+constexpr int ID_ATTEMPTS = 8;
+constexpr std::size_t MAX_JOURNAL_SIZE = 64 * 1024;
 
-// How a prepared file reaches its target.
-enum class StepKind : char { Rename = 'R', CopyInPlace = 'C', Delete = 'D' };
-
-struct Step {
-  StepKind kind;
-  std::string temporary;  // empty for Delete
-  std::string target;
-  int lock = -1;  // the temporary, held open and locked until the end
+// A file of a folder held by a FolderLock, and the name of it there.
+struct Place {
+  std::string folder;  // empty or ending in PATH_SEPARATOR
+  std::string name;
 };
 
-std::string DirectoryOf(const std::string& path) {
+Place PlaceOf(const std::string& path) {
   const std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+  if (cut == std::string::npos) return {"", path};
+  return {path.substr(0, cut + 1), path.substr(cut + 1)};
 }
+
+struct Step {
+  JournalStep file;
+  int folder = -1;  // the open folder of the target and its temporary
+  int lock = -1;    // the temporary, held open and locked until the end
+};
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) return false;
+    const ssize_t n = FileCalls().write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     data += n;
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Locks a file of ours without waiting; a file system without locks has none to take.
+bool LockNow(int fd) {
+  for (;;) {
+    if (FileCalls().flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+bool StatAt(int folder, const std::string& name, struct stat& st) {
+  return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // The file a chain of symbolic links ends at (the path itself when it is none).
@@ -65,153 +81,234 @@ std::string FollowLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
     target.resize(static_cast<std::size_t>(n));
-    path = target.front() == PATH_SEPARATOR ? target : DirectoryOf(path) + target;
+    path = target.front() == PATH_SEPARATOR ? target : PlaceOf(path).folder + target;
   }
   return path;
 }
 
-void FlushDirectory(const std::string& directory) {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+int OpenAt(int folder, const std::string& name, int flags, mode_t mode = 0) {
+  return FileCalls().openat(folder, name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
 }
 
 // Overwrites the file's own content, keeping its inode and so its other names.
-bool WriteInPlace(const std::string& path, const Bytes& data) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+bool WriteInPlace(int folder, const std::string& name, const Bytes& data) {
+  const int fd = OpenAt(folder, name, O_WRONLY);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, data.data(), data.size()) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 &&
-            ::fsync(fd) == 0;
-  return (::close(fd) == 0) && ok;
+  const bool ok = WriteAll(fd, data.data(), data.size()) &&
+                  FileCalls().ftruncate(fd, static_cast<off_t>(data.size())) == 0 && FileCalls().fsync(fd) == 0;
+  return FileCalls().close(fd) == 0 && ok;
 }
 
 void Release(Step& step) {
-  if (step.lock >= 0) ::close(step.lock);
+  if (step.lock >= 0) FileCalls().close(step.lock);
   step.lock = -1;
 }
 
 void Abandon(std::vector<Step>& steps) {
   for (Step& step : steps) {
-    if (!step.temporary.empty()) ::unlink(step.temporary.c_str());
+    if (step.lock >= 0) FileCalls().unlinkat(step.folder, step.file.temporary.c_str(), 0);
     Release(step);
   }
 }
 
+// A new temporary of ours in `folder`, locked; -1 on failure, with `taken`
+// set when a file of its name is already there.
+int CreateTemporary(int folder, const std::string& name, bool& taken) {
+  const int fd = OpenAt(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  taken = fd < 0 && errno == EEXIST;
+  if (fd < 0) return -1;
+  if (!LockNow(fd)) {
+    FileCalls().unlinkat(folder, name.c_str(), 0);
+    FileCalls().close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Writes the new content beside the target, flushed and locked; false when
 // the target may not or cannot be replaced.
-bool Prepare(const FileReplacement& file, Step& step) {
-  if (!file.data) {
-    struct stat st;
-    step = {StepKind::Delete, "", file.path};
-    return ::lstat(file.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
-  }
-  const std::string target = FollowLinks(file.path);
+bool Prepare(const FileReplacement& file, const Place& place, int folder, const std::string& temporary, Step& step,
+             bool& taken) {
   struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target))) return false;
-  std::string temporary = DirectoryOf(target) + TEMPORARY_PATTERN;
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  step = {exists && old.st_nlink > 1 ? StepKind::CopyInPlace : StepKind::Rename, temporary, target, fd};
-  ::flock(fd, LOCK_EX);
+  const bool exists = StatAt(folder, place.name, old);
+  const bool link = exists && S_ISLNK(old.st_mode);
+  step = {{StepKind::Rename, "", 0, place.name, exists ? static_cast<std::uint64_t>(old.st_ino) : 0}, folder};
+  if (exists && !link && (!S_ISREG(old.st_mode) || IsWriteProtected(place.folder + place.name))) return false;
+  if (!file.data) {
+    step.file.kind = StepKind::Delete;
+    return true;
+  }
+  if (exists && !link && old.st_nlink > 1 && file.follow_links) step.file.kind = StepKind::CopyInPlace;
+  step.file.temporary = temporary;
+  step.lock = CreateTemporary(folder, temporary, taken);
+  if (step.lock < 0) return false;
   // The permissions of the file being replaced; a new file gets the usual ones.
   mode_t mode = 0666;
-  if (exists) {
+  if (exists && !link) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode &= ~mask;
   }
-  return ::fchmod(fd, mode) == 0 && WriteAll(fd, file.data->data(), file.data->size()) && ::fsync(fd) == 0;
+  struct stat written;
+  if (FileCalls().fchmod(step.lock, mode) != 0 || !WriteAll(step.lock, file.data->data(), file.data->size()) ||
+      FileCalls().fsync(step.lock) != 0 || ::fstat(step.lock, &written) != 0)
+    return false;
+  step.file.temporary_inode = static_cast<std::uint64_t>(written.st_ino);
+  return true;
 }
 
-bool Apply(const Step& step) {
+bool Apply(int folder, const JournalStep& step) {
   switch (step.kind) {
-    case StepKind::Rename: return ::rename(step.temporary.c_str(), step.target.c_str()) == 0;
+    case StepKind::Rename:
+      return FileCalls().renameat(folder, step.temporary.c_str(), folder, step.target.c_str()) == 0;
     case StepKind::CopyInPlace: {
-      const std::optional<Bytes> data = ReadWholeFile(step.temporary, MAX_DATA_FILE_SIZE);
-      if (!data || !WriteInPlace(step.target, *data)) return false;
-      ::unlink(step.temporary.c_str());
+      const int fd = OpenAt(folder, step.temporary, O_RDONLY | O_NONBLOCK);
+      if (fd < 0) return false;
+      const std::optional<Bytes> data = ReadOpenFile(fd, MAX_DATA_FILE_SIZE);
+      FileCalls().close(fd);
+      if (!data || !WriteInPlace(folder, step.target, *data)) return false;
+      FileCalls().unlinkat(folder, step.temporary.c_str(), 0);
       return true;
     }
-    case StepKind::Delete: return ::unlink(step.target.c_str()) == 0 || errno == ENOENT;
+    case StepKind::Delete:
+      return FileCalls().unlinkat(folder, step.target.c_str(), 0) == 0 || errno == ENOENT;
   }
   return false;
 }
 
-Bytes JournalText(const std::vector<Step>& steps) {
-  std::string text = std::string(JOURNAL_HEADER) + '\0';
-  for (const Step& step : steps) {
-    text += static_cast<char>(step.kind);
-    text += '\0' + step.temporary + '\0' + step.target + '\0';
+// Puts the journal of the steps on disk under its name, whole and locked:
+// written and flushed as a temporary first, then renamed.  The descriptor
+// that holds its lock, or -1.
+int WriteJournal(int folder, const std::string& id, const std::vector<Step>& steps) {
+  std::vector<JournalStep> files;
+  for (const Step& step : steps) files.push_back(step.file);
+  const Bytes text = JournalText(files);
+  const std::string temporary = TemporaryName(id, static_cast<int>(steps.size()));
+  bool taken = false;
+  const int fd = CreateTemporary(folder, temporary, taken);
+  if (fd < 0) return -1;
+  if (WriteAll(fd, text.data(), text.size()) && FileCalls().fsync(fd) == 0 &&
+      FileCalls().renameat(folder, temporary.c_str(), folder, JournalName(id).c_str()) == 0) {
+    if (FileCalls().fsync(folder) == 0) return fd;
+    FileCalls().unlinkat(folder, JournalName(id).c_str(), 0);
+  } else {
+    FileCalls().unlinkat(folder, temporary.c_str(), 0);
   }
-  text += std::string(JOURNAL_END) + '\0';
-  return Bytes(text.begin(), text.end());
-}
-
-// The steps of a journal, or nothing when it was not written to its end (the
-// renames had then not begun).
-std::optional<std::vector<Step>> ReadJournal(const Bytes& journal) {
-  std::vector<std::string> fields;
-  std::string field;
-  for (std::uint8_t byte : journal) {
-    if (byte != 0) {
-      field += static_cast<char>(byte);
-    } else {
-      fields.push_back(field);
-      field.clear();
-    }
-  }
-  if (fields.size() < 2 || fields.front() != JOURNAL_HEADER || fields.back() != JOURNAL_END ||
-      (fields.size() - 2) % 3 != 0)
-    return std::nullopt;
-  std::vector<Step> steps;
-  for (std::size_t at = 1; at + 2 < fields.size(); at += 3) {
-    const std::string& kind = fields[at];
-    if (kind.size() != 1 || (kind[0] != 'R' && kind[0] != 'C' && kind[0] != 'D')) return std::nullopt;
-    steps.push_back({static_cast<StepKind>(kind[0]), fields[at + 1], fields[at + 2]});
-  }
-  return steps;
+  FileCalls().close(fd);
+  return -1;
 }
 
 // Locks a file nobody else holds; -1 when another process holds it.
-int LockIfFree(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+int LockIfFree(int folder, const std::string& name) {
+  const int fd = OpenAt(folder, name, O_RDONLY | O_NONBLOCK);
   if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
+  for (;;) {
+    if (FileCalls().flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (errno != EINTR) break;
   }
-  return fd;
+  FileCalls().close(fd);
+  return -1;
 }
 
-// Carries out the steps of a journal whose writer died; adds the temporaries
-// that a step still needs (it failed again, or the writer is still at work)
-// to `needed`.
-void FinishJournal(const std::string& path, std::vector<std::string>& needed) {
-  const int lock = LockIfFree(path);
-  if (lock < 0) return;  // its writer is still at work, and holds its temporaries locked
-  const std::optional<Bytes> text = ReadWholeFile(path, MAX_DATA_FILE_SIZE);
-  const std::optional<std::vector<Step>> steps = text ? ReadJournal(*text) : std::nullopt;
-  bool done = true;
-  if (steps) {
-    // Every new content was on disk before the journal was: carry each step out.
-    for (const Step& step : *steps) {
-      struct stat st;
-      const bool pending = step.kind == StepKind::Delete || ::lstat(step.temporary.c_str(), &st) == 0;
-      if (pending && !Apply(step)) {
-        done = false;
-        needed.push_back(step.temporary);
-      }
+// Where a step of a journal stands now.
+enum class StepState { Done, Ready, Foreign };
+
+StepState StateOf(int folder, const JournalStep& step) {
+  struct stat st;
+  if (step.kind != StepKind::Delete) {
+    if (!StatAt(folder, step.temporary, st)) return errno == ENOENT ? StepState::Done : StepState::Foreign;
+    if (!S_ISREG(st.st_mode) || st.st_ino != step.temporary_inode) return StepState::Foreign;
+  }
+  if (!StatAt(folder, step.target, st)) {
+    if (errno != ENOENT) return StepState::Foreign;
+    if (step.kind == StepKind::Delete) return StepState::Done;
+    return step.kind == StepKind::Rename && step.target_inode == 0 ? StepState::Ready : StepState::Foreign;
+  }
+  const bool replaceable = S_ISREG(st.st_mode) || (step.kind != StepKind::CopyInPlace && S_ISLNK(st.st_mode));
+  return replaceable && step.target_inode != 0 && st.st_ino == step.target_inode ? StepState::Ready
+                                                                                 : StepState::Foreign;
+}
+
+std::mutex reported_mutex;
+
+// Says once per process that a journal is left alone; true the first time.
+bool ReportOnce(int folder, const std::string& directory, const std::string& name) {
+  // A file is told apart by its number and the moment it was last changed.
+  static std::set<std::tuple<dev_t, ino_t, time_t, long>> reported;
+  struct stat st;
+  if (!StatAt(folder, name, st)) return false;
+  std::lock_guard guard(reported_mutex);
+  if (!reported.insert({st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec}).second) return false;
+  std::fprintf(stderr, "plyme: an interrupted save does not match the files of its folder and is left alone: %s%s\n",
+               directory.c_str(), name.c_str());
+  return true;
+}
+
+// Carries out a journal whose writer died, when every step of it checks out.
+// Adds the ids of journals still at work or left alone to `kept`, and a journal
+// left alone for the first time to `reports`.
+void FinishJournal(int folder, const std::string& directory, const std::string& name, std::set<std::string>& kept,
+                   std::vector<std::string>& reports) {
+  const std::string id = JournalId(name);
+  kept.insert(id);
+  const auto leave_alone = [&] {
+    if (ReportOnce(folder, directory, name)) reports.push_back(directory + name);
+  };
+  const int lock = OpenAt(folder, name, O_RDONLY | O_NONBLOCK);
+  if (lock < 0) {
+    if (errno != ENOENT) leave_alone();
+    return;
+  }
+  for (;;) {
+    if (FileCalls().flock(lock, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno == EINTR) continue;
+    // Its writer is still at work (or locks fail here: then the folder's lock has to do).
+    if (errno == EWOULDBLOCK) {
+      FileCalls().close(lock);
+      return;
     }
+    break;
   }
-  if (done) ::unlink(path.c_str());
-  ::close(lock);
+  const std::optional<Bytes> text = ReadOpenFile(lock, MAX_JOURNAL_SIZE);
+  std::optional<std::vector<JournalStep>> steps = text ? ReadJournal(*text, id) : std::nullopt;
+  std::vector<StepState> states;
+  if (steps) {
+    for (const JournalStep& step : *steps) states.push_back(StateOf(folder, step));
+  }
+  if (!steps || std::find(states.begin(), states.end(), StepState::Foreign) != states.end()) {
+    leave_alone();
+    FileCalls().close(lock);
+    return;
+  }
+  bool done = true;
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    if (states[i] == StepState::Ready && !Apply(folder, (*steps)[i])) done = false;
+  }
+  if (done && FileCalls().fsync(folder) == 0 && FileCalls().unlinkat(folder, name.c_str(), 0) == 0) kept.erase(id);
+  FileCalls().close(lock);
 }
 
-bool IsOldTemporary(const std::string& name) { return name.find(OLD_TEMPORARY_MARK) != std::string::npos; }
+// The folders written in, each held while alive.
+struct HeldFolders {
+  std::vector<std::string> names;  // sorted, each once
+  std::vector<std::unique_ptr<FolderLock>> locks;
+
+  explicit HeldFolders(const std::vector<Place>& places) {
+    for (const Place& place : places) names.push_back(place.folder);
+    // Always in one order, so that two processes never wait for each other.
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& name : names) locks.push_back(std::make_unique<FolderLock>(name));
+  }
+  bool held() const {
+    return std::all_of(locks.begin(), locks.end(), [](const auto& lock) { return lock->held(); });
+  }
+  int FolderOf(const Place& place) const {
+    return locks[std::lower_bound(names.begin(), names.end(), place.folder) - names.begin()]->folder();
+  }
+};
 
 }  // namespace
 
@@ -226,48 +323,52 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
   // SIGXFSZ; ignored, it fails like a full disk and is reported as such.
   ::signal(SIGXFSZ, SIG_IGN);
   if (files.empty()) return true;
+  if (files.size() >= static_cast<std::size_t>(MAX_REPLACEMENT_TEMPORARIES)) return false;
+  std::vector<Place> places;
+  for (const FileReplacement& file : files)
+    places.push_back(PlaceOf(file.follow_links && file.data ? FollowLinks(file.path) : file.path));
+  const HeldFolders folders(places);
+  if (!folders.held()) return false;
   // Whatever an earlier run left half done here is finished before anything new.
-  FinishInterruptedWrites(DirectoryOf(files[0].path));
+  for (const std::string& folder : folders.names) FinishInterruptedWrites(folder);
   std::vector<Step> steps(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!Prepare(files[i], steps[i])) {
-      Abandon(steps);
-      return false;
+  std::string id;
+  bool prepared = false;
+  for (int attempt = 0; attempt < ID_ATTEMPTS && !prepared; ++attempt) {
+    id = NewReplacementId();
+    prepared = true;
+    bool taken = false;
+    for (std::size_t i = 0; i < files.size() && prepared; ++i) {
+      prepared = Prepare(files[i], places[i], folders.FolderOf(places[i]), TemporaryName(id, static_cast<int>(i)),
+                         steps[i], taken);
     }
+    if (!prepared) Abandon(steps);
+    if (!prepared && !taken) return false;
   }
-  std::string journal;
-  int journal_fd = -1;
-  if (steps.size() > 1 || (steps.size() == 1 && steps[0].kind == StepKind::CopyInPlace)) {
-    journal = DirectoryOf(files[0].path) + JOURNAL_PATTERN;
-    journal_fd = ::mkstemp(journal.data());
-    const Bytes text = JournalText(steps);
-    const bool written = journal_fd >= 0 && ::flock(journal_fd, LOCK_EX) == 0 &&
-                         WriteAll(journal_fd, text.data(), text.size()) && ::fsync(journal_fd) == 0;
-    if (!written) {
-      if (journal_fd >= 0) {
-        ::unlink(journal.c_str());
-        ::close(journal_fd);
-      }
+  if (!prepared) return false;
+  // A journal names the files of its own folder only: a group that spans
+  // folders, or holds other than tracks and companions, goes step by step.
+  const bool one_folder = std::all_of(steps.begin(), steps.end(), [&](const Step& s) { return s.folder == steps[0].folder; });
+  const bool journal_names = std::all_of(steps.begin(), steps.end(), [](const Step& s) { return IsJournalTargetName(s.file.target); });
+  int journal = -1;
+  if ((steps.size() > 1 || steps[0].file.kind == StepKind::CopyInPlace) && one_folder && journal_names) {
+    journal = WriteJournal(steps[0].folder, id, steps);
+    if (journal < 0) {
       Abandon(steps);
       return false;
     }
-    FlushDirectory(DirectoryOf(journal));
   }
   bool ok = true;
-  std::vector<std::string> directories;
-  for (Step& step : steps) {
-    ok = Apply(step) && ok;
-    const std::string directory = DirectoryOf(step.target);
-    if (std::find(directories.begin(), directories.end(), directory) == directories.end()) directories.push_back(directory);
-  }
-  for (const std::string& directory : directories) FlushDirectory(directory);
+  for (Step& step : steps) ok = Apply(step.folder, step.file) && ok;
+  for (const auto& lock : folders.locks) ok = FileCalls().fsync(lock->folder()) == 0 && ok;
   for (Step& step : steps) Release(step);
   // A step that failed stays in the journal, for FinishInterruptedWrites to retry.
-  if (journal_fd >= 0) {
-    if (ok) ::unlink(journal.c_str());
-    ::close(journal_fd);
+  if (journal >= 0) {
+    if (ok) FileCalls().unlinkat(steps[0].folder, JournalName(id).c_str(), 0);
+    FileCalls().close(journal);
   } else if (!ok) {
-    Abandon(steps);
+    for (Step& step : steps)
+      if (step.file.kind != StepKind::Delete) FileCalls().unlinkat(step.folder, step.file.temporary.c_str(), 0);
   }
   if (ok) {
     for (const FileReplacement& file : files) file.data ? FileWritten(file.path) : FileDeleted(file.path);
@@ -281,27 +382,33 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
   return WriteFileAtomic(path, Bytes(data.begin(), data.end()));
 }
 
-void FinishInterruptedWrites(const std::string& directory) {
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (!dir) return;
+std::vector<std::string> FinishInterruptedWrites(const std::string& directory) {
+  std::vector<std::string> reports;
+  const FolderLock lock(directory);
+  if (!lock.held()) return reports;
+  const int listing = ::dup(lock.folder());
+  DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+  if (!dir) {
+    if (listing >= 0) ::close(listing);
+    return reports;
+  }
+  ::rewinddir(dir);
   std::vector<std::string> journals, temporaries;
   while (dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
-    if (name.starts_with(JOURNAL_PREFIX)) journals.push_back(directory + name);
-    else if (name.starts_with(TEMPORARY_PREFIX) || IsOldTemporary(name)) temporaries.push_back(directory + name);
+    if (!JournalId(name).empty()) journals.push_back(name);
+    else if (!TemporaryId(name).empty()) temporaries.push_back(name);
   }
   ::closedir(dir);
-  std::vector<std::string> needed;
-  for (const std::string& journal : journals) FinishJournal(journal, needed);
-  const std::time_t now = std::time(nullptr);
+  std::set<std::string> kept;
+  for (const std::string& journal : journals) FinishJournal(lock.folder(), directory, journal, kept, reports);
   for (const std::string& temporary : temporaries) {
     struct stat st;
-    if (::lstat(temporary.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < TEMPORARY_GRACE_SECONDS ||
-        std::find(needed.begin(), needed.end(), temporary) != needed.end())
-      continue;
-    const int lock = LockIfFree(temporary);
-    if (lock < 0) continue;
-    ::unlink(temporary.c_str());
-    ::close(lock);
+    if (kept.count(TemporaryId(temporary)) || !StatAt(lock.folder(), temporary, st) || !S_ISREG(st.st_mode)) continue;
+    const int held = LockIfFree(lock.folder(), temporary);
+    if (held < 0) continue;
+    FileCalls().unlinkat(lock.folder(), temporary.c_str(), 0);
+    FileCalls().close(held);
   }
+  return reports;
 }

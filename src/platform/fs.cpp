@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cctype>
 #include <cstdio>
@@ -44,9 +45,14 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
   // without blocking, so that a FIFO is turned away instead of waited on.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  std::optional<Bytes> data = ReadOpenFile(fd, max_size);
+  ::close(fd);
+  return data;
+}
+
+std::optional<Bytes> ReadOpenFile(int fd, std::size_t max_size) {
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > max_size) {
-    ::close(fd);
     return std::nullopt;
   }
   // Read the size the file has, then on until the end in case it grew, but
@@ -59,24 +65,31 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size
       data.resize(std::min(filled + 65536, max_size + 1));
     }
     ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
     if (filled == static_cast<std::size_t>(st.st_size) && st.st_size > 0) break;
   }
-  ::close(fd);
   if (filled > max_size) return std::nullopt;
   data.resize(filled);
   return data;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool DeleteFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return false;
   FileDeleted(path);
   return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
 }
 
 std::string ResolvePathCase(const std::string& path) {

@@ -23,22 +23,32 @@ constexpr std::size_t MAX_DATA_FILE_SIZE = std::size_t{64} << 20;
 // The whole file, or nothing when it cannot be read, is no regular file (a
 // FIFO or a device would block or never end) or is longer than `max_size`.
 std::optional<Bytes> ReadWholeFile(const std::string& path, std::size_t max_size = MAX_DATA_FILE_SIZE);
-// One file of a replacement: its new content, or none to delete it.
+// The whole of an open file, as above; the descriptor stays open.
+std::optional<Bytes> ReadOpenFile(int fd, std::size_t max_size);
+// True when the path itself is a symbolic link.
+bool IsSymbolicLink(const std::string& path);
+
+// One file of a replacement: its new content, or none to delete it.  A file
+// that does not follow links replaces a link of its name by a regular file and
+// a file with further hard links by one of its own, instead of writing to the
+// file they share.
 struct FileReplacement {
   std::string path;
   std::optional<Bytes> data;
+  bool follow_links = true;
 };
 
 // Replaces (or deletes) the files so that they end all new or all as they
 // were, also when the program dies half way.  Each new content is written
-// and flushed beside its target under a short temporary name; with more than
-// one step a journal beside the first path then lists the steps, and only
-// after it is on disk do the renames start.  A symbolic link is written
+// and flushed beside its target under a temporary name; with more than one
+// step (all in one folder) a journal in that folder then lists the steps, and
+// only after it is on disk do the renames start.  A symbolic link is written
 // through to its target; a file with further hard links is rewritten in place
 // so that every name keeps seeing it.  False on any failure, with nothing
 // changed: a target that is a directory, is write-protected or cannot be
-// written in full fails before any file is touched.  What an earlier run left
-// half done in the first path's directory is finished first.
+// written in full fails before any file is touched.  Each folder written in
+// is held (FolderLock) throughout, and what an earlier run left half done
+// there is finished first.
 bool ReplaceFiles(const std::vector<FileReplacement>& files);
 // One file replaced as above.
 bool WriteFileAtomic(const std::string& path, const Bytes& data);
@@ -50,14 +60,23 @@ bool WriteFileAtomic(const std::string& path, const std::string& data);
 bool IsWriteProtected(const std::string& path);
 
 // Completes the replacements in `directory` that a crash or a kill left with
-// their journal on disk, and removes temporaries that nobody writes any more.
-void FinishInterruptedWrites(const std::string& directory);
+// their journal on disk, and removes the temporaries nobody needs any more.
+// Only files of the program's own exact names are ever removed, and a journal
+// is carried out only when it names the folder's own tracks and companions,
+// its own temporaries, and the very files it found, and when no living
+// process holds it.  Any other journal is left alone with its temporaries;
+// the first time this process meets one it says so on the console, and it is
+// among the paths returned.
+std::vector<std::string> FinishInterruptedWrites(const std::string& directory);
 bool DeleteFile(const std::string& path);
 
 // On case-sensitive systems a name that does not exist as typed is looked up
 // without regard to letter case within its directory.  Returns the path that
 // exists, or `path` itself when nothing matches.
 std::string ResolvePathCase(const std::string& path);
+
+// The directory part of a path, up to and including its last separator.
+std::string DirectoryOf(const std::string& path);
 
 struct DirectoryEntry {
   std::string name;

@@ -86,6 +86,11 @@ const InputFrame& NextInputFrame(int max_wait_ms) {
   return recorder.current;
 }
 
+const InputFrame& NextReleaseWaitFrame() {
+  DropKeys();
+  return NextInputFrame();
+}
+
 const InputFrame& CurrentInput() { return Recorder().current; }
 
 std::string TakeKey() {

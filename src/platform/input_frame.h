@@ -64,6 +64,11 @@ constexpr int INPUT_TICK = -1;
 // instead, and end the program with SCRIPT_ENDED_EXIT_CODE when the script has
 // run out.
 const InputFrame& NextInputFrame(int max_wait_ms = INPUT_TICK);
+// The pass of a loop that only waits for a button or key to go up.  Keys typed
+// meanwhile are taken and dropped, as every other loop takes them, so the pass
+// waits its tick and the clock runs; a key left waiting would make each pass
+// return at once (and stop the virtual clock of a headless run for good).
+const InputFrame& NextReleaseWaitFrame();
 // The frame of this pass.
 const InputFrame& CurrentInput();
 // The oldest key not yet taken, "" when none.

@@ -61,6 +61,16 @@ constexpr int ESC = 0x01, ENTER = 0x1C, CTRL = 0x1D, LEFT_SHIFT = 0x2A, RIGHT_SH
 // The two-character form of an extended key: 0xFF followed by its scan code.
 inline std::string ExtendedKey(std::uint8_t scan) { return std::string{'\xFF', static_cast<char>(scan)}; }
 
+// Alt with a letter is an extended key whose scan code is the letter key's own
+// (Alt-S is 0xFF 0x1F, as on DOS); "" for a character that is no letter a-z.
+inline std::string AltLetterKey(char letter) {
+  static constexpr std::uint8_t SCANS[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                             0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                             0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  return letter >= 'a' && letter <= 'z' ? ExtendedKey(SCANS[letter - 'a']) : std::string();
+}
+
 struct ScreenOptions {
   Backend backend = Backend::Window;
   // The deepest mode on offer: with 16, asking for 32 bits fails, as on a

@@ -82,6 +82,16 @@ void SetPointer(WindowState& w, InputRecorder& input, int wx, int wy) {
   input.PointerAt(w.pointer_x, w.pointer_y);
 }
 
+// Alt alone with a letter (AltGr, which types characters, is the mode key).
+bool IsAltLetter(SDL_Keycode key, Uint16 mods) {
+  return (mods & KMOD_ALT) && !(mods & (KMOD_CTRL | KMOD_MODE)) && key >= SDLK_a && key <= SDLK_z;
+}
+
+bool AltCombinationHeld() {
+  const SDL_Keymod mods = SDL_GetModState();
+  return (mods & KMOD_ALT) && !(mods & (KMOD_CTRL | KMOD_MODE));
+}
+
 std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
   bool ctrl = mods & KMOD_CTRL, shift = mods & KMOD_SHIFT, alt = mods & KMOD_ALT;
   if (key >= SDLK_F1 && key <= SDLK_F10) {
@@ -100,7 +110,7 @@ std::string ExtendedKeyFor(SDL_Keycode key, Uint16 mods) {
     case SDLK_LEFT: return ExtendedKey(ctrl ? Scan::CTRL_LEFT : Scan::LEFT);
     case SDLK_RIGHT: return ExtendedKey(ctrl ? Scan::CTRL_RIGHT : Scan::RIGHT);
     case SDLK_DELETE: return ExtendedKey(Scan::DEL);
-    default: return "";
+    default: return IsAltLetter(key, mods) ? AltLetterKey(static_cast<char>(key)) : "";
   }
 }
 
@@ -167,8 +177,8 @@ bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
       if (int scan = HeldCode(e.key.keysym.scancode)) input.KeyHeldChanged(scan, false);
       break;
     case SDL_TEXTINPUT:
-      // Text typed with Ctrl held is the control code already sent.
-      if (!(SDL_GetModState() & KMOD_CTRL)) input.KeyTyped(e.text.text);
+      // Text typed with Ctrl or Alt held is the key already sent.
+      if (!(SDL_GetModState() & KMOD_CTRL) && !AltCombinationHeld()) input.KeyTyped(e.text.text);
       break;
     case SDL_MOUSEMOTION: SetPointer(w, input, e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -2,6 +2,7 @@
 // the next.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "model/editor_state.h"
 #include "model/track_grid.h"
@@ -29,11 +30,18 @@ struct DispatchState {
   std::uint8_t saved_page = 0;         // page before the last F1-F10 choice
   bool function_key_latch = false;     // F11 or F12 was turned into a key and is still held
   bool preview_refresh = false;        // rebuild the paste preview next pass
+  bool status_due = false;             // the status lines are to describe the pointer's new cell
 };
 
 // What the menu panel remembers from one poll to the next.
 struct MenuPanelState {
-  int hovered_item = -1;  // item drawn highlighted, -1 = none
+  int hovered_item = -1;    // item drawn highlighted, -1 = none
+  std::string shown_label;  // the hover label in the label strip, "" = none
   int previous_wheel = 0;
   int background_colour_index = 0;  // where background_colour stands among the menu colours
+  // After the panel was drawn anew: the highlight is drawn again on the next poll.
+  void ForgetHover() {
+    hovered_item = -1;
+    shown_label.clear();
+  }
 };

@@ -47,6 +47,7 @@ struct Program {
   CarList cars;
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn
   StatusLines status_lines;                   // what the panel's status lines show
+  double status_message_until = 0;            // a message keeps the status lines until this clock
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
   RandomSource random_source;  // seeded afresh in a window, fixed when headless

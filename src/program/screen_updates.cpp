@@ -8,7 +8,7 @@ void RedrawGrid(const Program& p) { DrawGrid(ScreenGridScene(p)); }
 
 void RedrawPanel(Program& p) {
   DrawPanel(ScreenPanelScene(p));
-  p.menu_panel.hovered_item = -1;
+  p.menu_panel.ForgetHover();
 }
 
 void RedrawGridAndPanel(Program& p) {

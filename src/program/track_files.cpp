@@ -6,6 +6,7 @@
 #include "platform/calendar.h"
 #include "platform/screen.h"
 #include "program/program.h"
+#include "program/save_message.h"
 #include "ui/question_box.h"
 
 TrackRecords ProgramTrackRecords(Program& p) {
@@ -49,6 +50,9 @@ bool ConfirmLoadOverChanges(const Program& p) {
 
 TrackWriteResult SaveProgramTrack(Program& p, const std::string& path) {
   TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(p), ReadClock());
-  if (result == TrackWriteResult::Written) p.editor.track_modified = false;
+  if (result == TrackWriteResult::Written) {
+    p.editor.track_modified = false;
+    ShowSaveMessage(p, path);
+  }
   return result;
 }

@@ -26,5 +26,6 @@ bool LoadProgramTrack(Program& p, const std::string& path);
 // Every way of loading asks this first: true when the track has no unsaved
 // changes or the user agrees to lose them.  The caller redraws the screen.
 bool ConfirmLoadOverChanges(const Program& p);
-// Saves the program's track; the modified flag is cleared only on success.
+// Saves the program's track; only on success is the modified flag cleared and
+// do the status lines say what was written where.
 TrackWriteResult SaveProgramTrack(Program& p, const std::string& path);

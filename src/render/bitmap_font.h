@@ -15,6 +15,11 @@ struct BitmapFont {
   Image mask_image;   // glyph pixels opaque black, others TRANSPARENT_KEY
 };
 
+constexpr std::size_t BITMAP_FONT_FILE_SIZE = 4096;  // 16 bytes for each of 256 glyphs
+
+// Whether the file is a font: exactly BITMAP_FONT_FILE_SIZE bytes.
+inline bool IsUsableBitmapFontFile(const Bytes& data) { return data.size() == BITMAP_FONT_FILE_SIZE; }
+
 // Row r of glyph c is byte 16 c + r; bit 2^i is column i from the left.  Bytes
 // the data lacks leave their glyph rows empty.
 BitmapFont DecodeBitmapFont(const Bytes& file);

@@ -235,9 +235,30 @@ bool SelectionStarted(const PanelScene& scene) { return scene.selection != nullp
 
 // Both lines whole, from the top of the first: a name of 19 characters starts
 // 76 pixels left of the centre, and glyphs reach the first line's top row.
+// The inside of the info box (its left box in colouring mode), where a message stands.
+struct MessageArea {
+  int x1, x2, characters;
+};
+MessageArea MessageAreaOf(const EditorState& editor) {
+  return editor.colouring_mode ? MessageArea{18, 180, 20} : MessageArea{18, 329, 38};
+}
+
+bool MessageShown(const PanelScene& scene) {
+  return scene.status != nullptr && scene.status->source == StatusLines::Source::Message && !scene.status->shown.empty();
+}
+
 void ClearStatusArea(const PanelScene& scene) {
   const int centre = StatusCentre(*scene.editor);
   FillBox(SCREEN, centre - 76, STATUS_LINE_1, centre + 81, STATUS_LINE_2 + 17, SCREEN_BACKGROUND);
+  if (MessageShown(scene)) {
+    const MessageArea area = MessageAreaOf(*scene.editor);
+    FillBox(SCREEN, area.x1, STATUS_LINE_1, area.x2, STATUS_LINE_2 + 17, SCREEN_BACKGROUND);
+  }
+}
+
+std::string FittedLine(std::string line, std::size_t characters, bool keep_end) {
+  if (line.size() <= characters) return line;
+  return keep_end ? "..." + line.substr(line.size() - (characters - 3)) : line.substr(0, characters - 3) + "...";
 }
 
 std::string PointerLine(const PanelScene& scene, int cx, int cy) {
@@ -272,6 +293,7 @@ std::string StatusText(const PanelScene& scene, StatusLines::Source source, int 
     case StatusLines::Source::Pointer: return PointerLine(scene, x, y) + "\n" + CellDescription(scene, x, y);
     case StatusLines::Source::Keyboard: return KeyboardLine(scene) + "\n" + CellDescription(scene, x, y);
     case StatusLines::Source::PaletteSlot: return PaletteSlotName(scene, x, y) + "\n";
+    case StatusLines::Source::Message: return scene.status != nullptr ? scene.status->message : "";
     case StatusLines::Source::None: break;
   }
   return "";
@@ -281,10 +303,20 @@ void WriteStatus(const PanelScene& scene, StatusLines::Source source, int x, int
   const int centre = StatusCentre(*scene.editor);
   const std::string text = StatusText(scene, source, x, y);
   const std::size_t cut = text.find('\n');
+  std::string line1 = text.substr(0, cut), line2 = text.substr(cut + 1);
   ClearStatusArea(scene);
-  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, text.substr(0, cut), STATUS_INK);
-  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, text.substr(cut + 1), STATUS_INK);
-  if (scene.status) *scene.status = StatusLines{source, x, y, text};
+  if (source == StatusLines::Source::Message) {
+    const MessageArea area = MessageAreaOf(*scene.editor);
+    FillBox(SCREEN, area.x1, STATUS_LINE_1, area.x2, STATUS_LINE_2 + 17, SCREEN_BACKGROUND);
+    line1 = FittedLine(line1, area.characters, false);
+    line2 = FittedLine(line2, area.characters, true);
+  }
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_1, line1, STATUS_INK);
+  DrawCentredDefaultText(SCREEN, centre, STATUS_LINE_2, line2, STATUS_INK);
+  if (scene.status) {
+    std::string message = scene.status->message;
+    *scene.status = StatusLines{source, x, y, text, source == StatusLines::Source::Message ? message : ""};
+  }
 }
 
 }  // namespace
@@ -330,6 +362,12 @@ void WriteKeyboardStatus(const PanelScene& scene) {
 
 void WritePaletteSlotStatus(const PanelScene& scene, int column, int row) {
   WriteStatus(scene, StatusLines::Source::PaletteSlot, column, row);
+}
+
+void WriteStatusMessage(const PanelScene& scene, const std::string& line1, const std::string& line2) {
+  if (scene.status == nullptr) return;
+  scene.status->message = line1 + "\n" + line2;
+  WriteStatus(scene, StatusLines::Source::Message, 0, 0);
 }
 
 void ClearStatus(const PanelScene& scene) {

@@ -16,10 +16,11 @@ struct SpriteSheet;
 // What the status lines describe and the text they show, so that they can be
 // kept true when the grid changes under an unmoved pointer or cursor.
 struct StatusLines {
-  enum class Source { None, Pointer, Keyboard, PaletteSlot };
+  enum class Source { None, Pointer, Keyboard, PaletteSlot, Message };
   Source source = Source::None;
   int x = 0, y = 0;   // the cell described, or the palette slot's column and row
   std::string shown;  // the text on the screen; "" when the lines are blank
+  std::string message;  // a message's two lines, joined by a line break
 };
 
 // Everything the panel shows.  The panel is drawn on the screen.
@@ -38,7 +39,7 @@ PanelScene PanelSceneFrom(const GridScene& grid_scene);
 
 constexpr int PALETTE_X = 198;
 constexpr int PALETTE_Y = 548;
-constexpr int PAGE_TERRAIN = 10;
+constexpr int PAGE_TERRAIN = TERRAIN_PALETTE_PAGE;
 constexpr int PAGE_TERRAIN_TOOLS = 11;
 
 void DrawPanel(const PanelScene& scene);
@@ -51,6 +52,10 @@ void ClearStatus(const PanelScene& scene);
 // Rewrites the status lines when what they describe no longer reads as they
 // show it (an element placed, pasted or undone there, the panel redrawn).
 void RefreshStatus(const PanelScene& scene);
+// Two lines of news ("Saved RING1.TRK, one file" / "in ~/plyme-tracks") across
+// the whole info box; a line too long for it loses its end, the second (a
+// place) its start.  The next status written replaces them.
+void WriteStatusMessage(const PanelScene& scene, const std::string& line1, const std::string& line2);
 // The name of what palette slot (column, row) of the current page holds,
 // for the pointer over it.
 void WritePaletteSlotStatus(const PanelScene& scene, int column, int row);

@@ -19,8 +19,9 @@
 
 namespace {
 
-// Button ids: the page a button leads to, or CLOSE.
-constexpr int OPTION_KEYS = 1, TILE_SHORTCUTS = 2, USER_MANUAL = 3, CLOSE = 4;
+// Button ids: the page a button leads to, or CLOSE.  The menu keys continue
+// the option keys: Page Down and Page Up go between the two.
+constexpr int OPTION_KEYS = 1, TILE_SHORTCUTS = 2, USER_MANUAL = 3, MENU_KEYS = 4, CLOSE = 5;
 
 constexpr Colour KEY_COLOUR = 0xFFB4B450;
 constexpr Colour DESCRIPTION_COLOUR = 0xFFA0A0F0;
@@ -50,7 +51,12 @@ const PageLook PAGES[] = {
      USER_MANUAL},
     {38, 40, "Help - User Manual", {" Tile Shortcuts ", " Option Keys ", "  Back  "}, {TILE_SHORTCUTS, OPTION_KEYS, CLOSE},
      OPTION_KEYS},
+    {30, 16, "Help - Menu keys", {" User Manual ", " Option Keys ", "  Back  "}, {USER_MANUAL, OPTION_KEYS, CLOSE},
+     TILE_SHORTCUTS},
 };
+
+// The option keys' last line, in the gap above the buttons, leads on to the menu keys.
+const HelpLine MORE_KEYS_LINE{HELP_OPTION_KEYS, "    PgDn", "Keys of the menu: New, Load, Save, ..."};
 
 struct ManualView {
   ManualLines manual;
@@ -59,23 +65,26 @@ struct ManualView {
 };
 
 // The key pages list what the command table says each command's keys do.
-void PrintKeyLines(const Program& p, const std::vector<HelpLine>& lines) {
-  DialogLayout& layout = Ui().dialog_layout;
+void PrintKeyLine(const Program& p, const HelpLine& line) {
+  DrawFontText(p, KEY_X, Ui().dialog_layout.line_y, line.key, KEY_COLOUR);
+  Ui().dialog_layout.left_x = DESCRIPTION_X;
+  PrintFontLine(-1, line.description, DESCRIPTION_COLOUR);
+}
+
+void PrintKeyLines(const Program& p, const std::vector<HelpLine>& lines, int page) {
   PrintFontLine(-1, "", DESCRIPTION_COLOUR);
-  for (const HelpLine& line : lines) {
-    DrawFontText(p, KEY_X, layout.line_y, line.key, KEY_COLOUR);
-    layout.left_x = DESCRIPTION_X;
-    PrintFontLine(-1, line.description, DESCRIPTION_COLOUR);
-  }
-  layout.line_y += LINE_HEIGHT;
+  for (const HelpLine& line : lines) PrintKeyLine(p, line);
+  if (page == HELP_OPTION_KEYS) PrintKeyLine(p, MORE_KEYS_LINE);
+  else Ui().dialog_layout.line_y += LINE_HEIGHT;
 }
 
 void DrawPage(const Program& p, const HelpKeyPages& keys, int page) {
   const PageLook& look = PAGES[page - 1];
   Ui().button_table.button_count = 0;
   OpenDialog(look.half_width, look.half_height, look.title);
-  if (page == OPTION_KEYS) PrintKeyLines(p, keys.option_keys);
-  if (page == TILE_SHORTCUTS) PrintKeyLines(p, keys.tile_shortcuts);
+  if (page == OPTION_KEYS) PrintKeyLines(p, keys.option_keys, HELP_OPTION_KEYS);
+  if (page == TILE_SHORTCUTS) PrintKeyLines(p, keys.tile_shortcuts, HELP_TILE_SHORTCUTS);
+  if (page == MENU_KEYS) PrintKeyLines(p, keys.menu_keys, HELP_MENU_KEYS);
   if (page == USER_MANUAL) Ui().dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
   for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
   DrawButtons();
@@ -135,6 +144,8 @@ int PollPage(int page, ManualView& view) {
     wait = DecideIdle(ReadClock(), last_activity, mouse.x != -1, !key.empty()).pause ? IDLE_PAUSE_MS : INPUT_TICK;
     if (key == "\x1b") return CLOSE;
     if (key == "\r") return PAGES[page - 1].enter_target;
+    if (page == OPTION_KEYS && IsKey(key, Scan::PGDN)) return MENU_KEYS;
+    if (page == MENU_KEYS && IsKey(key, Scan::PGUP)) return OPTION_KEYS;
     if (page != USER_MANUAL) continue;
     if (mouse.wheel < previous_wheel) key = ExtendedKey(Scan::DOWN);
     if (mouse.wheel > previous_wheel) key = ExtendedKey(Scan::UP);

@@ -7,18 +7,19 @@
 struct Program;
 
 // Help pages that list keys.
-constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2;
+constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2, HELP_MENU_KEYS = 4;
 
 struct HelpLine {
-  int page;         // HELP_OPTION_KEYS or HELP_TILE_SHORTCUTS
+  int page;         // HELP_OPTION_KEYS, HELP_TILE_SHORTCUTS or HELP_MENU_KEYS
   std::string key;  // the key column, as the page shows it
   std::string description;
 };
 
-// What the two key pages list, in order.
+// What the key pages list, in order.
 struct HelpKeyPages {
   std::vector<HelpLine> option_keys;
   std::vector<HelpLine> tile_shortcuts;
+  std::vector<HelpLine> menu_keys;
 };
 
 // Modal; opens on the manual and returns once a page was closed, with the

@@ -45,7 +45,7 @@ struct DialogFrame {
 };
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
 }
 
 std::string WithExtension(const std::string& name) {

@@ -131,7 +131,7 @@ void RedrawScreen(Program& p) {
 }
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextInputFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
 }
 
 int RunDialog(Program& p, const RowsArea& area, RowTexts& texts) {

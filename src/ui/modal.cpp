@@ -5,7 +5,7 @@
 #include "ui/ui_context.h"
 
 void WaitForMouseRelease() {
-  while (CurrentInput().held != 0) NextInputFrame();
+  while (CurrentInput().held != 0) NextReleaseWaitFrame();
 }
 
 void DrainKeys() { DropKeys(); }

@@ -46,11 +46,14 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
   EXPECT_NE(lines[2].find("\"winning\":0,\"safe\":0,\"cycles\":0,\"shortest_winning_tiles\":null,"
                           "\"winning_tokens\":null,\"estimated_time\":null,"
                           "\"problem\":\"Straightway before jump is too short\","
-                          "\"prognosis\":\"Track will fail because there's no winning path\"}"),
+                          "\"prognosis\":\"Track will fail because there's no winning path\","
+                          "\"game\":{\"accepts\":true}}"),
             std::string::npos);
   EXPECT_NE(lines[3].find("\"segments\":0,\"paths\":0,\"winning\":null,\"safe\":null,\"cycles\":null,"),
             std::string::npos);
-  EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null}"), std::string::npos);
+  EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null,"
+                          "\"game\":{\"accepts\":false,\"fault\":\"no start\"}}"),
+            std::string::npos);
 }
 
 TEST(CheckCommand, KnownTrackTitleAndTerrainBeforeEverythingElse) {
@@ -86,6 +89,19 @@ TEST(CheckCommand, EstimateMatchesTheTokensOfTheWinningRoute) {
   EXPECT_NE(text.find(std::string("estimated winning time: ") + expected), std::string::npos) << text;
 }
 
+TEST(CheckCommand, TheGameLineSaysWhetherStuntsRacesTheTrackAndWhereItRefuses) {
+  REQUIRE_SHARED_TRACKS();
+  std::string dir = SharedTracksDirectory();
+  std::ostringstream out;
+  ASSERT_EQ(CheckCommand({dir + "ZCT047.TRK", dir + "PALETTE.TRK", dir + "NEWTRACK.TRK"}, false, BuiltSetup(), out), 0);
+  std::vector<std::string> game_lines;
+  for (const std::string& line : Lines(out.str()))
+    if (line.rfind("  game:", 0) == 0) game_lines.push_back(line);
+  EXPECT_EQ(game_lines, (std::vector<std::string>{"  game:      accepts", "  game:      refuses: too many starts at (23, 1)",
+                                                 "  game:      refuses: no start"}))
+      << out.str();
+}
+
 TEST(CheckCommand, FileNamesThatAreNotUtf8AreEscapedInJson) {
   ScratchDirectory scratch;
   const std::string name = "caf\xE9 \xC3\xA9t\xE9.trk";  // Latin-1 bytes beside a real é
@@ -105,6 +121,8 @@ TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
   std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), 2u) << text;
   EXPECT_NE(lines[0].find("\"problem\":\"Too many start/finish lines!\""), std::string::npos);
+  EXPECT_NE(lines[0].find("\"game\":{\"accepts\":false,\"fault\":\"too many starts\",\"x\":23,\"y\":1}}"),
+            std::string::npos);
   EXPECT_NE(lines[1].find("\"hash\":\"F9D2334C\""), std::string::npos);
   EXPECT_NE(lines[1].find("\"shortest_winning_tiles\":44,"), std::string::npos);
 }

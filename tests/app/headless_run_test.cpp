@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "../render/screen_capture.h"
 #include "files/file_test_support.h"
+#include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
 #include "run_plyme.h"
@@ -54,14 +56,28 @@ TEST_F(HeadlessRun, StartedByItsPathFromElsewhereItFindsItsOwnFolder) {
 
 TEST_F(HeadlessRun, AMissingOrUnreadableDataFileIsNamedAndEndsWithOne) {
   CopyBuiltHome();
+  // Each data file missing, cut short or with a record the editor cannot work with.
+  auto cut = [](std::size_t size) { return [size](Bytes& data) { data.resize(size); }; };
+  auto set = [](std::size_t offset, std::uint8_t value) { return [=](Bytes& data) { data[offset] = value; }; };
   struct Case {
     const char* file;
-    bool garbled;  // present but not a file of its kind
-  } cases[] = {{"xlation.dat", false}, {"latin1p.fnt", false}, {"biggfx.tga", false}, {"biggfx.tga", true}};
+    std::function<void(Bytes&)> spoil;  // none: the file is removed
+  } cases[] = {{"xlation.dat", nullptr},
+               {"xlation.dat", cut(16384)},
+               {"xlation.dat", set(0x0A * 64 + 2, 0)},
+               {"latin1p.fnt", nullptr},
+               {"latin1p.fnt", cut(4000)},
+               {"biggfx.tga", nullptr},
+               {"biggfx.tga", [](Bytes& data) { data.assign({'n', 'o', 't', ' ', 'a', ' ', 'T', 'G', 'A'}); }}};
   for (const Case& c : cases) {
     const Bytes kept = ReadBytes(dir / c.file);
-    if (c.garbled) ASSERT_TRUE(WriteFileAtomic(dir / c.file, std::string("not a picture")));
-    else fs::remove(dir / c.file);
+    if (c.spoil) {
+      Bytes spoilt = kept;
+      c.spoil(spoilt);
+      ASSERT_TRUE(WriteFileAtomic(dir / c.file, spoilt));
+    } else {
+      fs::remove(dir / c.file);
+    }
     PlymeRun result = Run("key esc\n", {}, LoneProgram());
     EXPECT_EQ(result.exit_code, 1) << c.file;
     EXPECT_EQ(result.output, "plyme: cannot read the data file " + scratch.path + c.file + "\n");
@@ -69,6 +85,24 @@ TEST_F(HeadlessRun, AMissingOrUnreadableDataFileIsNamedAndEndsWithOne) {
     fs::remove_all(dir / "bin");
   }
   EXPECT_EQ(Run("key space\nkey esc\n", {}, LoneProgram()).exit_code, 0);  // all back: the editor opens and quits
+}
+
+// The commands that draw or check a track read the catalog too, and refuse a
+// catalog cut short in the same words.
+TEST_F(HeadlessRun, TrackCommandsRefuseACatalogCutShort) {
+  CopyBuiltHome();
+  ASSERT_TRUE(WriteFileAtomic(dir / "t.trk", WriteTrackBlock(TrackGrid{})));
+  Bytes catalog = ReadBytes(dir / "xlation.dat");
+  catalog.resize(16384);
+  ASSERT_TRUE(WriteFileAtomic(dir / "xlation.dat", catalog));
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"--shot", "t.trk", "t.tga"}, std::vector<std::string>{"--check", "t.trk"}}) {
+    PlymeRun result = RunPlyme(command, dir, false, LoneProgram());
+    EXPECT_EQ(result.exit_code, 1) << command[0];
+    EXPECT_EQ(result.output, "plyme: cannot read the data file " + scratch.path + "xlation.dat\n") << command[0];
+    fs::remove_all(dir / "bin");
+  }
+  EXPECT_FALSE(FileExists(dir / "t.tga"));
 }
 
 TEST_F(HeadlessRun, StartsWithATrackAndEscQuits) {
@@ -107,6 +141,25 @@ TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
   CopyBuiltHome();
   EXPECT_EQ(Run("mouse 10 10\nclick 500 300\nwait 0.5\n").exit_code, 3);
   EXPECT_EQ(Run("").exit_code, 3);
+}
+
+// Keys typed while a button is held and a wait after them: the loop waiting
+// for the button to go up once spun for ever with the clock standing still.
+TEST_F(HeadlessRun, ScriptsAlwaysEnd) {
+  CopyBuiltHome();
+  struct Case {
+    const char* script;
+    int exit_code;
+  } cases[] = {
+      {"cell 12 12 right\nkey t\nkey 6\nwait 0.2\n", 3},
+      {"wait inf\n", 2},
+      {"wait 1e308\n", 2},
+      {"key space\nwait nan\n", 2},
+  };
+  for (const Case& c : cases) {
+    PlymeRun result = Run(c.script);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.script << result.output;
+  }
 }
 
 TEST_F(HeadlessRun, FaultyScriptIsNamedWithItsLineBeforeTheConfigurationIsLookedFor) {

@@ -114,15 +114,17 @@ TEST(Manual, TheShippedManualKeepsTheLineRules) {
 }
 
 // What F1 opens first is the option keys page; the manual's last section
-// lists the same keys with the same words, so the two never drift apart.
+// lists the same keys with the same words, and those of the menu keys page
+// after it, so the two never drift apart.
 TEST(Manual, TheLastSectionListsTheKeysOfTheHelpsFirstPage) {
   const ManualLines manual = ReadManual(BuiltHomeDirectory());
   int last = 0;
   for (int section = 1; SectionLine(manual, section) != 0; ++section) last = section;
   ASSERT_GT(last, 0);
   const ManualLines tail(manual.begin() + SectionLine(manual, last), manual.end());
-  const std::vector<HelpLine> keys = HelpLinesOf(HELP_OPTION_KEYS);
+  std::vector<HelpLine> keys = HelpLinesOf(HELP_OPTION_KEYS);
   ASSERT_GT(keys.size(), 20u);
+  for (const HelpLine& line : HelpLinesOf(HELP_MENU_KEYS)) keys.push_back(line);
   for (const HelpLine& key : keys) {
     const std::string entry = "- " + Trimmed(key.key, " ") + ": " + key.description;
     EXPECT_NE(std::find(tail.begin(), tail.end(), entry), tail.end()) << entry;

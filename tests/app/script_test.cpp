@@ -22,10 +22,11 @@ std::vector<ScriptStep> Parse(const std::string& text) {
 TEST(Script, KeyNamesBecomeTheProgramsKeys) {
   std::vector<ScriptStep> steps =
       Parse("key a\nkey A\nkey ctrl-v\nkey enter\nkey ESC\nkey tab\nkey backspace\nkey space\n"
-            "key f1\nkey f10\nkey shift-f2\nkey up\nkey ctrl-left\nkey del\nkey alt-f4\nkey #\n");
+            "key f1\nkey f10\nkey shift-f2\nkey up\nkey ctrl-left\nkey del\nkey alt-f4\nkey #\nkey alt-s\nkey ALT-A\n");
   const std::string expected[] = {"a",  "A",  "\x16", "\x0D", "\x1B", "\x09", "\x08", " ",
                                   ExtendedKey(0x3B), ExtendedKey(0x44), ExtendedKey(0x55), ExtendedKey(0x48),
-                                  ExtendedKey(0x73), ExtendedKey(0x53), ExtendedKey(0x6B), "#"};
+                                  ExtendedKey(0x73), ExtendedKey(0x53), ExtendedKey(0x6B), "#",
+                                  ExtendedKey(0x1F), ExtendedKey(0x1E)};
   ASSERT_EQ(steps.size(), std::size(expected));
   for (std::size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].kind, ScriptStep::Kind::Key);
@@ -69,11 +70,14 @@ TEST(Script, CellsFarOffTheGridAreAPointerOutsideTheWindow) {
 
 TEST(Script, FaultyLinesAreRefused) {
   for (const char* line : {"key", "key nothing", "mouse 1", "mouse a b", "click 1 2 sideways", "wait soon",
-                           "wait -1", "hold q", "shot", "dance"}) {
+                           "wait -1", "wait inf", "wait -inf", "wait nan", "wait 1e308", "wait 86400.5",
+                           "hold q", "shot", "dance"}) {
     std::string error;
     EXPECT_FALSE(ParseScript(std::string("key a\n") + line + "\n", program.grid, error)) << line;
     EXPECT_EQ(error, std::string("script line 2 is not understood: ") + line);
   }
+  // A day is the longest wait.
+  EXPECT_EQ(Parse("wait 86400\nwait 0\n").front().seconds, 86400);
 }
 
 class Playback : public ::testing::Test {

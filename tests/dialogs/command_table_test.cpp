@@ -7,6 +7,9 @@
 
 #include "app/commands.h"
 #include "app/menu_panel.h"
+#include "app/script.h"
+#include "platform/text.h"
+#include "render/bitmap_font.h"
 #include "dialogs/headless_dialog.h"
 #include "model/clipboard.h"
 #include "model/undo_history.h"
@@ -52,6 +55,36 @@ TEST(CommandTable, HelpPagesListTheKeysInTheirOrder) {
   EXPECT_EQ(tiles[11].key, "       M");
   EXPECT_EQ(tiles[12].description, "Scenery");
   EXPECT_EQ(tiles.back().key, " X, Y, Z");
+}
+
+// A hover label names a key the user can press for the same command: the
+// label's key, read as a script's key name, runs that very row.
+TEST(CommandTable, EveryHoverLabelNamesAKeyThatRunsItsCommand) {
+  int checked = 0;
+  for (const EditorCommand& command : EditorCommands()) {
+    if (command.menu_item == NO_BUTTON && command.option_icon == NO_BUTTON) continue;
+    std::string key = ShownKeyOf(command);
+    SCOPED_TRACE(HoverLabelOf(command));
+    // Holding Ctrl (Select) and F1 twice (Help) are no single key.
+    if (key.empty() || key == "Ctrl" || key == "2xF1") continue;
+    if (key.size() == 1) key = Lowered(key);                            // "F" is the f key
+    if (key.rfind("Shift-", 0) == 0 && key.size() == 7) key = key.substr(6);  // "Shift-F" is F
+    std::string error;
+    const auto steps = ParseScript("key " + key + "\n", error);
+    ASSERT_TRUE(steps && steps->size() == 1) << error;
+    EXPECT_EQ(CommandForKey(steps->front().key), &command);
+    ++checked;
+  }
+  EXPECT_GE(checked, 20);
+  // The menu's screens have keys of their own; F1 twice is the help.
+  const std::pair<int, const char*> menu[] = {{0, "New Track  Ctrl-N"},      {1, "Save Track  Alt-S"},
+                                              {2, "Load Track  Ctrl-L"},     {3, "Exit Plyme  Esc"},
+                                              {12, "Track Information  Alt-I"}, {13, "Undo  Ctrl-Z"},
+                                              {15, "Help  2xF1"},            {17, "Track Analysis  Alt-A"},
+                                              {18, "Tournaments"}};
+  for (const auto& [item, label] : menu) EXPECT_EQ(HoverLabelOf(*CommandForMenuItem(item)), label);
+  EXPECT_EQ(HoverLabelOf(*CommandForOptionIcon(0)), "Empty Clipboard");
+  EXPECT_EQ(HoverLabelOf(*CommandForOptionIcon(8)), "Track-shot  Ctrl-S");
 }
 
 // A track with a selected block, two undo steps and a full clipboard, so that
@@ -141,8 +174,10 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
     for (const EditorCommand& command : EditorCommands()) {
       const bool has_button = command.menu_item != NO_BUTTON || command.option_icon != NO_BUTTON;
       if (command.keys.empty() || !has_button) continue;
-      // These two open a dialog and are checked where the dialogs are.
-      if (std::string(command.name) == "Exit Plyme" || std::string(command.name) == "Track-shot") continue;
+      // These open a dialog and are checked where the dialogs are.
+      const std::set<std::string> dialogs{"Exit Plyme", "Track-shot", "New Track", "Save Track",
+                                          "Load Track", "Track Information", "Track Analysis"};
+      if (dialogs.count(command.name) != 0) continue;
       SCOPED_TRACE(command.name);
       program = start;
       PressKey(command.keys.front());
@@ -153,6 +188,52 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
       ++compared;
     }
     EXPECT_EQ(compared, 16);  // 9 menu buttons and 7 option icons share a key with no dialog
+  }
+}
+
+// What the screen shows right of the panel, where the dialogs are drawn (the
+// panel itself shows the hovered button).
+std::vector<Colour> RightOfThePanel() {
+  std::vector<Colour> pixels;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y)
+    for (int x = GRID_X; x < SCREEN_WIDTH; ++x) pixels.push_back(GetPixel(nullptr, x, y));
+  return pixels;
+}
+
+// The keys of the menu's screens open the very screen their button opens: the
+// screen is the same, pixel for pixel, while it waits for the user.
+TEST_F(Commands, TheMenusScreensOpenByTheirKeysAsByTheirButtons) {
+  program.font = LoadBitmapFont(BuiltHomeDirectory(), "latin1p");
+  for (const char* name : {"New Track", "Save Track", "Load Track", "Track Information", "Track Analysis"}) {
+    SCOPED_TRACE(name);
+    const EditorCommand* command = nullptr;
+    for (const EditorCommand& row : EditorCommands())
+      if (std::string(row.name) == name) command = &row;
+    ASSERT_NE(command, nullptr);
+    ASSERT_FALSE(command->keys.empty());
+    const Program start = program;
+    std::vector<Colour> shown[2];
+    for (int by_button = 0; by_button < 2; ++by_button) {
+      program = start;
+      FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
+      std::vector<ScriptStep> steps;
+      if (by_button) AddClick(steps, MENU_X + MENU_BUTTON_SIZE * (command->menu_item % 4) + 22,
+                              MENU_Y + MENU_BUTTON_SIZE * (command->menu_item / 4) + 22);
+      steps.push_back(MouseStep(900, 100));  // the pointer away from every button
+      steps.push_back(WaitStep(0.05));
+      steps.push_back(RunStep([&shown, by_button] { shown[by_button] = RightOfThePanel(); }));
+      for (int i = 0; i < 3; ++i) {
+        steps.push_back(KeyStep("\x1b"));
+        steps.push_back(WaitStep(0.05));
+      }
+      SetScriptWithEnd(steps);
+      if (by_button) PollMenuPanel(NextInputFrame().Mouse());
+      else DispatchKey(command->keys.front(), PointerCell{});
+      while (NextKey() != END_KEY) {  // the Esc keys a screen did not need
+      }
+    }
+    EXPECT_FALSE(shown[0].empty());
+    EXPECT_TRUE(shown[0] == shown[1]);
   }
 }
 

@@ -53,9 +53,9 @@ class HelpScreens : public HeadlessDialog {
   // The page whose frame border is drawn at the middle of its bottom edge;
   // 0 when none or more than one.
   static int ShownPage() {
-    const int bottoms[] = {718, 646, 734};
+    const int bottoms[] = {718, 646, 734, 542};
     int shown = 0;
-    for (int page = 1; page <= 3; ++page) {
+    for (int page = 1; page <= 4; ++page) {
       if (GetPixel(nullptr, 682, bottoms[page - 1]) != INK_COLOUR) continue;
       if (shown != 0) return 0;
       shown = page;
@@ -102,6 +102,20 @@ bool ShowsAt(int x, int y, const std::string& text, Colour colour) {
   return true;
 }
 
+// The key column and the description column show `lines` one under the
+// other, the first somewhere from y = top_from to top_to.
+void ExpectKeyLines(const std::vector<HelpLine>& lines, int top_from, int top_to) {
+  int top = 0;  // where the first line stands
+  for (int y = top_from; y < top_to && top == 0; ++y)
+    if (ShowsAt(466, y, lines.front().key, 0xFFB4B450)) top = y;
+  ASSERT_NE(top, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int y = top + 16 * static_cast<int>(i);
+    EXPECT_TRUE(ShowsAt(466, y, lines[i].key, 0xFFB4B450)) << lines[i].key;
+    EXPECT_TRUE(ShowsAt(546, y, lines[i].description, TEXT)) << lines[i].description;
+  }
+}
+
 TEST_F(HelpScreens, TheKeyPagesShowTheCommandTablesLines) {
   WriteManual({});
   for (int page : {HELP_OPTION_KEYS, HELP_TILE_SHORTCUTS}) {
@@ -109,22 +123,39 @@ TEST_F(HelpScreens, TheKeyPagesShowTheCommandTablesLines) {
     const std::vector<HelpLine> lines = HelpLinesOf(page);
     std::vector<ScriptStep> steps;
     for (int enter = 0; enter < page; ++enter) Press(steps, "\r");  // the manual, then 1, then 2
-    steps.push_back(RunStep([&] {
-      int top = 0;  // where the first line stands
-      for (int y = 112; y < 300 && top == 0; ++y)
-        if (ShowsAt(466, y, lines.front().key, 0xFFB4B450)) top = y;
-      ASSERT_NE(top, 0);
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int y = top + 16 * static_cast<int>(i);
-        EXPECT_TRUE(ShowsAt(466, y, lines[i].key, 0xFFB4B450)) << lines[i].key;
-        EXPECT_TRUE(ShowsAt(546, y, lines[i].description, TEXT)) << lines[i].description;
-      }
-    }));
+    steps.push_back(RunStep([&] { ExpectKeyLines(lines, 112, 300); }));
     steps.push_back(KeyStep("\x1b"));
     SetScriptWithEnd(steps);
     ShowHelp(program, HelpKeyPagesOfCommands());
     EXPECT_EQ(NextKey(), END_KEY);
   }
+}
+
+// The option keys lead on to the keys of the menu's commands with Page Down,
+// and Page Up comes back; the menu keys page shows the command table's lines.
+TEST_F(HelpScreens, PageDownFromTheOptionKeysShowsTheMenuKeys) {
+  WriteManual({});
+  const std::vector<HelpLine> lines = HelpLinesOf(HELP_MENU_KEYS);
+  ASSERT_GE(lines.size(), 5u);
+  std::vector<ScriptStep> steps;
+  Press(steps, "\r");  // the manual, then the option keys
+  steps.push_back(RunStep([] {
+    EXPECT_TRUE(ShowsAt(466, 652, "    PgDn", 0xFFB4B450));  // the line above the buttons says how
+  }));
+  Press(steps, PGDN);
+  steps.push_back(RecordPage());
+  steps.push_back(RunStep([&] {
+    ExpectKeyLines(lines, 288, 400);
+    // The buttons stay inside the frame.
+    for (int b = 1; b <= Ui().button_table.button_count; ++b) EXPECT_LT(Ui().button_table.buttons[b].y2, 540);
+  }));
+  Press(steps, ExtendedKey(Scan::PGUP));
+  steps.push_back(RecordPage());
+  steps.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(steps);
+  ShowHelp();
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(pages, (std::vector<int>{4, 1}));
 }
 
 TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {

@@ -50,6 +50,58 @@ TEST_F(MenuPanel, HighlightsOneItemAtATimeAndKeepsTheLabelWhileInTheBlock) {
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
+// Ink of the label colour in the label strip between x1 and x2.
+bool LabelInkBetween(int x1, int x2) {
+  for (int y = 374; y <= 389; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (GetPixel(nullptr, x, y) == 0xFFC8C8C8) return true;
+  return false;
+}
+
+// Every part of the panel that runs a command names it in the label strip,
+// with its key: the option icons, the palette tabs and the background, as the
+// menu buttons do; a label wider than the buttons' strip is drawn whole.
+TEST_F(MenuPanel, OptionIconsTabsAndTheBackgroundNameTheirCommandsWithTheirKeys) {
+  const struct {
+    int x, y;
+    const char* label;
+  } places[] = {
+      {70 + 22 * 4 + 11, 455, "Show Grid  Ctrl-G"},
+      {70 + 22 * 0 + 11, 455, "Empty Clipboard"},
+      {70 + 22 * 8 + 11, 455, "Track-shot  Ctrl-S"},
+      {199 + 22 * 2 + 11, 702 + 11, "Elements page 3  F3"},
+      {199 + 22 * 4 + 11, 724 + 11, "Elements page 10  F10"},
+      {309 + 11, 702 + 11, "Terrain  F11"},
+      {309 + 11, 724 + 11, "Terrain tools  F12"},
+      {100, 730, "Select Background"},
+      {ItemX(11), ItemY(11), "Rotate Ctr-clockwise  Shift-R"},
+      {ItemX(2), ItemY(2), "Load Track  Ctrl-L"},
+      {400, 400, ""},  // the grid
+      {30, 300, ""},   // nothing of the panel
+  };
+  for (const auto& place : places) EXPECT_EQ(HoverLabelAt(place.x, place.y), place.label) << place.x << "," << place.y;
+
+  program.sprite_sheet.image = Image{};
+  SetScriptWithEnd({MouseStep(70 + 22 * 4 + 11, 455), MouseStep(ItemX(11), ItemY(11)), MouseStep(30, 300),
+                    MouseStep(309 + 11, 702 + 11), MouseStep(309 + 11, 702 + 11)});
+  Passes(1);
+  EXPECT_EQ(program.menu_panel.shown_label, "Show Grid  Ctrl-G");
+  EXPECT_TRUE(LabelStripHasInk());
+  EXPECT_EQ(program.menu_panel.hovered_item, -1);  // an icon is no menu button: none is highlighted
+  Passes(1);
+  EXPECT_EQ(program.menu_panel.hovered_item, 11);
+  EXPECT_TRUE(LabelInkBetween(52, 79));    // "Rotate Ctr-clockwise  Shift-R" runs past the buttons' strip
+  EXPECT_TRUE(LabelInkBetween(256, 283));  // on both sides, centred
+  Passes(1);
+  EXPECT_FALSE(LabelInkBetween(50, 286));  // away from the panel's commands the strip is empty
+  Passes(1);
+  const std::vector<Colour> shown = ScreenPixels();
+  Passes(1);
+  EXPECT_EQ(ScreenPixels(), shown);  // the same label is not drawn again
+  EXPECT_EQ(program.menu_panel.shown_label, "Terrain  F11");
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
 TEST_F(MenuPanel, ItemLabels) {
   EXPECT_STREQ(MenuItemLabel(0), "New Track");
   EXPECT_STREQ(MenuItemLabel(11), "Rotate Ctr-clockwise");

@@ -138,6 +138,41 @@ TEST(CannotRotate, AdjustmentsOfferedOnlyWhenTheyFit) {
 
 namespace {
 
+// A catalog other than the shipped one (a copy cut short, a file edited by
+// hand) may give a piece no cells in a direction or far too many: a transform
+// still writes only into its own region, and the piece stays one piece.
+TEST(Transforms, ImpossibleFootprintsStayInsideTheRegion) {
+  const int extents[] = {0, 1, 2, 3, 255};
+  for (int width : extents) {
+    for (int height : extents) {
+      TileCatalog catalog = fixture::Catalog();
+      catalog.tiles[WIDE].width = catalog.tiles[TALL].height = static_cast<std::uint8_t>(width);
+      catalog.tiles[WIDE].height = catalog.tiles[TALL].width = static_cast<std::uint8_t>(height);
+      for (int w : {1, 2, 3}) {
+        for (int h : {1, 2, 3}) {
+          for (int at = 0; at < w * h; ++at) {
+            RegionCells cells = MakeRegionCells(w, h);
+            cells.At(at % w + 1, at / w + 1).track = WIDE;
+            const Bytes in = EncodeRegion(cells);
+            for (int t = 0; t < 4; ++t) {
+              const auto transform = static_cast<RegionTransform>(t);
+              SCOPED_TRACE(testing::Message() << width << " x " << height << " piece at " << at << " of " << w
+                                              << " x " << h << ", transform " << t);
+              const RegionCells out = DecodeRegion(TransformRegion(transform, in, catalog));
+              ASSERT_EQ(out.width, IsRotation(transform) ? h : w);
+              ASSERT_EQ(out.height, IsRotation(transform) ? w : h);
+              int pieces = 0;
+              for (int r = 1; r <= out.height; ++r)
+                for (int c = 1; c <= out.width; ++c) pieces += out.At(c, r).track == WIDE || out.At(c, r).track == TALL;
+              EXPECT_EQ(pieces, 1);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Transforms, RandomBytesNeverReachOutsideTheGrid) {
   // Clipboard files come from outside; whatever they hold, applying and
   // turning them stays within the data and the grid.

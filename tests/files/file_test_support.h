@@ -1,4 +1,4 @@
-// A simulated full disk for the file tests, and their scratch directories.
+// A simulated full disk for the file tests, and the editor's records of a track.
 #pragma once
 #include <sys/resource.h>
 
@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/storage.h"
 #include "platform/fs.h"
 #include "test_support.h"
 
@@ -30,3 +31,14 @@ struct FileSizeLimit {
 };
 
 inline Bytes ReadBytes(const std::string& path) { return ReadWholeFile(path).value_or(Bytes{}); }
+
+// The editor's records of one track, and a loader bound to them.
+struct Session : StandaloneTrack {
+  LoadContext context{100.0, "/nonexistent/plyme.reg", nullptr};
+
+  bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context); }
+  TrackWriteResult Save(const std::string& path, StorageFormat format) {
+    storage_format = format;
+    return SaveTrackFile(path, Records(), 100.0);
+  }
+};

@@ -24,17 +24,6 @@
 
 namespace {
 
-// The editor's records of one track, and a loader bound to them.
-struct Session : StandaloneTrack {
-  LoadContext context{100.0, "/nonexistent/plyme.reg", nullptr};
-
-  bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context); }
-  TrackWriteResult Save(const std::string& path, StorageFormat format) {
-    storage_format = format;
-    return SaveTrackFile(path, Records(), 100.0);
-  }
-};
-
 const StorageFormat ALL_FORMATS[] = {StorageFormat::Raw, StorageFormat::OneFile, StorageFormat::BinarySplit,
                                      StorageFormat::TextSplit};
 
@@ -543,17 +532,20 @@ TEST(Storage, LinksAreWrittenThroughAndReadOnlyFilesRefused) {
   EXPECT_EQ(std::filesystem::hard_link_count(dir + "HARD.TRK"), 2u);
   EXPECT_EQ(ReadBytes(dir + "real/REAL.TRK"), WriteTrackBlock(s.grid));
 
-  // A read-only track, or a read-only companion of a split save: refused, nothing changed.
+  // A read-only track or companion: refused in every format (the formats
+  // without a companion would delete it), nothing changed.
   ASSERT_EQ(s.Save(dir + "RO.TRK", StorageFormat::BinarySplit), TrackWriteResult::Written);
   const Bytes track = ReadBytes(dir + "RO.TRK"), companion = ReadBytes(dir + "RO.smd");
   for (const char* protect : {"RO.TRK", "RO.smd"}) {
-    SCOPED_TRACE(protect);
     std::filesystem::permissions(dir + protect, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    Session changed = s;
-    changed.grid.At(2, 2).track = 0x33;
-    EXPECT_EQ(changed.Save(dir + "RO.TRK", StorageFormat::BinarySplit), TrackWriteResult::WriteProtected);
-    EXPECT_EQ(ReadBytes(dir + "RO.TRK"), track);
-    EXPECT_EQ(ReadBytes(dir + "RO.smd"), companion);
+    for (StorageFormat format : ALL_FORMATS) {
+      SCOPED_TRACE(std::string(protect) + " " + std::to_string(static_cast<int>(format)));
+      Session changed = s;
+      changed.grid.At(2, 2).track = 0x33;
+      EXPECT_EQ(changed.Save(dir + "RO.TRK", format), TrackWriteResult::WriteProtected);
+      EXPECT_EQ(ReadBytes(dir + "RO.TRK"), track);
+      EXPECT_EQ(ReadBytes(dir + "RO.smd"), companion);
+    }
     std::filesystem::permissions(dir + protect, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   }
   EXPECT_STREQ(TrackWriteMessage(TrackWriteResult::WriteProtected), "The file is read-only: track not saved");
@@ -584,21 +576,94 @@ TEST(Storage, StaleCompanionIsDeletedOnlyWhenItBelongsToTheTrackSaved) {
   EXPECT_FALSE(FileExists(dir + "ZCT.smd"));
 }
 
-TEST(Storage, SavingRemovesTemporariesNobodyWritesAnyMore) {
+// The companion is a file of the track's own, whatever stands under its name.
+TEST(Storage, ACompanionIsNeverWrittenThroughALinkNorOverItsTrack) {
   ScratchDirectory scratch;
   const std::string dir = scratch.path;
-  const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-  for (const char* name : {".plyme-AbC123", "T.TRK.plyme-tmp-x1y2z3", ".plyme-Locked", ".plyme-Fresh"}) {
-    std::ofstream(dir + name) << "partial";  // as a writer that died left it
-    if (std::string(name) != ".plyme-Fresh") std::filesystem::last_write_time(dir + name, an_hour_ago);
-  }
-  // Another editor still writing this one holds it locked.
-  const int writer = ::open((dir + ".plyme-Locked").c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  std::filesystem::create_directory(dir + "pack");
+  ASSERT_TRUE(WriteFileAtomic(dir + "victim.conf", std::string("keep me")));
+  std::filesystem::create_symlink("../victim.conf", dir + "pack/SOFT.smd");
+  std::filesystem::create_hard_link(dir + "victim.conf", dir + "pack/HARD.smd");
   Session s;
-  ASSERT_EQ(s.Save(dir + "T.TRK", StorageFormat::TextSplit), TrackWriteResult::Written);
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{".plyme-Fresh", ".plyme-Locked", "T.TRK", "T.smd"}));
-  ::close(writer);
+  s.metadata = Described();
+  for (StorageFormat format : {StorageFormat::BinarySplit, StorageFormat::TextSplit}) {
+    for (const char* name : {"SOFT", "HARD"}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(static_cast<int>(format)));
+      ASSERT_EQ(s.Save(dir + "pack/" + name + ".TRK", format), TrackWriteResult::Written);
+      const std::string companion = dir + "pack/" + name + ".smd";
+      EXPECT_FALSE(std::filesystem::is_symlink(companion));
+      EXPECT_EQ(std::filesystem::hard_link_count(companion), 1u);
+      Session loaded;
+      ASSERT_TRUE(loaded.Load(dir + "pack/" + name + ".TRK"));
+      EXPECT_EQ(loaded.metadata.title, Described().title);
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir + "victim.conf"), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+
+  // A track under a companion's name: a split save would write its metadata
+  // over it, so it is refused; saved as one file it stays, its own companion.
+  ASSERT_EQ(s.Save(dir + "A.TRK", StorageFormat::BinarySplit), TrackWriteResult::Written);
+  const Bytes companion = ReadBytes(dir + "A.smd");
+  for (StorageFormat format : {StorageFormat::BinarySplit, StorageFormat::TextSplit}) {
+    EXPECT_EQ(s.Save(dir + "A.smd", format), TrackWriteResult::CompanionName);
+    EXPECT_EQ(s.Save(dir + "b.SMD", format), TrackWriteResult::CompanionName);
+  }
+  EXPECT_EQ(ReadBytes(dir + "A.smd"), companion);
+  EXPECT_FALSE(FileExists(dir + "b.SMD"));
+  EXPECT_STREQ(TrackWriteMessage(TrackWriteResult::CompanionName), "This name is the companion of another track");
+  for (int save = 0; save < 2; ++save) ASSERT_EQ(s.Save(dir + "C.smd", StorageFormat::OneFile), TrackWriteResult::Written);
+  Session loaded;
+  ASSERT_TRUE(loaded.Load(dir + "C.smd"));
+  EXPECT_EQ(loaded.metadata.title, Described().title);
+}
+
+// Two editors save one track again and again at the same moment, one of them
+// in a split format, the other alternately split and in one file (which
+// removes the companion).  Whoever saved last, the pair is that save's.
+TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.path + "BOTH.TRK", companion = scratch.path + "BOTH.smd";
+  constexpr int ROUNDS = 60, SAVES = 3;
+  int mismatches = 0;
+  for (int round = 0; round < ROUNDS; ++round) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t editors[2];
+    for (int editor = 0; editor < 2; ++editor) {
+      editors[editor] = ::fork();
+      ASSERT_GE(editors[editor], 0);
+      if (editors[editor] != 0) continue;
+      char go;
+      ::close(start[1]);
+      if (::read(start[0], &go, 1) < 0) ::_exit(2);
+      Session s;
+      for (int save = 0; save < SAVES; ++save) {
+        const int version = 1 + editor * 100 + save;
+        s.grid.At(1, 1).track = static_cast<std::uint8_t>(version);
+        s.metadata.title = "version " + std::to_string(version);
+        const StorageFormat format =
+            editor == 0 ? StorageFormat::TextSplit : (save % 2 ? StorageFormat::OneFile : StorageFormat::BinarySplit);
+        if (s.Save(path, format) != TrackWriteResult::Written) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // both start at once
+    for (pid_t editor : editors) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(editor, &status, 0), editor);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    Session loaded;
+    ASSERT_TRUE(loaded.Load(path));
+    const bool one_file = ReadBytes(path).size() > TRACK_BLOCK_SIZE;
+    // A one-file track has no companion left; a split one has its own.
+    const bool matching = one_file ? !FileExists(companion)
+                                   : FileExists(companion) &&
+                                         loaded.metadata.title == "version " + std::to_string(loaded.grid.At(1, 1).track);
+    if (!matching) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << ROUNDS << " rounds";
 }
 
 }  // namespace

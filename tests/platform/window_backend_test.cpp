@@ -75,6 +75,9 @@ TEST_F(WindowBackend, KeysBecomeTheProgramsKeyStrings) {
       {SDLK_RETURN, KMOD_NONE, "\x0D"},            {SDLK_KP_ENTER, KMOD_NONE, "\x0D"},
       {SDLK_ESCAPE, KMOD_NONE, "\x1B"},            {SDLK_v, KMOD_LCTRL, "\x16"},
       {SDLK_a, KMOD_RCTRL, "\x01"},
+      // Alt with a letter is the letter key's own scan code, as on DOS.
+      {SDLK_s, KMOD_LALT, ExtendedKey(0x1F)},      {SDLK_a, KMOD_RALT, ExtendedKey(0x1E)},
+      {SDLK_i, KMOD_LALT, ExtendedKey(0x17)},      {SDLK_z, KMOD_LALT, ExtendedKey(0x2C)},
   };
   for (const Case& c : cases) {
     PushKey(c.key, c.mods);
@@ -88,6 +91,11 @@ TEST_F(WindowBackend, TypedTextArrivesAsCharactersAndF11OnlyAsAHeldKey) {
   PushText("\xC3\xA9");  // é, one key in UTF-8
   EXPECT_EQ(PollKey(), "a");
   EXPECT_EQ(PollKey(), "\xC3\xA9");
+  // The text of Alt-S is the key already sent, not the letter s as well.
+  SDL_SetModState(KMOD_LALT);
+  PushText("s");
+  EXPECT_EQ(PollKey(), "");
+  SDL_SetModState(KMOD_NONE);
   // A tap shorter than a pass is still seen once.
   PushKey(SDLK_F11, KMOD_NONE, SDL_SCANCODE_F11);
   PushKey(SDLK_F11, KMOD_NONE, SDL_SCANCODE_F11, SDL_KEYUP);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "colour_measures.h"
 #include "model/tile_catalog.h"
 #include "render/sprite_sheet.h"
 
@@ -210,25 +211,6 @@ TEST_F(BuiltSheet, PanelPictures) {
                                                                  {26, 8}, {26, 9}, {26, 10}, {26, 11}})
     EXPECT_GE(Tile(c, r).visible, MIN_VISIBLE) << c << "," << r;
   EXPECT_GE(Census(22 * 19, 22 * 18, 44, 44).visible, 4 * MIN_VISIBLE);
-}
-
-double RelativeLuminance(Colour c) {
-  auto linear = [](unsigned v) {
-    double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c >> 16 & 0xFF) + 0.7152 * linear(c >> 8 & 0xFF) + 0.0722 * linear(c & 0xFF);
-}
-
-double Contrast(Colour a, Colour b) {
-  double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-Colour Over(Colour top, Colour under) {
-  unsigned a = top >> 24;
-  auto mix = [&](int s) { return ((top >> s & 0xFF) * a + (under >> s & 0xFF) * (255 - a) + 127) / 255 << s; };
-  return 0xFF000000u | mix(16) | mix(8) | mix(0);
 }
 
 // The menu panel puts each pictogram over the plain square or, hovered, over

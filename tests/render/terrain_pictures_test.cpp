@@ -6,24 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "../render/screen_capture.h"
-#include "files/track_file.h"
-#include "model/track_grid.h"
-#include "run_plyme.h"
-#include "test_support.h"
+#include "map_shot.h"
 
 namespace {
-
-// A home directory of the built data whose settings hide the grid.
-void MakeHomeWithoutGrid(const std::string& home) {
-  for (const char* name : {"xlation.dat", "biggfx.tga", "handicap.cfg", "latin1p.fnt", "terrains.dat"}) {
-    auto data = ReadWholeFile(BuiltHomeDirectory() + name);
-    ASSERT_TRUE(data) << name;
-    ASSERT_TRUE(WriteFileAtomic(home + name, *data)) << name;
-  }
-  const std::string settings = "grid=no\nwarnings=no\n";
-  ASSERT_TRUE(WriteFileAtomic(home + "plyme.cfg", Bytes(settings.begin(), settings.end())));
-}
 
 // Cell (x, y) of the shot, as luminance levels 0..255.
 std::vector<double> CellLuminance(const Image& shot, int x, int y) {
@@ -44,15 +29,10 @@ double MeanDifference(const std::vector<double>& a, const std::vector<double>& b
 
 // Terrain codes placed three cells apart along the rows, on grass.
 Image ShotOfTerrains(const std::vector<int>& terrains) {
-  const ScratchDirectory scratch;
-  MakeHomeWithoutGrid(scratch.path);
   TrackGrid grid;
   for (std::size_t i = 0; i < terrains.size(); ++i)
     grid.At(3 + 4 * static_cast<int>(i % 7), 3 + 4 * static_cast<int>(i / 7)).terrain = static_cast<std::uint8_t>(terrains[i]);
-  const std::string track = scratch.path + "SLOPES.TRK", picture = scratch.path + "slopes.tga";
-  EXPECT_EQ(WriteTrackToFile(track, grid), TrackWriteResult::Written);
-  EXPECT_EQ(RunPlyme({"--shot", track, picture}, scratch.path).exit_code, 0);
-  return ReadPictureByImageMagick(picture);
+  return ShotOfGrid(grid);
 }
 
 TEST(TerrainPictures, StraightSlopesDifferAtAGlance) {

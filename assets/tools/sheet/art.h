@@ -70,15 +70,15 @@ constexpr std::uint32_t PAVED = 0xFF5C5C62, PAVED_EDGE = 0xFF34343A, DASH = 0xFF
 constexpr std::uint32_t DIRT = 0xFF9A6A3C, DIRT_SPECK = 0xFF7C5230, DIRT_EDGE = 0xFF5E3E22;
 constexpr std::uint32_t ICE = 0xFFC4E4F2, GLINT = 0xFFFFFFFF, ICE_EDGE = 0xFF7FA8BC;
 // Raised roads: a deck clearly lighter than the road between dark rails.
-constexpr std::uint32_t DECK = 0xFFB2B2BA, DECK_LINE = 0xFF8A8A92, RAIL = 0xFF3A3A42, SHADOW = 0x66000000;
+constexpr std::uint32_t DECK = 0xFFB2B2BA, DECK_LINE = 0xFF8A8A92, DECK_JOINT = 0xFF7C7C84, RAIL = 0xFF3A3A42, SHADOW = 0x66000000;
 constexpr std::uint32_t PILLAR = 0xFF9A9AA2, PILLAR_EDGE = 0xFF2A2A30;
-constexpr std::uint32_t WALL = 0xFF8A8680, WALL_EDGE = 0xFF4E4B47, TRUSS = 0xFFC8CCD4;
+constexpr std::uint32_t WALL = 0xFF8A8680, WALL_EDGE = 0xFF4E4B47, TRUSS = 0xFFC8CCD4, LATTICE = 0xFF24242A;
 constexpr std::uint32_t BANK_HIGH = 0xFF7A7A82, BANK_LOW = 0xFF4A4A50, KERB_RED = 0xFFD83030;
 constexpr std::uint32_t PIPE = 0xFFAEB6C0, PIPE_LIGHT = 0xFFE0E6EC, PIPE_EDGE = 0xFF525A66,
                         OBSTACLE = 0xFFE08A2C;
-constexpr std::uint32_t TUNNEL_GRASS = 0xFF5C9A44, TUNNEL_GRASS_LIGHT = 0xFF76B45A, TUNNEL_GRASS_DARK = 0xFF43763A,
-                        TUNNEL_EARTH = 0xFF7A5C3A, TUNNEL_EDGE = 0xFF2A2218, PORTAL_STONE = 0xFFA49C8C,
-                        PORTAL = 0xFF0E0C0A;
+// A tunnel's roof is a brown mound, darker at its rim and lit along its ridge.
+constexpr std::uint32_t TUNNEL_ROOF = 0xFF4A3A2C, TUNNEL_RIDGE = 0xFF624E3A, TUNNEL_ROOF_SHADE = 0xFF3A2D22,
+                        TUNNEL_EDGE = 0xFF2A2018, PORTAL_STONE = 0xFFA49C8C, PORTAL = 0xFF0E0C0A;
 constexpr std::uint32_t MEDIAN = 0xFF3E7E36;
 constexpr std::uint32_t CHEVRON = 0xFFF0D000, RIBBON = 0xFFD8D8DE;
 constexpr std::uint32_t SLALOM_RED = 0xFFE03C3C;

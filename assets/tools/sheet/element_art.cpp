@@ -3,6 +3,7 @@
 // neighbour's at the cell edge at the same place and width.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "art.h"
@@ -43,36 +44,6 @@ void AddRoute(cairo_t* cr, const ElementFacts& f, const Route& r, double shift =
   cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, B.x, B.y);
 }
 
-// A cork up/down climbs in a loop that bulges into the piece's other column or row.
-void AddHelix(cairo_t* cr, const ElementFacts& f, const Route& r, double shift = 0) {
-  Pt t = Inward(r.a.side);
-  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-  Pt centre{CELL * f.w / 2.0, CELL * f.h / 2.0};
-  Pt n = RightOf(t);
-  double side = (centre - A).x * n.x + (centre - A).y * n.y;
-  Pt bulge = n * (side > 0 ? 1.0 : -1.0);
-  Pt offset = n * shift;
-  A = A + offset;
-  B = B + offset;
-  Pt a1 = A + t * 5, b1 = B - t * 5;
-  Pt m = (a1 + b1) * 0.5 + bulge * (2 * CELL - 22) - offset * 2 * (bulge.x * n.x + bulge.y * n.y);
-  cairo_move_to(cr, A.x, A.y);
-  cairo_line_to(cr, a1.x, a1.y);
-  Pt c1 = a1 + t * 8, c2 = m - t * 9;
-  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, m.x, m.y);
-  c1 = m + t * 9;
-  c2 = b1 - t * 8;
-  cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, b1.x, b1.y);
-  cairo_line_to(cr, B.x, B.y);
-}
-
-bool IsHelix(const ElementFacts& f) { return f.kind == "corkUpDown"; }
-
-void AddPath(cairo_t* cr, const ElementFacts& f, const Route& r, double shift = 0) {
-  if (IsHelix(f)) AddHelix(cr, f, r, shift);
-  else AddRoute(cr, f, r, shift);
-}
-
 void StrokeRoutes(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, double width,
                   std::uint32_t colour, double shift = 0) {
   Smooth(cr);
@@ -80,7 +51,7 @@ void StrokeRoutes(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& 
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const Route& r : routes) {
-    AddPath(cr, f, r, shift);
+    AddRoute(cr, f, r, shift);
     cairo_stroke(cr);
   }
 }
@@ -170,9 +141,13 @@ void Pillar(cairo_t* cr, Pt at, Pt travel) {
 // 2 pixels each side of an 8-pixel deck), so ramps, corners and spans join.
 constexpr double RAISED_WIDTH = ROAD_WIDTH + 2, DECK_WIDTH = ROAD_WIDTH - 2;
 
-void Deck(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
+// A bridge's deck is laid in sections: a joint across it every few pixels.
+constexpr int JOINT_SPACING = 3;
+
+void Deck(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes, bool joints = false) {
   StrokeRoutes(cr, f, routes, RAISED_WIDTH, RAIL);
   StrokeRoutes(cr, f, routes, DECK_WIDTH, DECK);
+  if (joints) DashRoutes(cr, f, routes, DECK_WIDTH, DECK_JOINT, 1, JOINT_SPACING - 1, 2);
   DashRoutes(cr, f, routes, 1, DECK_LINE, 3, 3, 0, 0.5);
 }
 
@@ -312,16 +287,20 @@ void DrawSplit(cairo_t* cr, const ElementFacts& f) {
   Arrow(cr, pts[k], d * (1 / std::hypot(d.x, d.y)), 2.2, 0xFFFFFFFF, 0xFF202020);
 }
 
-// The sides of the raised roads, outside the rails: a solid road stands on
-// concrete walls, a span hangs between lattice girders.
+// The sides of the raised roads, outside the rails, from the outermost column
+// of a straight piece to the rail: a solid road stands on wide filled walls,
+// a span hangs between lattice girders.
+constexpr int WALL_COLUMN = 1, GIRDER_COLUMN = 2;
+
 void Walls(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
-  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 4, WALL_EDGE);
-  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 2, WALL);
+  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 8, WALL_EDGE);
+  StrokeRoutes(cr, f, routes, RAISED_WIDTH + 6, WALL);
   for (double side : {-6.5, 6.5}) DashRoutes(cr, f, routes, 1, WALL_EDGE, 1, 3, 1, side);
 }
 
 void Girders(cairo_t* cr, const ElementFacts& f, const std::vector<Route>& routes) {
   for (double side : {-8.0, 8.0}) StrokeRoutes(cr, f, routes, 2, RAIL, side);
+  for (double side : {-6.5, 6.5}) StrokeRoutes(cr, f, routes, 1, LATTICE, side);
   for (double side : {-6.5, 6.5}) DashRoutes(cr, f, routes, 1, TRUSS, 1, 1, 0, side);
 }
 
@@ -329,7 +308,7 @@ void DrawElevatedRoad(cairo_t* cr, const ElementFacts& f) {
   auto routes = TwoWay(f);
   Route r = routes[0];
   if (f.kind == "solidRoad") {
-    RaisedShadow(cr, f, routes, RAISED_WIDTH + 4);
+    RaisedShadow(cr, f, routes, RAISED_WIDTH + 8);
     Walls(cr, f, routes);
   } else if (f.kind == "elevatedSpan") {
     RaisedShadow(cr, f, routes, RAISED_WIDTH + 6);
@@ -348,7 +327,7 @@ void DrawElevatedRoad(cairo_t* cr, const ElementFacts& f) {
       Pillar(cr, Middle(f), Inward(r.a.side));
     }
   }
-  Deck(cr, f, routes);
+  Deck(cr, f, routes, f.kind == "elevatedSpan");
 }
 
 void DrawSpanOverRoad(cairo_t* cr, const ElementFacts& f) {
@@ -372,8 +351,11 @@ void TurnUpright(cairo_t* cr, Pt travel) {
 }
 
 // Ramps rise towards f.dir, from plain road at the low end to the raised
-// road they join at the high end: the same rails, deck, sides and shadow as
-// that road there, growing from nothing at the low end.  Drawn in a frame
+// road they join at the high end: the deck and rails grow out of the road,
+// the shadow grows with the height, and the sides are those of that raised
+// road along the whole ramp, so the three kinds differ at a glance: an
+// elevated ramp stands on pillars over open ground, a bridge ramp between
+// lattice girders, a solid ramp between filled walls.  Drawn in a frame
 // turned so the ramp climbs up the picture (column x across, row y along,
 // row 0 at the raised edge), where every part is a run of whole pixels.
 void DrawRamp(cairo_t* cr, const ElementFacts& f) {
@@ -389,43 +371,47 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
     if (shadow_side < 0) std::swap(x1, x2), x1 = CELL - 1 - x1, x2 = CELL - 1 - x2;
     FillRect(cr, x1, y, x2 - x1 + 1, 1, colour);
   };
+  // Both sides at once: columns x1..x2 on the left and their mirror on the right.
+  auto sides = [&](int y, int x1, int x2, std::uint32_t colour) {
+    run(y, x1, x2, colour);
+    run(y, CELL - 1 - x2, CELL - 1 - x1, colour);
+  };
   const bool solid = f.kind == "solidRamp", bridge = f.kind == "bridgeRamp";
+  const int outer = solid ? WALL_COLUMN : bridge ? GIRDER_COLUMN : 5;  // the structure's outermost column
+  auto height = [](int y) { return 1 - (y + 0.5) / CELL; };  // 0 at the low end, 1 at the raised edge
   for (int y = 0; y < CELL; ++y) {
-    const double h = 1 - (y + 0.5) / CELL;  // 0 at the low end, 1 at the raised edge
-    const int side = static_cast<int>(std::lround((solid ? 2 : bridge ? 3 : 0) * h));
-    const int drop = static_cast<int>(std::lround(SHADOW_DROP * h));
-    if (drop > 0) run(y, 17 + side, 16 + side + drop, SHADOW);
-    if (solid && side > 0) {
-      run(y, 5 - side, 4, WALL);
-      run(y, 17, 16 + side, WALL);
-      run(y, 5 - side, 5 - side, WALL_EDGE);
-      run(y, 16 + side, 16 + side, WALL_EDGE);
+    const int drop = static_cast<int>(std::lround(SHADOW_DROP * height(y)));
+    if (drop > 0) run(y, CELL - outer, CELL - 1 - outer + drop, SHADOW);
+    if (solid) {
+      sides(y, WALL_COLUMN, WALL_COLUMN, WALL_EDGE);
+      sides(y, WALL_COLUMN + 1, 4, WALL);
+      if (y % 4 == 1) sides(y, 4, 4, WALL_EDGE);
     }
-    if (bridge && side > 0) {
-      std::uint32_t lattice = y % 2 ? TRUSS : 0x00000000;
-      if (side >= 2) run(y, 5 - side, 6 - side, RAIL), run(y, 15 + side, 16 + side, RAIL);
-      if (side >= 3 && lattice) run(y, 4, 4, lattice), run(y, 17, 17, lattice);
+    if (bridge) {
+      sides(y, GIRDER_COLUMN, GIRDER_COLUMN + 1, RAIL);
+      sides(y, 4, 4, y % 2 == 0 ? TRUSS : LATTICE);
     }
+  }
+  if (f.kind == "elevatedRamp") {
+    // Pillars under the raised end and half-way up, with their shadows.
+    for (auto [from, to] : {std::pair{2, 5}, std::pair{10, 13}}) {
+      for (int y = from; y <= to; ++y) run(y + 2, 4, 19, SHADOW);
+      for (int y = from; y <= to; ++y) {
+        run(y, 2, 19, y == from || y == to ? PILLAR_EDGE : PILLAR);
+        run(y, 2, 2, PILLAR_EDGE);
+        run(y, 19, 19, PILLAR_EDGE);
+      }
+    }
+  }
+  for (int y = 0; y < CELL; ++y) {
+    const double h = height(y);
+    const bool joint = bridge && y % JOINT_SPACING == JOINT_SPACING - 1;
     run(y, 5, 5, Mix(PAVED_EDGE, RAIL, h));
     run(y, 16, 16, Mix(PAVED_EDGE, RAIL, h));
     run(y, 6, 6, Mix(PAVED, RAIL, h));
     run(y, 15, 15, Mix(PAVED, RAIL, h));
-    run(y, 7, 14, Mix(PAVED, DECK, h));
-  }
-  if (f.kind == "elevatedRamp") {
-    // The pillar under the raised end, then that end's deck over it.
-    for (int y = 2; y <= 5; ++y) {
-      run(y + 2, 4, 19, SHADOW);
-      run(y, 2, 19, y == 2 || y == 5 ? PILLAR_EDGE : PILLAR);
-      run(y, 2, 2, PILLAR_EDGE);
-      run(y, 19, 19, PILLAR_EDGE);
-    }
-    for (int y = 1; y <= 6; ++y) {
-      const double h = 1 - (y + 0.5) / CELL;
-      run(y, 5, 6, Mix(PAVED, RAIL, h));
-      run(y, 15, 16, Mix(PAVED, RAIL, h));
-      run(y, 7, 14, Mix(PAVED, DECK, h));
-    }
+    const std::uint32_t deck = Mix(PAVED, DECK, h);
+    run(y, 7, 14, joint ? Mix(deck, RAIL, 0.5) : deck);
   }
   cairo_restore(cr);
   Pt m = Middle(f);
@@ -526,7 +512,7 @@ void DrawPipe(cairo_t* cr, const ElementFacts& f) {
   }
 }
 
-// Tunnel pieces: the road under a grassy mound running from edge to edge of
+// Tunnel pieces: the road under a brown mound running from edge to edge of
 // the cell; `portal_a` / `portal_b` open the first or second opening as a
 // dark arched mouth in a stone face, with the road running in.  A run of
 // tunnels has mouths only at its ends, so its roof is one.
@@ -538,14 +524,13 @@ void DrawTunnelShape(cairo_t* cr, const ElementFacts& f, bool portal_a, bool por
   Crisp(cr);
   const int top = portal_b ? 3 : 0, bottom = portal_a ? CELL - 4 : CELL - 1;
   // The mound: lit in the north-west, so the shade falls on the east side in
-  // the upright frame too when the tunnel runs north-south; a rim of earth.
+  // the upright frame too when the tunnel runs north-south; a dark rim.
   auto rows = [&](int x1, int x2, std::uint32_t colour) { FillRect(cr, x1, top, x2 - x1 + 1, bottom - top + 1, colour); };
   rows(1, 20, TUNNEL_EDGE);
-  rows(2, 19, TUNNEL_EARTH);
-  rows(3, 18, TUNNEL_GRASS_DARK);
-  rows(4, 16, TUNNEL_GRASS);
-  rows(7, 12, TUNNEL_GRASS_LIGHT);
-  for (int y = top + 1; y <= bottom; y += 4) FillRect(cr, 9 + (y / 4) % 3, y, 1, 1, TUNNEL_GRASS);
+  rows(2, 19, TUNNEL_ROOF_SHADE);
+  rows(3, 17, TUNNEL_ROOF);
+  rows(7, 12, TUNNEL_RIDGE);
+  for (int y = top + 1; y <= bottom; y += 4) FillRect(cr, 9 + (y / 4) % 3, y, 1, 1, TUNNEL_ROOF);
   // A mouth: a stone face across the mound's end with the arch of the
   // opening over the road, dark inside, rounded into the mound.
   auto mouth = [&](int face, int inward) {
@@ -687,44 +672,87 @@ void DrawCorkscrew(cairo_t* cr, const ElementFacts& f) {
   }
 }
 
-void DrawCorkUpDown(cairo_t* cr, const ElementFacts& f) {
-  const Opening* hi = nullptr;
-  const Opening* lo = nullptr;
-  for (const Opening& o : f.openings) (o.edge == "raised" ? hi : lo) = &o;
-  Route r{*lo, *hi};
-  RaisedShadow(cr, f, {r}, RAISED_WIDTH);
-  cairo_pattern_t* g = nullptr;
-  StrokeRoutes(cr, f, {r}, ROAD_WIDTH + 2, RAIL);
-  Pt A = OpeningPoint(r.a, f.w, f.h), B = OpeningPoint(r.b, f.w, f.h);
-  Pt t = Inward(r.a.side);
-  Pt centre = Middle(f);
-  g = cairo_pattern_create_linear(A.x, A.y, B.x, B.y);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0x5C / 255.0, 0x5C / 255.0, 0x62 / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0x9C / 255.0, 0x9C / 255.0, 0xA4 / 255.0);
-  cairo_set_source(cr, g);
-  cairo_set_line_width(cr, ROAD_WIDTH);
-  AddHelix(cr, f, r);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(g);
-  // The spiral drawn over the climb.
-  Smooth(cr);
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i <= 80; ++i) {
-      double u = i / 80.0;
-      double angle = 2 * M_PI * 1.25 * u;
-      double radius = 3 + 9 * u;
-      Pt p = centre + Pt{std::cos(angle) * radius, std::sin(angle) * radius};
-      if (i == 0) cairo_move_to(cr, p.x, p.y);
-      else cairo_line_to(cr, p.x, p.y);
+// A cork up/down climbs through a whole turn beside its straight line: in
+// from the low end, round a loop that bulges into the piece's other column or
+// row, and out over its own way in to the raised end.  The road grows from
+// plain road into the raised deck as it climbs, its shadow with it, and the
+// upper half of the turn is drawn over the lower, so the end that rises and
+// the way the road turns read at once.
+struct CorkPoint {
+  Pt at, travel;
+  double height;  // 0 at the low end, 1 at the raised end
+};
+
+std::vector<CorkPoint> CorkPath(const ElementFacts& f, const Opening& low, const Opening& high) {
+  const Pt A = OpeningPoint(low, f.w, f.h), B = OpeningPoint(high, f.w, f.h);
+  const Pt t = Inward(low.side);
+  const Pt middle = Middle(f), n = RightOf(t);
+  const Pt bulge = n * ((middle - A).x * n.x + (middle - A).y * n.y > 0 ? 1.0 : -1.0);
+  const double radius = CELL / 2.0, straight = CELL;  // the turn touches the line half-way
+  const Pt touch = A + t * straight, centre = touch + bulge * radius;
+  const double turn = 2 * M_PI * radius, length = 2 * straight + turn;
+  std::vector<CorkPoint> path;
+  for (double d = 0; d <= length + 1e-9; d += 0.5) {
+    CorkPoint p;
+    p.height = d / length;
+    if (d < straight) {
+      p.at = A + t * d;
+      p.travel = t;
+    } else if (d < straight + turn) {
+      const double angle = (d - straight) / radius;
+      p.at = centre + bulge * (-radius * std::cos(angle)) + t * (radius * std::sin(angle));
+      p.travel = bulge * std::sin(angle) + t * std::cos(angle);
+    } else {
+      p.at = touch + t * (d - straight - turn);
+      p.travel = t;
     }
-    SetColour(cr, pass == 0 ? OUTLINE : RIBBON);
-    cairo_set_line_width(cr, pass == 0 ? 4 : 2);
+    path.push_back(p);
+  }
+  path.back().at = B;
+  return path;
+}
+
+// Strokes the path from point `from` to `to` in short pieces, each in the
+// colour of its height; pieces overlap a little so no seam shows between them.
+void StrokeCork(cairo_t* cr, const std::vector<CorkPoint>& path, std::size_t from, std::size_t to, double width,
+                const std::function<std::uint32_t(double)>& colour, Pt offset = {0, 0}) {
+  Smooth(cr);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (std::size_t k = from; k + 1 <= to; ++k) {
+    const Pt a = path[k].at - path[k].travel * 0.3 + offset * path[k].height;
+    const Pt b = path[k + 1].at + path[k + 1].travel * 0.3 + offset * path[k + 1].height;
+    SetColour(cr, colour(path[k].height));
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
     cairo_stroke(cr);
   }
-  Pt near_a = A + t * 7;
-  Chevron(cr, near_a, t, 3.5, CHEVRON);
-  Pt near_b = B - t * 7;
-  Chevron(cr, near_b, t, 3.5, CHEVRON);
+}
+
+void DrawCorkUpDown(cairo_t* cr, const ElementFacts& f) {
+  const Opening* high = nullptr;
+  const Opening* low = nullptr;
+  for (const Opening& o : f.openings) (o.edge == "raised" ? high : low) = &o;
+  const std::vector<CorkPoint> path = CorkPath(f, *low, *high);
+  const std::size_t half = path.size() / 2, last = path.size() - 1;
+  auto part = [&](std::size_t from, std::size_t to) {
+    // The shadow falls south-east, further as the road climbs.
+    cairo_push_group(cr);
+    for (Pt drop : {Pt{SHADOW_DROP, 0}, Pt{0, SHADOW_DROP}})
+      StrokeCork(cr, path, from, to, RAISED_WIDTH, [](double) { return 0xFF000000u; }, drop);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, (SHADOW >> 24) / 255.0);
+    StrokeCork(cr, path, from, to, ROAD_WIDTH + 2, [](double h) { return Mix(PAVED_EDGE, RAIL, h); });
+    StrokeCork(cr, path, from, to, ROAD_WIDTH, [](double h) { return Mix(PAVED, RAIL, h); });
+    StrokeCork(cr, path, from, to, DECK_WIDTH, [](double h) { return Mix(PAVED, DECK, h); });
+  };
+  part(0, half);
+  part(half, last);
+  // Arrows the way a car climbs: out of the low end, round the far side of the turn.
+  for (double at : {0.1, 0.5, 0.85}) {
+    const CorkPoint& p = path[static_cast<std::size_t>(at * last)];
+    Chevron(cr, p.at, p.travel, 3, CHEVRON);
+  }
 }
 
 void DrawChicane(cairo_t* cr, const ElementFacts& f) { GroundRoad(cr, f, TwoWay(f), "paved"); }

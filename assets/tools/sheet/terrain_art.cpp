@@ -117,10 +117,24 @@ Relief ReliefAt(const Corners& c, double u, double v) {
 }
 
 // Slope colours at the brow (top) and the foot, for faces turned to the light
-// (north-west) and away from it.
-constexpr std::uint32_t LIT_BROW = 0xFFA8DC86, LIT_FOOT = 0xFF5C9E46;
-constexpr std::uint32_t SHADED_BROW = 0xFF62A24C, SHADED_FOOT = 0xFF2F5F29;
+// (north-west) and away from it.  A lit face is lighter than the plateau from
+// brow to foot and a face turned away darker than the grass, so a slope never
+// shares the plateau's mean colour, whichever way it faces.
+constexpr std::uint32_t LIT_BROW = 0xFFC4EC9E, LIT_FOOT = 0xFF96D27A;
+constexpr std::uint32_t SHADED_BROW = 0xFF56944A, SHADED_FOOT = 0xFF22461E;
 constexpr int BANDS = 6;  // a stepped gradient reads crisper than a smooth one at 1x
+
+// How much of the light a face takes (0..1) from the cosine between its fall
+// line and the way to the light: a face seen edge-on to the light is still in
+// shade, and the light comes on quickly as the face turns towards it, so a
+// corner that turns from the light to the shade reads as mostly shaded with a
+// lit flank, not as one middle tone the plateau also has.
+double LightTaken(double towards_light) {
+  constexpr double DARK_UNTIL = 0.3, FULL_FROM = 0.7, EDGE_ON = 0.2;
+  if (towards_light >= FULL_FROM) return 1;
+  if (towards_light >= DARK_UNTIL) return EDGE_ON + (1 - EDGE_ON) * (towards_light - DARK_UNTIL) / (FULL_FROM - DARK_UNTIL);
+  return EDGE_ON * (towards_light + 1) / (DARK_UNTIL + 1);
+}
 
 // Hachures: ticks hanging from the brow down the fall line, five to a cell so
 // neighbouring faces tile, long and short by turns.  Where the ticks of a
@@ -146,8 +160,7 @@ void Mountain(cairo_t* cr, int terrain) {
         colour = r.height > 0.5 ? PLATEAU : GRASS;
         if (Speck(x, y)) colour = Mix(colour, 0xFF2E6A26, 0.3);
       } else {
-        const double light = r.downhill.x * towards_light.x + r.downhill.y * towards_light.y;  // -1..1
-        const double lit = (light + 1) / 2;
+        const double lit = LightTaken(r.downhill.x * towards_light.x + r.downhill.y * towards_light.y);
         const double step = std::min(std::floor(r.height * BANDS), BANDS - 1.0) / (BANDS - 1);
         const std::uint32_t brow = Mix(SHADED_BROW, LIT_BROW, lit), foot = Mix(SHADED_FOOT, LIT_FOOT, lit);
         colour = Mix(foot, brow, step);

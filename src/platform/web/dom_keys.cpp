@@ -50,7 +50,7 @@ std::string KeyStringOfDomKey(const std::string& key, int modifiers) {
     if (letter >= 'a' && letter <= 'z') return std::string(1, static_cast<char>(letter - 'a' + 1));
     return "";
   }
-  if (alt && !ctrl) return "";
+  if (alt && !ctrl) return key.size() == 1 ? AltLetterKey(key[0]) : "";
   return key;
 }
 
