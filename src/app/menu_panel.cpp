@@ -140,7 +140,7 @@ std::string HoverLabelAt(int x, int y) {
   return "";
 }
 
-void PollMenuPanel(p, Program& p, const MouseState& mouse) {
+void PollMenuPanel(Program& p, const MouseState& mouse) {
   const int item = MenuItemAt(mouse.x, mouse.y);
   UpdateHover(p, item, HoverLabelAt(mouse.x, mouse.y));
   if (item >= 0 && mouse.buttons == 1) RunItem(p, item);

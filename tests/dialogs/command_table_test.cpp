@@ -70,7 +70,7 @@ TEST(CommandTable, EveryHoverLabelNamesAKeyThatRunsItsCommand) {
     if (key.size() == 1) key = Lowered(key);                            // "F" is the f key
     if (key.rfind("Shift-", 0) == 0 && key.size() == 7) key = key.substr(6);  // "Shift-F" is F
     std::string error;
-    const auto steps = ParseScript("key " + key + "\n", error);
+    const auto steps = ParseScript("key " + key + "\n", program.grid, error);
     ASSERT_TRUE(steps && steps->size() == 1) << error;
     EXPECT_EQ(CommandForKey(steps->front().key), &command);
     ++checked;
@@ -227,8 +227,8 @@ TEST_F(Commands, TheMenusScreensOpenByTheirKeysAsByTheirButtons) {
         steps.push_back(WaitStep(0.05));
       }
       SetScriptWithEnd(steps);
-      if (by_button) PollMenuPanel(NextInputFrame().Mouse());
-      else DispatchKey(command->keys.front(), PointerCell{});
+      if (by_button) PollMenuPanel(program, NextInputFrame().Mouse());
+      else DispatchKey(program, command->keys.front(), PointerCell{});
       while (NextKey() != END_KEY) {  // the Esc keys a screen did not need
       }
     }

@@ -153,7 +153,7 @@ TEST_F(HelpScreens, PageDownFromTheOptionKeysShowsTheMenuKeys) {
   steps.push_back(RecordPage());
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{4, 1}));
 }
