@@ -9,21 +9,28 @@ JOBS    ?= $(shell nproc)
 # WERROR=ON turns every warning in our own code into an error (.ci/run does).
 WERROR  ?= OFF
 
-.PHONY: all setup release run test bench e2e fuzz sheet web web-run web-test clean
+.PHONY: all setup configure-release release program run test bench e2e fuzz sheet web web-run web-test clean
 
 all: release
 
 setup:
 	@scripts/setup
 
-release: setup
+configure-release: setup
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON -DPLYME_WERROR=$(WERROR) >/dev/null
+
+release: configure-release
 	@cmake --build $(RELEASE) -j $(JOBS)
+
+# Only what `make run` starts: the program, its window module and its data
+# files (the tests, the benchmarks and the review tools are left for later).
+program: configure-release
+	@cmake --build $(RELEASE) -j $(JOBS) --target plyme
 
 # Tracks are kept outside the build, which `make clean` deletes: the editor
 # starts in TRACKS, where its file dialogs open.
 TRACKS ?= $(HOME)/plyme-tracks
-run: release
+run: program
 	mkdir -p "$(TRACKS)" && cd "$(TRACKS)" && "$(abspath $(RELEASE))/home/plyme" $(abspath $(TRACK))
 
 test: setup
@@ -33,8 +40,7 @@ test: setup
 
 # Review pictures of the sprite sheet: every element at 2x with its code and
 # name, and the palette pages as the panel shows them.
-sheet: setup
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON -DPLYME_WERROR=$(WERROR) >/dev/null
+sheet: configure-release
 	@cmake --build $(RELEASE) -j $(JOBS) --target sheet_review
 	@echo "review pictures in $(RELEASE)/sheet/ and $(RELEASE)/sheet/editor/"
 

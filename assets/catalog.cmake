@@ -25,11 +25,16 @@ add_custom_command(
   COMMAND catalog_tool handicap ${CMAKE_CURRENT_SOURCE_DIR}/cars.tsv ${PLYME_HOME}/handicap.cfg
   DEPENDS catalog_tool ${CMAKE_CURRENT_SOURCE_DIR}/cars.tsv
   COMMENT "Writing the car list handicap.cfg")
+# The default settings land in plyme.cfg.default; plyme.cfg is made from them
+# only when it is missing or untouched, so a rebuild of the tool (any change
+# of the core) never takes back settings edited in this folder.
 add_custom_command(
-  OUTPUT ${PLYME_HOME}/plyme.cfg
-  COMMAND catalog_tool config - ${PLYME_HOME}/plyme.cfg
-  DEPENDS catalog_tool
-  COMMENT "Writing the default configuration plyme.cfg")
+  OUTPUT ${PLYME_HOME}/plyme.cfg.default
+  COMMAND catalog_tool config - ${CMAKE_CURRENT_BINARY_DIR}/plyme.cfg.generated
+  COMMAND ${CMAKE_COMMAND} -DNEW=${CMAKE_CURRENT_BINARY_DIR}/plyme.cfg.generated -DHOME=${PLYME_HOME}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/install_default_configuration.cmake
+  DEPENDS catalog_tool ${CMAKE_CURRENT_SOURCE_DIR}/tools/install_default_configuration.cmake
+  COMMENT "Writing the default configuration plyme.cfg.default")
 
 list(APPEND PLYME_DATA_FILES ${PLYME_HOME}/xlation.dat ${PLYME_HOME}/terrains.dat
-  ${PLYME_HOME}/handicap.cfg ${PLYME_HOME}/plyme.cfg)
+  ${PLYME_HOME}/handicap.cfg ${PLYME_HOME}/plyme.cfg.default)

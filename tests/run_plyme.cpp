@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fs.h"
+
 namespace {
 
 constexpr int TIME_LIMIT_SECONDS = 60;
@@ -35,6 +37,8 @@ PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& 
     close(pipe_ends[1]);
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
     setenv("PATH", path.c_str(), 1);
+    const std::string user_config = (directory.empty() ? CurrentDirectory() : WithTrailingSeparator(directory)) + "user-config";
+    setenv("XDG_CONFIG_HOME", user_config.c_str(), 1);
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     alarm(TIME_LIMIT_SECONDS);
     execv(binary.c_str(), argv.data());

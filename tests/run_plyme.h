@@ -16,7 +16,8 @@ struct PlymeRun {
 // leaves the editor waiting must not hang the tests.  The output is also
 // echoed to the test's own, where a failing test shows it.  `binary` is the
 // built program unless a test runs a copy of it from elsewhere; `environment`
-// adds NAME=VALUE settings.
+// adds NAME=VALUE settings.  The per-user folder (XDG_CONFIG_HOME) is
+// "user-config" in the directory it runs in, unless `environment` names one.
 PlymeRun RunPlyme(const std::vector<std::string>& arguments, const std::string& directory = "",
                   bool built_home_on_path = false, const std::string& binary = PLYME_BINARY,
                   const std::vector<std::string>& environment = {});

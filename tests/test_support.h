@@ -37,8 +37,15 @@ inline Bytes FuzzFinding(const std::string& name) {
 struct ScratchDirectory {
   std::string path;
 
-  ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plyme-test-XXXXXX").string();
+  // Where: the system's temporary directory, or the one in memory for a
+  // test that saves hundreds of times and need not wait for the disk (its
+  // flushes would slow every other test of the suite down).
+  enum class Kind { OnDisk, InMemory };
+  explicit ScratchDirectory(Kind kind = Kind::OnDisk) {
+    const std::filesystem::path base = kind == Kind::InMemory && DirectoryExists("/dev/shm/")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "plyme-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) path = WithTrailingSeparator(pattern);
     EXPECT_FALSE(path.empty()) << "no scratch directory could be made";
   }

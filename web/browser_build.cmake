@@ -16,14 +16,16 @@ set(PLYME_DESKTOP_HOME ${PLYME_DESKTOP_BUILD}/home)
 target_sources(plyme_platform PRIVATE ${PLYME_DESKTOP_BUILD}/assets/builtin_font_glyphs.cpp)
 target_sources(plyme_analysis PRIVATE ${PLYME_DESKTOP_BUILD}/assets/game_tables.cpp)
 
-# Every data file of the home directory goes into the preloaded package; the
-# desktop program itself does not.
-file(GLOB PLYME_WEB_DATA_FILES RELATIVE ${PLYME_DESKTOP_HOME} ${PLYME_DESKTOP_HOME}/*)
-list(REMOVE_ITEM PLYME_WEB_DATA_FILES plyme)
+# The data files the desktop build ships go into the preloaded package, the
+# default settings as the page's plyme.cfg; nothing else of the desktop home
+# does (the settings, the clipboard and the track-shots of someone who ran
+# the program there are theirs, not the page's).
+file(STRINGS ${PLYME_DESKTOP_BUILD}/shipped-data-files.txt PLYME_WEB_DATA_FILES)
 set(PRELOAD_ARGUMENTS "")
 set(PRELOAD_DEPENDS "")
 foreach(name ${PLYME_WEB_DATA_FILES})
-  list(APPEND PRELOAD_ARGUMENTS "SHELL:--preload-file ${PLYME_DESKTOP_HOME}/${name}@/plyme-data/${name}")
+  string(REGEX REPLACE "\\.default$" "" packed ${name})
+  list(APPEND PRELOAD_ARGUMENTS "SHELL:--preload-file ${PLYME_DESKTOP_HOME}/${name}@/plyme-data/${packed}")
   list(APPEND PRELOAD_DEPENDS ${PLYME_DESKTOP_HOME}/${name})
 endforeach()
 

@@ -281,3 +281,9 @@ const char* GameFaultWords(GameFault fault) {
   }
   return "";
 }
+
+std::string GameFaultText(const GameVerdict& verdict) {
+  std::string text = GameFaultWords(verdict.fault);
+  if (verdict.HasCell()) text += " at (" + std::to_string(verdict.x) + ", " + std::to_string(verdict.y) + ")";
+  return text;
+}

@@ -2,6 +2,8 @@
 // fails the game says nothing and goes back to the track menu; a track that
 // passes is raced.  This is the authority for "will the game race this track".
 #pragma once
+#include <string>
+
 #include "model/track_grid.h"
 
 enum class GameFault {
@@ -34,3 +36,6 @@ GameVerdict RunGameCheck(const TrackGrid& grid);
 
 // "terrain mismatch", "no start", ... "no path"; "" for NONE.
 const char* GameFaultWords(GameFault fault);
+
+// The fault with its cell, "no run-up at (14, 23)" ("no start" has none); "" when accepted.
+std::string GameFaultText(const GameVerdict& verdict);

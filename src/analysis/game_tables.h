@@ -32,3 +32,12 @@ struct GameTerrainSeam {
 extern const std::array<GameBlocks, 256> GAME_BLOCKS;
 // By terrain code, all 256 of them (the game reads codes above 18 from here too).
 extern const std::array<GameTerrainSeam, 256> GAME_TERRAIN_SEAMS;
+
+// Whether driving the element resets the game's run-up count: every block of
+// it does (corners, chicanes, tunnels; not slaloms, which keep it).
+inline bool ResetsRunUp(std::uint8_t code) {
+  const GameBlocks& of_code = GAME_BLOCKS[code];
+  for (int i = 0; i < of_code.count; ++i)
+    if (of_code.blocks[i].keeps_run_up) return false;
+  return of_code.count > 0;
+}

@@ -21,7 +21,10 @@ PathStatistics ComputePathStatistics(const PathTables& tables, const std::vector
       }
     }
     if (path.code == CYCLIC_PATH) ++stats.cycles;
-    if (IsPathErrorCode(path.code)) stats.path_flow_error = true;
+    if (IsPathErrorCode(path.code) && !stats.path_flow_error) {
+      stats.path_flow_error = true;
+      stats.first_path_error = path.code;
+    }
   }
   return stats;
 }

@@ -15,6 +15,7 @@ struct PathStatistics {
   int safe_tokens = 1000000;
   int cycles = 0;  // paths ending with CYCLIC_PATH
   bool path_flow_error = false;  // some path has a path error 70..79
+  int first_path_error = 0;      // the path error of the first such path, 0 when none
 };
 
 // `measures` holds MeasureAllPaths of the same tables.  The two minima of each

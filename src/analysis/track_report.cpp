@@ -31,8 +31,9 @@ TrackReport AnalyseTrack(const TrackGrid& grid, const TileCatalog& catalog, doub
     report.estimated_time = EstimateLapTime(stats.winning_tokens, calibration, car_factor);
   }
   // The content scan decides only the last rows of the verdict table.
-  Prognosis verdict = JudgeTrack(terrain.code, STANDARD_CONTENT, stats);
-  if (verdict == Prognosis::RUNS_FINE) verdict = JudgeTrack(terrain.code, FindNonStandardContent(grid, catalog).kind, stats);
-  report.prognosis = PrognosisLines(verdict);
+  TrackForecast forecast = ForecastTrack(report.game, terrain.code, STANDARD_CONTENT, stats);
+  if (forecast.verdict == Prognosis::RUNS_FINE)
+    forecast = ForecastTrack(report.game, terrain.code, FindNonStandardContent(grid, catalog).kind, stats);
+  report.prognosis = forecast.lines;
   return report;
 }

@@ -1,6 +1,7 @@
 #include "analysis/track_step.h"
 
 #include "analysis/check_code.h"
+#include "analysis/game_tables.h"
 
 namespace {
 
@@ -80,11 +81,13 @@ PathCursor StepAlongTrack(const TrackGrid& grid, const TileCatalog& catalog, con
     bool aligned = (h == NORTH || h == SOUTH) ? x + next_offset == cursor.x + o : y + next_offset == cursor.y + o;
     if (!aligned) code = PATH_INTERRUPTED;
     bool turned = cursor.entry_side != e;
-    // A ramp straight after a turn only passes as a bump: a ramp facing back.
-    // A ramp at the border has nothing beyond it to look at, and the route
-    // ends there at the border, which the next step reports.
+    // A ramp straight after a turn, a tunnel or a chicane (the pieces after
+    // which the game counts the run-up from nothing; a slalom keeps it) only
+    // passes as a bump: a ramp facing back.  A ramp at the border has nothing
+    // beyond it to look at, and the route ends there at the border, which the
+    // next step reports.
     const int fx = x + HEADING_DX[h], fy = y + HEADING_DY[h];
-    if ((turned || here.shortcut == 't' || here.shortcut == 'h') && IsPlainRamp(next, h) && InGrid(fx, fy) &&
+    if ((turned || ResetsRunUp(grid.At(cursor.x, cursor.y).track)) && IsPlainRamp(next, h) && InGrid(fx, fy) &&
         catalog.tiles[ResolveElement(grid, catalog, fx, fy)].side_type[e] != 2)
       code = SHORT_RUN_UP;
     int heading = h;

@@ -7,10 +7,12 @@
 
 #include "analysis/track_report.h"
 #include "app/data_files.h"
+#include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
 #include "files/metadata.h"
+#include "files/storage.h"
 #include "files/track_file.h"
 #include "files/track_hash.h"
 #include "platform/fs.h"
@@ -72,12 +74,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // "accepts", or "refuses: no run-up at (14, 23)" (no cell for a missing start).
-std::string GameLine(const GameVerdict& game) {
-  if (game.Accepts()) return "accepts";
-  std::string line = std::string("refuses: ") + GameFaultWords(game.fault);
-  if (game.HasCell()) line += " at (" + std::to_string(game.x) + ", " + std::to_string(game.y) + ")";
-  return line;
-}
+std::string GameLine(const GameVerdict& game) { return game.Accepts() ? "accepts" : "refuses: " + GameFaultText(game); }
 
 std::string GameJson(const GameVerdict& game) {
   if (game.Accepts()) return "{\"accepts\":true}";
@@ -88,7 +85,7 @@ std::string GameJson(const GameVerdict& game) {
 
 struct FileResult {
   std::string hash;
-  std::optional<std::string> title;
+  std::optional<std::string> title, author;
   TrackReport report;
 };
 
@@ -99,6 +96,7 @@ void PrintJson(std::ostream& out, const std::string& path, const FileResult& r) 
   std::optional<std::string> prognosis;
   if (!t.prognosis.empty()) prognosis = Joined(t.prognosis);
   out << "{\"file\":" << JsonString(path) << ",\"hash\":" << JsonString(r.hash) << ",\"title\":" << JsonText(r.title)
+      << ",\"author\":" << JsonText(r.author)
       << ",\"segments\":" << t.segments << ",\"paths\":" << t.paths << ",\"winning\":" << JsonNumber(t.winning)
       << ",\"safe\":" << JsonNumber(t.safe) << ",\"cycles\":" << JsonNumber(t.cycles)
       << ",\"shortest_winning_tiles\":" << JsonNumber(t.shortest_winning_tiles)
@@ -117,6 +115,7 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
   out << path << "\n";
   out << "  hash:      " << r.hash << "\n";
   if (r.title) out << "  title:     " << *r.title << "\n";
+  if (r.author) out << "  author:    " << *r.author << "\n";
   out << "  segments:  " << t.segments << "\n";
   out << "  paths:     " << t.paths << " (winning " << Plain(t.winning) << ", safe " << Plain(t.safe) << ", cycles "
       << Plain(t.cycles) << ")\n";
@@ -130,14 +129,27 @@ void PrintText(std::ostream& out, const std::string& path, const FileResult& r) 
   if (!t.prognosis.empty()) out << "  prognosis: " << Joined(t.prognosis) << "\n";
 }
 
+std::optional<std::string> FirstGiven(const std::string& first, const std::string& second) {
+  if (!first.empty()) return first;
+  if (!second.empty()) return second;
+  return std::nullopt;
+}
+
+struct ReadFile {
+  std::string name;  // as found on disk
+  Bytes data;
+};
+
 // As the loader reads a track file or a replay; a directory is no track.  The
 // name as typed is tried first, so a thousand files cost no extra look-ups.
-bool ReadTrack(const std::string& path, TrackGrid& grid) {
+std::optional<ReadFile> ReadTrack(const std::string& path, TrackGrid& grid) {
+  ReadFile file{path, {}};
   std::optional<Bytes> data = ReadWholeFile(path, MAX_TRACK_FILE_SIZE);
-  if (!data) data = ReadWholeFile(ResolvePathCase(path), MAX_TRACK_FILE_SIZE);
-  if (!data) return false;
-  ReadTrackBlock(*data, IsReplayName(path) ? LocateReplayTrack(*data) : 0, grid);
-  return true;
+  if (!data) data = ReadWholeFile(file.name = ResolvePathCase(path), MAX_TRACK_FILE_SIZE);
+  if (!data) return std::nullopt;
+  file.data = std::move(*data);
+  ReadTrackBlock(file.data, IsReplayName(path) ? LocateReplayTrack(file.data) : 0, grid);
+  return file;
 }
 
 }  // namespace
@@ -147,7 +159,8 @@ int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCo
   int exit_code = 0;
   for (const std::string& path : paths) {
     TrackGrid grid;
-    if (!ReadTrack(path, grid)) {
+    const std::optional<ReadFile> file = ReadTrack(path, grid);
+    if (!file) {
       if (json)
         out << "{\"file\":" << JsonString(path) << ",\"error\":\"cannot read the file\"}\n";
       else
@@ -161,10 +174,13 @@ int CheckCommand(const std::vector<std::string>& paths, bool json, const CheckCo
     std::snprintf(hex, sizeof hex, "%08X", hash);
     result.hash = hex;
     result.report = AnalyseTrack(grid, setup.catalog, setup.calibration, setup.car_factor);
-    // Identification may colour the cells; the analysis is done and never looks at colours.
-    TrackMetadata metadata;
-    IdentifyKnownTrack(hash, grid, metadata, setup.registry_path, 0);
-    if (!metadata.title.empty()) result.title = metadata.title;
+    // Metadata may colour the cells; the analysis is done and never looks at colours.
+    // The track's own metadata comes first, the known tracks' after.
+    TrackMetadata own, known;
+    ReadAttachedMetadata(file->name, file->data, 0, own, grid);
+    IdentifyKnownTrack(hash, grid, known, setup.registry_path, 0);
+    result.title = FirstGiven(own.title, known.title);
+    result.author = FirstGiven(own.author, known.author);
     if (json)
       PrintJson(out, path, result);
     else
@@ -184,10 +200,10 @@ int RunCheckCommand(const std::vector<std::string>& values) {
   }
   if (paths.empty()) {
     std::cerr << "plyme: --check needs at least one track or replay file\n";
-    return 1;
+    return BAD_COMMAND_LINE_EXIT_CODE;
   }
   std::string home = FindOwnHomeDirectory().value_or(ProgramDirectory());
-  if (!FileExists(home + "xlation.dat")) {
+  if (!FileExists(DataFilePath(home, "xlation.dat"))) {
     std::cerr << "plyme: xlation.dat is missing from " << (home.empty() ? CurrentDirectory() : home) << "\n";
     return 1;
   }

@@ -45,7 +45,7 @@ const CommandLineOption OPTIONS[] = {
     {"--check", "[--json] FILE...", 1, -1, RunCheckCommand, nullptr},
     {"--convert", "IN OUT [--format raw|onefile|binary|text]", 2, -1, RunConvertCommand, nullptr},
     {"--shot", "TRACK OUT.{tga,bmp,png,jpg,pcx,gif}", 2, 2, RunShotCommand, nullptr},
-    {"--shot3d", "TRACK OUT.png [--view overview|start]", 2, -1, RunShot3dCommand, nullptr},
+    {"--shot3d", "TRACK OUT.png [--view overview|start] [--size WxH]", 2, -1, RunShot3dCommand, nullptr},
     {"--headless", "", 0, 0, nullptr, HeadlessSetting},
     {"--script", "FILE", 1, 1, nullptr, ScriptSetting},
     {"--depth", "16|32", 1, 1, nullptr, DepthSetting},

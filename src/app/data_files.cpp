@@ -20,13 +20,14 @@ bool UsableContent(const std::string& name, const Bytes& data) {
 
 std::string UnusableDataFile(const std::string& home, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    std::optional<Bytes> data = ReadWholeFile(ResolvePathCase(home + name));
+    std::optional<Bytes> data = ReadWholeFile(DataFilePath(home, name));
     if (!data || !UsableContent(name, *data)) return name;
   }
   return "";
 }
 
 void ReportUnusableDataFile(const std::string& home, const std::string& name) {
-  std::fprintf(stderr, "plyme: cannot read the data file %s%s\n", (home.empty() ? CurrentDirectory() : home).c_str(),
-               name.c_str());
+  std::string path = DataFilePath(home, name);
+  if (path.front() != PATH_SEPARATOR) path = CurrentDirectory() + path;
+  std::fprintf(stderr, "plyme: cannot read the data file %s\n", path.c_str());
 }

@@ -81,11 +81,13 @@ int ConvertCommand(const std::vector<std::string>& arguments, std::ostream& erro
     return 1;
   }
   if (chosen) track.storage_format = *chosen;
-  TrackWriteResult result = SaveTrackFile(files[1], track.Records(), 0);
+  std::string leftover;
+  TrackWriteResult result = SaveTrackFile(files[1], track.Records(), 0, &leftover);
   if (result != TrackWriteResult::Written) {
     errors << "plyme: " << files[1] << ": " << TrackWriteMessage(result) << "\n";
     return 1;
   }
+  if (!leftover.empty()) errors << "plyme: " << LeftoverCompanionMessage(leftover) << "\n";
   return 0;
 }
 

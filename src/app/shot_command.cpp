@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "program/save_track_shot.h"
 #include "program/track_files.h"
+#include "platform/text.h"
 #include "render/sprite_sheet.h"
 #include "render3d/piece_shapes.h"
 #include "render3d/track_view.h"
@@ -59,26 +60,59 @@ int RunShotCommand(const std::vector<std::string>& values) {
   return 0;
 }
 
+namespace {
+
+constexpr int LARGEST_SHOT_SIDE = 8192;
+
+// "WxH" with both sides 1..8192.
+bool ParseShotSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == text.size() || x > 5 || text.size() - x - 1 > 5) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i != x && (text[i] < '0' || text[i] > '9')) return false;
+  width = std::stoi(text.substr(0, x));
+  height = std::stoi(text.substr(x + 1));
+  return width >= 1 && height >= 1 && width <= LARGEST_SHOT_SIDE && height <= LARGEST_SHOT_SIDE;
+}
+
+}  // namespace
+
 int RunShot3dCommand(const std::vector<std::string>& values) {
   ShotView which = ShotView::Overview;
-  if (values.size() != 2 && values.size() != 4) {
-    std::fputs("plyme: --shot3d needs TRACK OUT.png [--view overview|start]\n", stderr);
+  int width = SCREEN_WIDTH, height = SCREEN_HEIGHT;
+  if (values.size() < 2 || values.size() % 2 != 0) {
+    std::fputs("plyme: --shot3d needs TRACK OUT.png [--view overview|start] [--size WxH]\n", stderr);
     return BAD_COMMAND_LINE_EXIT_CODE;
   }
-  if (values.size() == 4) {
-    if (values[2] != "--view" || (values[3] != "overview" && values[3] != "start")) {
-      std::fprintf(stderr, "plyme: --shot3d takes --view overview or --view start, not %s %s\n", values[2].c_str(),
-                   values[3].c_str());
+  if (!EndsWithIgnoringCase(values[1], ".png")) {
+    std::fprintf(stderr, "plyme: --shot3d writes PNG pictures only, not %s\n", values[1].c_str());
+    return BAD_COMMAND_LINE_EXIT_CODE;
+  }
+  for (std::size_t i = 2; i < values.size(); i += 2) {
+    const std::string &name = values[i], &value = values[i + 1];
+    if (name == "--view") {
+      if (value != "overview" && value != "start") {
+        std::fprintf(stderr, "plyme: --shot3d takes --view overview or --view start, not --view %s\n", value.c_str());
+        return BAD_COMMAND_LINE_EXIT_CODE;
+      }
+      which = value == "start" ? ShotView::Start : ShotView::Overview;
+    } else if (name == "--size") {
+      if (!ParseShotSize(value, width, height)) {
+        std::fprintf(stderr, "plyme: --shot3d takes --size WxH, each side 1 to %d, not --size %s\n",
+                     LARGEST_SHOT_SIDE, value.c_str());
+        return BAD_COMMAND_LINE_EXIT_CODE;
+      }
+    } else {
+      std::fprintf(stderr, "plyme: --shot3d takes --view or --size, not %s\n", name.c_str());
       return BAD_COMMAND_LINE_EXIT_CODE;
     }
-    if (values[3] == "start") which = ShotView::Start;
   }
   Program p;
   if (const int failed = LoadDataAndTrack(p, values[0])) return failed;
   TrackView view;
   BuildTrackView(view, p.grid, p.catalog, LoadPieceShapes(p.home_directory),
                  ModelPaletteFromSheet(p.sprite_sheet, p.catalog));
-  const Image picture = DrawTrackPicture(view, p.grid, p.catalog, which, SCREEN_WIDTH, SCREEN_HEIGHT);
+  const Image picture = DrawTrackPicture(view, p.grid, p.catalog, which, width, height);
   if (!SaveImagePng(picture, values[1])) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", values[1].c_str());
     return 1;

@@ -7,6 +7,7 @@
 
 int RunShotCommand(const std::vector<std::string>& values);
 
-// `plyme --shot3d TRACK OUT.png [--view overview|start]`: the 3D view of a
-// track from above (the default) or from the driver's seat on the start line.
+// `plyme --shot3d TRACK OUT.png [--view overview|start] [--size WxH]`: the 3D
+// view of a track from above (the default) or from the driver's seat on the
+// start line, 1024 x 768 pixels unless a size is given.
 int RunShot3dCommand(const std::vector<std::string>& values);

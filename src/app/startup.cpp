@@ -54,6 +54,7 @@ int StartEditor(Program& p, const LaunchOptions& options) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
     return NO_CONFIGURATION_EXIT_CODE;
   }
+  home = SettleOwnHomeDirectory(*home);
   if (std::string unusable = UnusableDataFile(*home, EDITOR_DATA_FILES); !unusable.empty()) {
     ReportUnusableDataFile(*home, unusable);
     return NO_CONFIGURATION_EXIT_CODE;

@@ -39,7 +39,7 @@ std::vector<TerrainPreset> ParseTerrainPresets(const Bytes& file) {
 }
 
 std::vector<TerrainPreset> LoadTerrainPresets(const std::string& home_directory) {
-  std::optional<Bytes> file = ReadWholeFile(home_directory + "terrains.dat");
+  std::optional<Bytes> file = ReadWholeFile(DataFilePath(home_directory, "terrains.dat"));
   return file ? ParseTerrainPresets(*file) : std::vector<TerrainPreset>{};
 }
 

@@ -79,6 +79,7 @@ void ApplySetting(const std::string& key, const std::string& value, Settings& se
     // would give the root, and the program's own folder may be deleted with
     // the build.
     track_directory = value.empty() ? CurrentDirectory() : DirectoryText(value);
+    settings.track_path = value.empty() ? "" : track_directory;
     AddShortcut(settings, "Tracks", track_directory);
   } else if (key == "stunts") {
     AddShortcut(settings, "Stunts", value);
@@ -245,6 +246,6 @@ void ReadConfiguration(const std::string& home_directory, Settings& settings, st
   if (std::optional<Bytes> text = ReadWholeFile(home_directory + CONFIGURATION_FILE_NAME, MAX_SETTINGS_FILE_SIZE)) {
     ParseConfiguration(std::string(text->begin(), text->end()), settings, track_directory);
   }
-  std::optional<Bytes> handicap = ReadWholeFile(home_directory + HANDICAP_FILE_NAME, MAX_SETTINGS_FILE_SIZE);
+  std::optional<Bytes> handicap = ReadWholeFile(DataFilePath(home_directory, HANDICAP_FILE_NAME), MAX_SETTINGS_FILE_SIZE);
   cars = handicap ? ParseCarList(std::string(handicap->begin(), handicap->end())) : DefaultCarList();
 }

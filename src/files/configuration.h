@@ -29,6 +29,7 @@ struct Settings {
   bool show_grid = true;
   std::string image_format = "tga";
   bool use_curl = true;  // only carried along for the file's sake
+  std::string track_path;  // the "tracks" value as written ("" for where the program starts)
 };
 
 struct CarHandicap {

@@ -1,6 +1,14 @@
-// The text form: a "[smdf]" line, then "key=value" lines.
+// The text form: a "[smdf]" line, then "key=value" lines.  A text that a
+// plain line cannot carry (a line break or another control character, blanks
+// at either end) is written twice: as a plain line for any reader, with
+// blanks for the control characters, and after it under the key with "*"
+// appended ("title*="), its bytes other than printable ones escaped as "%XX".
+// A later line overrides an earlier one, so this program reads back exactly
+// what it wrote, and readers that know only the plain keys skip the line.
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstring>
 
 #include "files/metadata_forms.h"
 #include "files/utf8_text.h"
@@ -8,8 +16,13 @@
 
 namespace {
 
-constexpr std::size_t MAX_TEXT_CHARACTERS = 64;
 constexpr const char* LINE_END = "\r\n";
+constexpr int YEAR_MIN = 1900, YEAR_MAX = 3000;
+constexpr int MONTH_MAX = 12, DAY_MAX = 31;
+constexpr char ESCAPE = '%';
+constexpr const char* HEX_DIGITS = "0123456789ABCDEF";
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // The integer at the start of the text (after spaces, with an optional sign),
 // 0 when there is none; clamped to the range of 32-bit numbers.
@@ -28,16 +41,16 @@ long long LeadingInteger(std::string_view text) {
 
 CreationDate ParseDate(std::string_view value) {
   CreationDate date;
-  date.year = static_cast<std::int16_t>(std::clamp<long long>(LeadingInteger(value), 1900, 3000));
+  date.year = static_cast<std::int16_t>(std::clamp<long long>(LeadingInteger(value), YEAR_MIN, YEAR_MAX));
   std::size_t dash = value.find('-');
   if (dash == std::string_view::npos) return date;
   std::string_view rest = value.substr(dash + 1);
   long long month = LeadingInteger(rest);
-  date.month = static_cast<std::uint8_t>(month < 0 || month > 12 ? 0 : month);
+  date.month = static_cast<std::uint8_t>(month < 0 || month > MONTH_MAX ? 0 : month);
   dash = rest.find('-');
   if (dash == std::string_view::npos) return date;
   long long day = LeadingInteger(rest.substr(dash + 1));
-  date.day = static_cast<std::uint8_t>(day < 0 || day > 31 ? 0 : day);
+  date.day = static_cast<std::uint8_t>(day < 0 || day > DAY_MAX ? 0 : day);
   return date;
 }
 
@@ -54,13 +67,54 @@ std::uint32_t ParseVersion(std::string_view value) {
   return static_cast<std::uint32_t>(version);
 }
 
+int HexValue(char c) {
+  const char* at = std::strchr(HEX_DIGITS, std::toupper(static_cast<unsigned char>(c)));
+  return c != '\0' && at != nullptr ? static_cast<int>(at - HEX_DIGITS) : -1;
+}
+
+// "%XX" gives the byte of hex value XX; a "%" without two hex digits stays.
+std::string Unescaped(std::string_view value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const int high = i + 2 < value.size() && value[i] == ESCAPE ? HexValue(value[i + 1]) : -1;
+    const int low = high >= 0 ? HexValue(value[i + 2]) : -1;
+    if (low < 0) {
+      text += value[i];
+      continue;
+    }
+    text += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return text;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string value;
+  for (unsigned char c : text) {
+    if (IsControl(c) || c == ' ' || c == ESCAPE) {
+      value += ESCAPE;
+      value += HEX_DIGITS[c >> 4];
+      value += HEX_DIGITS[c & 15];
+    } else {
+      value += static_cast<char>(c);
+    }
+  }
+  return value;
+}
+
 void ApplyLine(std::string_view raw, TrackMetadata& metadata) {
   const std::string line = Trimmed(raw);
   std::size_t equals = line.find('=');
   if (equals == std::string::npos) return;
   std::string key = Lowered(Trimmed(line.substr(0, equals)));
   const std::string value = Trimmed(line.substr(equals + 1));
-  std::string text = FirstCharacters(Utf8OrLatin1(value), MAX_TEXT_CHARACTERS);
+  const bool escaped = key.ends_with('*');
+  if (escaped) key.pop_back();
+  std::string text =
+      FirstCharacters(Utf8OrLatin1(escaped ? Unescaped(value) : value), MAX_TEXT_FORM_CHARACTERS);
+  // Only texts have an escaped form.
+  if (escaped && key != "title" && key != "author" && key != "comment" && key != "tour_info" && key != "tool")
+    return;
   if (key == "title" || key == "titl") {
     metadata.title = text;
   } else if (key == "author" || key == "autr") {
@@ -80,10 +134,12 @@ void ApplyLine(std::string_view raw, TrackMetadata& metadata) {
   }
 }
 
-// A line break inside a value would start a line of its own when read back.
-std::string OneLine(const std::string& text) {
+// The text on one line that reads back as itself, with control characters
+// made blanks; whether that is the text as it is.
+std::string PlainLine(const std::string& text, bool& exact) {
   std::string line = text;
-  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(line.begin(), line.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }, ' ');
+  exact = line == text && Trimmed(line) == line;
   return line;
 }
 
@@ -100,19 +156,30 @@ void ReadTextMetadata(const Bytes& data, TrackMetadata& metadata) {
   }
 }
 
+CreationDate TextFormDate(const CreationDate& date) {
+  if (date.year < YEAR_MIN || date.year > YEAR_MAX) return {};
+  return {date.year, date.month > MONTH_MAX ? std::uint8_t{0} : date.month,
+          date.day > DAY_MAX ? std::uint8_t{0} : date.day};
+}
+
 Bytes WriteTextMetadata(const TrackMetadata& metadata) {
   std::string out = std::string("[smdf]") + LINE_END;
-  auto line = [&](const char* key, const std::string& value) { out += key + OneLine(value) + LINE_END; };
-  if (!metadata.title.empty()) line("title=", metadata.title);
-  if (!metadata.author.empty()) line("author=", metadata.author);
-  if (!metadata.comment.empty()) line("comment=", metadata.comment);
-  if (!metadata.tour_info.empty()) line("tour_info=", metadata.tour_info);
-  const CreationDate& date = metadata.creation_date;
+  auto line = [&](const std::string& key, const std::string& value) { out += key + "=" + value + LINE_END; };
+  auto text = [&](const std::string& key, const std::string& value) {
+    bool exact = true;
+    line(key, PlainLine(value, exact));
+    if (!exact) line(key + "*", Escaped(value));
+  };
+  if (!metadata.title.empty()) text("title", metadata.title);
+  if (!metadata.author.empty()) text("author", metadata.author);
+  if (!metadata.comment.empty()) text("comment", metadata.comment);
+  if (!metadata.tour_info.empty()) text("tour_info", metadata.tour_info);
+  const CreationDate date = TextFormDate(metadata.creation_date);
   if (date.year != 0) {
-    line("creation_date=", std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day));
+    line("creation_date", std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day));
   }
-  line("tool=", metadata.tool);
-  line("tool_version=", VersionText(metadata.tool_version));
-  if (metadata.editing_time >= 0) line("editing_time=", std::to_string(metadata.editing_time));
+  text("tool", metadata.tool);
+  line("tool_version", VersionText(metadata.tool_version));
+  if (metadata.editing_time >= 0) line("editing_time", std::to_string(metadata.editing_time));
   return Bytes(out.begin(), out.end());
 }

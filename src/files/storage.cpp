@@ -15,10 +15,50 @@ std::string FileNamePart(const std::string& path) {
 
 std::string DirectoryPart(const std::string& path) { return path.substr(0, path.size() - FileNamePart(path).size()); }
 
-// Companion of `name` in `directory`.
-std::string Companion(const std::string& directory, const std::string& name) {
+// The companion a track file of this name owns: the name up to its last "."
+// (MYTRACK.old.trk -> MYTRACK.old.smd), so that no two tracks share one.
+std::string OwnCompanionName(const std::string& name) {
+  std::size_t dot = name.rfind('.');
+  return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "smd";
+}
+
+// The name older saves gave it, cut at the first "." (MYTRACK.old.trk ->
+// MYTRACK.smd); the same as the own name for the game's 8.3 names.
+std::string FirstDotCompanionName(const std::string& name) {
   std::size_t dot = name.find('.');
-  return directory + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "smd";
+  return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "smd";
+}
+
+// The names of a folder in lower case, and its track files as they are.
+struct FolderNames {
+  std::vector<std::string> tracks;
+  std::vector<std::string> lowered;
+  bool Holds(const std::string& name) const {
+    return std::find(lowered.begin(), lowered.end(), Lowered(name)) != lowered.end();
+  }
+};
+
+FolderNames ListFolderNames(const std::string& directory) {
+  FolderNames folder;
+  for (const DirectoryEntry& entry : ListDirectory(directory)) {
+    if (entry.is_directory) continue;
+    folder.lowered.push_back(Lowered(entry.name));
+    if (EndsWithIgnoringCase(entry.name, ".trk")) folder.tracks.push_back(entry.name);
+  }
+  return folder;
+}
+
+// The name (in lower case) of the companion that loading the track `name`
+// reads in this folder, or "" for none: its own when it is there, else the
+// one older saves named, unless that is the own companion of another track.
+std::string CompanionReadIn(const FolderNames& folder, const std::string& name) {
+  const std::string own = Lowered(OwnCompanionName(name));
+  if (folder.Holds(own)) return own;
+  const std::string older = Lowered(FirstDotCompanionName(name));
+  if (older == own || !folder.Holds(older)) return "";
+  for (const std::string& track : folder.tracks)
+    if (Lowered(OwnCompanionName(track)) == older) return "";
+  return older;
 }
 
 // A replay names its raced track in free bytes: a separator in them must not
@@ -29,26 +69,46 @@ std::string SafeFileName(std::string name) {
   return name;
 }
 
+// The track's own name: a replay's is the raced track's.
+std::string TrackNameOf(const std::string& path, const Bytes& data) {
+  return IsReplayName(path) ? SafeFileName(ReplayTrackName(data)) + ".trk" : FileNamePart(path);
+}
+
 bool IsSplit(StorageFormat format) { return format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit; }
 
 // A companion the format does not use would bring outdated metadata back at
-// the next load (which also finds it under another letter case).  But every
-// track whose name starts alike shares its name (ZCT.v1.trk and ZCT.v2.trk
-// both have ZCT.smd), so it belongs to the track being saved only when that
-// track is already there and no other track file of the folder shares it
-// (and never when it is the track file itself).
-// Returns the companion to delete, or "" for none.
-std::string StaleCompanion(const std::string& track_path, const std::string& companion) {
-  const std::string existing = ResolvePathCase(companion);
+// the next load (which also finds it under another letter case).  It belongs
+// to the track being saved only when that track is already there and no other
+// track file of the folder reads it (ZCT.v1.trk and ZCT.v2.trk both read the
+// ZCT.smd that older saves wrote): then it is deleted.  A companion that a
+// new track would read but no existing track owns is kept, and named in
+// `leftover`.  The track file itself is never its own stale companion.
+struct CompanionCleanup {
+  std::vector<std::string> stale;  // to delete, as named on disk
+  std::string leftover;            // kept, though it belongs to no track there
+};
+
+CompanionCleanup StaleCompanions(const std::string& track_path) {
+  CompanionCleanup cleanup;
   const std::string track = ResolvePathCase(track_path);
-  if (!FileExists(existing) || !FileExists(track) || Lowered(existing) == Lowered(track)) return "";
-  const std::string directory = DirectoryPart(track);
-  const std::string own = FileNamePart(track), shared = Lowered(FileNamePart(existing));
-  for (const DirectoryEntry& entry : ListDirectory(directory)) {
-    if (entry.is_directory || entry.name == own || !EndsWithIgnoringCase(entry.name, ".trk")) continue;
-    if (Lowered(FileNamePart(Companion(directory, entry.name))) == shared) return "";
+  const std::string directory = DirectoryPart(track), own = FileNamePart(track);
+  const bool track_exists = FileExists(track);
+  FolderNames folder = ListFolderNames(directory);
+  // At most two: the companion read now, then the older one read once it is gone.
+  for (int round = 0; round < 2; ++round) {
+    const std::string read = CompanionReadIn(folder, own);
+    if (read.empty() || read == Lowered(own)) break;
+    for (const std::string& other : folder.tracks)
+      if (other != own && CompanionReadIn(folder, other) == read) return cleanup;
+    const std::string on_disk = ResolvePathCase(directory + read);
+    if (!track_exists) {
+      cleanup.leftover = on_disk;
+      return cleanup;
+    }
+    cleanup.stale.push_back(on_disk);
+    folder.lowered.erase(std::find(folder.lowered.begin(), folder.lowered.end(), read));
   }
-  return existing;
+  return cleanup;
 }
 
 // A companion is written as a file of its own: a link of its name is
@@ -63,7 +123,18 @@ std::string WithTrackExtension(const std::string& path) {
   return FileNamePart(path).find('.') == std::string::npos ? path + ".trk" : path;
 }
 
-std::string CompanionFileName(const std::string& path) { return Companion(DirectoryPart(path), FileNamePart(path)); }
+std::string CompanionFileName(const std::string& path) { return DirectoryPart(path) + OwnCompanionName(FileNamePart(path)); }
+
+std::string CompanionToRead(const std::string& path) {
+  const std::string directory = DirectoryPart(path), name = FileNamePart(path);
+  // The own companion, found without listing the folder, is by far the usual case.
+  const std::string own = ResolvePathCase(directory + OwnCompanionName(name));
+  if (FileExists(own)) return own;
+  const std::string older = ResolvePathCase(directory + FirstDotCompanionName(name));
+  if (Lowered(older) == Lowered(own) || !FileExists(older)) return "";
+  const std::string read = CompanionReadIn(ListFolderNames(directory), name);
+  return read.empty() ? "" : ResolvePathCase(directory + read);
+}
 
 void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetadata& metadata,
                    StorageFormat& storage_format) {
@@ -92,7 +163,20 @@ void DetectCreator(const TrackGrid& grid, const LoadContext& context, TrackMetad
   storage_format = creator.format;
 }
 
-bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
+std::optional<StorageFormat> ReadAttachedMetadata(const std::string& path, const Bytes& data, double clock,
+                                                  TrackMetadata& metadata, TrackGrid& grid) {
+  if (!IsReplayName(path) && data.size() > TRACK_BLOCK_SIZE) {
+    ReadTrackMetadata(Bytes(data.begin() + TRACK_BLOCK_SIZE, data.end()), clock, metadata, grid);
+    return StorageFormat::OneFile;
+  }
+  const std::string companion = CompanionToRead(DirectoryPart(path) + TrackNameOf(path, data));
+  if (companion.empty()) return std::nullopt;
+  const std::optional<Bytes> companion_data = ReadWholeFile(companion, MAX_COMPANION_FILE_SIZE);
+  if (!companion_data) return std::nullopt;
+  return ReadTrackMetadata(*companion_data, clock, metadata, grid).value_or(StorageFormat::BinarySplit);
+}
+
+std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords track, const LoadContext& context) {
   // A save the program did not live to finish is completed first, so the
   // track and its companion are read as a pair; no other editor saves there
   // meanwhile.
@@ -101,33 +185,27 @@ bool LoadTrackFile(const std::string& path, TrackRecords track, const LoadContex
   FinishInterruptedWrites(directory);
   std::string name = ResolvePathCase(WithTrackExtension(path));
   std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
-  if (!data) return false;
-  bool replay = IsReplayName(name);
-  if (replay) {
-    track.current_file_name = SafeFileName(ReplayTrackName(*data)) + ".trk";
-    ReadTrackBlock(*data, LocateReplayTrack(*data), track.grid);
-  } else {
-    track.current_file_name = FileNamePart(name);
-    ReadTrackBlock(*data, 0, track.grid);
-  }
+  if (!data) return std::nullopt;
+  const std::size_t offset = IsReplayName(name) ? LocateReplayTrack(*data) : 0;
+  track.current_file_name = TrackNameOf(name, *data);
+  ReadTrackBlock(*data, offset, track.grid);
   ClearTrackMetadata(track.metadata, context.clock);
+  // A track without a tool record must not take the previous track's tool into its next save.
+  track.metadata.tool.clear();
+  track.metadata.tool_version = 0;
+  LoadNotes notes;
+  notes.short_file = data->size() < offset + TRACK_BLOCK_SIZE;
 
-  std::string companion = ResolvePathCase(Companion(DirectoryPart(name), track.current_file_name));
-  std::optional<Bytes> companion_data;
-  if (!replay && data->size() > TRACK_BLOCK_SIZE) {
-    Bytes block(data->begin() + TRACK_BLOCK_SIZE, data->end());
-    ReadTrackMetadata(block, context.clock, track.metadata, track.grid);
-    track.storage_format = StorageFormat::OneFile;
-  } else if (FileExists(companion) && (companion_data = ReadWholeFile(companion, MAX_COMPANION_FILE_SIZE))) {
-    track.storage_format = ReadTrackMetadata(*companion_data, context.clock, track.metadata, track.grid)
-                               .value_or(StorageFormat::BinarySplit);
+  if (const std::optional<StorageFormat> format =
+          ReadAttachedMetadata(name, *data, context.clock, track.metadata, track.grid)) {
+    track.storage_format = *format;
   } else if (!IdentifyKnownTrack(track.grid, track.metadata, context.registry_path, context.clock)) {
     DetectCreator(track.grid, context, track.metadata, track.storage_format);
   }
-  return true;
+  return notes;
 }
 
-TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock) {
+TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock, std::string* leftover_companion) {
   std::string name = WithTrackExtension(path);
   // A split save under a companion's name would put the metadata over the track.
   if (IsSplit(track.storage_format) && EndsWithIgnoringCase(FileNamePart(name), ".smd"))
@@ -141,8 +219,10 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   StorageFormat format = track.storage_format;
   // A pair left half replaced is finished before deciding which companion is stale.
   FinishInterruptedWrites(DirectoryPart(name));
-  const std::string stale = IsSplit(format) ? "" : StaleCompanion(name, companion);
-  if (!stale.empty() && IsCompanionWriteProtected(stale)) return TrackWriteResult::WriteProtected;
+  const CompanionCleanup cleanup = IsSplit(format) ? CompanionCleanup{} : StaleCompanions(name);
+  if (leftover_companion) *leftover_companion = "";
+  for (const std::string& stale : cleanup.stale)
+    if (IsCompanionWriteProtected(stale)) return TrackWriteResult::WriteProtected;
   std::vector<FileReplacement> files;
   if (IsReplayName(name)) {
     // Only an existing replay is written, so its name may differ in letter case.
@@ -168,10 +248,15 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   }
   // The track and its companion are replaced together: both new or, on any
   // failure, both as they were.
-  if (!stale.empty()) files.push_back({stale, std::nullopt});
+  for (const std::string& stale : cleanup.stale) files.push_back({stale, std::nullopt});
   if (!ReplaceFiles(files)) return TrackWriteResult::WriteFailed;
+  if (leftover_companion) *leftover_companion = cleanup.leftover;
   if (IsReplayName(name)) return TrackWriteResult::Written;
   track.current_file_name = FileNamePart(name);
   track.metadata = metadata;
   return TrackWriteResult::Written;
+}
+
+std::string LeftoverCompanionMessage(const std::string& companion) {
+  return FileNamePart(companion) + " was kept: no track owns it";
 }

@@ -21,25 +21,26 @@ std::string FileExtension(const std::string& path) {
   return Lowered(path.substr(dot));
 }
 
-// The converter writes to a name of its own beside the target; only a
-// complete result replaces the target, so a failed conversion never passes
-// for success through an older file of the same name.
+// The converter works in a private folder on names of our own making, so
+// that nothing of the picture's name reaches it: ImageMagick would read "%d"
+// in it as a number to fill in, "name[...]" as a frame selection and "*" as a
+// pattern.  Only a complete result replaces the target, so a failed conversion
+// never passes for success through an older file of the same name, and
+// nothing of the conversion is left behind.
 bool ConvertThroughBitmap(const std::string& path, const std::string& extension, const Image& picture) {
-  const std::string format = extension.substr(1);
-  const std::string bitmap = path + ".plyme-shot.bmp";
-  const std::string converted = path + ".plyme-shot" + extension;
-  if (!SaveBitmap(picture, bitmap)) {
-    DeleteFile(bitmap);
-    return false;
+  const std::string folder = MakePrivateDirectory();
+  if (folder.empty()) return false;
+  const std::string bitmap = folder + "shot.bmp";
+  const std::string converted = folder + "shot" + extension;
+  // The format prefixes keep ImageMagick from guessing the formats.
+  bool ok = SaveBitmap(picture, bitmap) &&
+            RunProgram({"convert", "bmp:" + bitmap, extension.substr(1) + ":" + converted},
+                       CONVERTER_TIME_LIMIT_SECONDS) == 0;
+  if (ok) {
+    const std::optional<Bytes> data = ReadWholeFile(converted);
+    ok = data && !data->empty() && WriteFileAtomic(path, *data);
   }
-  // The format prefixes keep ImageMagick from reading the names as options or coders.
-  const int status = RunProgram({"convert", "bmp:" + bitmap, format + ":" + converted}, CONVERTER_TIME_LIMIT_SECONDS);
-  DeleteFile(bitmap);
-  bool ok = false;
-  if (status == 0) {
-    if (const auto data = ReadWholeFile(converted); data && !data->empty()) ok = WriteFileAtomic(path, *data);
-  }
-  DeleteFile(converted);
+  RemovePrivateDirectory(folder);
   return ok;
 }
 

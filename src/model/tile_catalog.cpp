@@ -133,6 +133,6 @@ Bytes SerializeTileCatalog(const TileCatalog& catalog) {
 }
 
 TileCatalog LoadTileCatalog(const std::string& home_directory) {
-  std::optional<Bytes> data = ReadWholeFile(home_directory + "xlation.dat");
+  std::optional<Bytes> data = ReadWholeFile(DataFilePath(home_directory, "xlation.dat"));
   return ParseTileCatalog(data ? *data : Bytes{});
 }

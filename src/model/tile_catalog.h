@@ -69,5 +69,5 @@ bool IsUsableTileCatalogFile(const Bytes& data);
 TileCatalog ParseTileCatalog(const Bytes& data);
 // The file layout of a catalog (18032 bytes); the data tools write it.
 Bytes SerializeTileCatalog(const TileCatalog& catalog);
-// Reads home_directory + "xlation.dat"; a missing file gives an empty catalog.
+// Reads "xlation.dat" of the home directory (DataFilePath); a missing file gives an empty catalog.
 TileCatalog LoadTileCatalog(const std::string& home_directory);

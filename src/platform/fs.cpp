@@ -138,6 +138,35 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& directory) {
   return entries;
 }
 
+namespace {
+
+bool IsPlainPath(const std::string& path) {
+  return !path.empty() && std::all_of(path.begin(), path.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+std::string MakePrivateDirectory() {
+  const char* configured = std::getenv("TMPDIR");
+  std::string folder = configured != nullptr && IsPlainPath(configured) ? configured : "/tmp";
+  std::string name = WithTrailingSeparator(folder) + "plyme-XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr) return "";
+  return name + PATH_SEPARATOR;
+}
+
+void RemovePrivateDirectory(const std::string& directory) {
+  if (DIR* dir = ::opendir(directory.c_str())) {
+    while (dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") ::unlink((directory + name).c_str());
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(directory.c_str());
+}
+
 std::string WithTrailingSeparator(const std::string& directory) {
   if (directory.empty() || directory.back() == PATH_SEPARATOR) return directory;
   return directory + PATH_SEPARATOR;
@@ -147,6 +176,26 @@ std::string CurrentDirectory() {
   char buffer[4096];
   if (!::getcwd(buffer, sizeof buffer)) return "";
   return WithTrailingSeparator(buffer);
+}
+
+bool MakeDirectories(const std::string& path) {
+  std::string built;
+  std::size_t at = 0;
+  while (at < path.size()) {
+    std::size_t end = path.find(PATH_SEPARATOR, at + 1);
+    if (end == std::string::npos) end = path.size();
+    built = path.substr(0, end);
+    at = end;
+    if (!built.empty() && built.back() != PATH_SEPARATOR && !DirectoryExists(built)) ::mkdir(built.c_str(), 0755);
+  }
+  return DirectoryExists(path);
+}
+
+std::string DataFilePath(const std::string& home_directory, const std::string& file_name) {
+  const std::string own = ResolvePathCase(home_directory + file_name);
+  if (FileExists(own)) return own;
+  const std::string shipped = ResolvePathCase(ProgramDirectory() + file_name);
+  return FileExists(shipped) ? shipped : own;
 }
 
 std::string ProgramDirectory() {

@@ -70,6 +70,16 @@ bool IsWriteProtected(const std::string& path);
 std::vector<std::string> FinishInterruptedWrites(const std::string& directory);
 bool DeleteFile(const std::string& path);
 
+// A new directory that only this user may enter, in the system's folder for
+// temporary files (TMPDIR, else /tmp), for files a program started from here
+// reads and writes.  Its path holds only letters, digits and "/._-", so that
+// no such program can take any part of it for a pattern or an option (a
+// TMPDIR with other characters is passed over).  Ends in PATH_SEPARATOR; ""
+// when none can be made.
+std::string MakePrivateDirectory();
+// Deletes the directory with every file in it.
+void RemovePrivateDirectory(const std::string& directory);
+
 // On case-sensitive systems a name that does not exist as typed is looked up
 // without regard to letter case within its directory.  Returns the path that
 // exists, or `path` itself when nothing matches.
@@ -85,8 +95,16 @@ struct DirectoryEntry {
 // Every entry except "." (".." included), hidden entries left out.
 std::vector<DirectoryEntry> ListDirectory(const std::string& directory);
 
+// Makes the directory and those above it that are missing; true when it is
+// there afterwards.
+bool MakeDirectories(const std::string& path);
+
 // Both end in PATH_SEPARATOR.
 std::string CurrentDirectory();
 std::string ProgramDirectory();
+// Where the program reads one of its data files: in `home_directory` when it
+// is there (in any letter case), else in the program's own folder, which
+// holds the copies that come with it; the home's name when neither has it.
+std::string DataFilePath(const std::string& home_directory, const std::string& file_name);
 // Appends PATH_SEPARATOR when the text is not empty and does not end in one.
 std::string WithTrailingSeparator(const std::string& directory);

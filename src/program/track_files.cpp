@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "program/program.h"
 #include "program/save_message.h"
+#include "program/screen_drawing.h"
 #include "ui/question_box.h"
 
 TrackRecords ProgramTrackRecords(Program& p) {
@@ -20,7 +21,11 @@ LoadContext ProgramLoadContext(const Program& p) {
 }
 
 void ApplyConfiguration(Program& p) {
+  // A track folder that is not there (another machine's, or the page's
+  // settings naming a desktop folder) leaves the dialogs where the program started.
+  const std::string started_in = p.track_directory;
   ReadConfiguration(p.home_directory, p.settings, p.track_directory, p.cars);
+  if (!DirectoryExists(p.track_directory)) p.track_directory = started_in;
   p.selected_car = p.cars.reference_car;
   p.editor.show_conflicts = p.settings.show_conflicts;
   p.editor.allow_conflicts = p.settings.allow_conflicts;
@@ -36,9 +41,14 @@ void PrepareEmptyTrackMetadata(Program& p) {
 }
 
 bool LoadProgramTrack(Program& p, const std::string& path) {
-  if (!LoadTrackFile(path, ProgramTrackRecords(p), ProgramLoadContext(p))) return false;
+  const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(p), ProgramLoadContext(p));
+  if (!notes) return false;
   p.editor.track_modified = false;
   StartHistory(p.undo, p.grid);
+  if (notes->short_file) {
+    WriteStatusMessage(ScreenPanelScene(p), SHORT_TRACK_MESSAGE[0], SHORT_TRACK_MESSAGE[1]);
+    p.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;
+  }
   return true;
 }
 
@@ -48,8 +58,8 @@ bool ConfirmLoadOverChanges(const Program& p) {
                      "  Load  ", " Cancel ");
 }
 
-TrackWriteResult SaveProgramTrack(Program& p, const std::string& path) {
-  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(p), ReadClock());
+TrackWriteResult SaveProgramTrack(Program& p, const std::string& path, std::string* leftover_companion) {
+  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(p), ReadClock(), leftover_companion);
   if (result == TrackWriteResult::Written) {
     p.editor.track_modified = false;
     ShowSaveMessage(p, path);

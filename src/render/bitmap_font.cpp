@@ -33,7 +33,7 @@ BitmapFont DecodeBitmapFont(const Bytes& file) {
 
 BitmapFont LoadBitmapFont(const std::string& home_directory, const std::string& name) {
   std::string file_name = name.find('.') == std::string::npos ? name + ".fnt" : name;
-  auto file = ReadWholeFile(ResolvePathCase(home_directory + file_name));
+  auto file = ReadWholeFile(DataFilePath(home_directory, file_name));
   return DecodeBitmapFont(file ? *file : Bytes{});
 }
 

@@ -60,7 +60,7 @@ Image DecodeSpriteSheet(const Bytes& file, bool low_colour) {
 
 SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string& name, bool low_colour) {
   SpriteSheet sheet;
-  auto file = ReadWholeFile(ResolvePathCase(home_directory + WithExtension(name, ".tga")));
+  auto file = ReadWholeFile(DataFilePath(home_directory, WithExtension(name, ".tga")));
   if (file) sheet.image = DecodeSpriteSheet(*file, low_colour);
   const int columns = sheet.image.width / TILE_SIZE, rows = sheet.image.height / TILE_SIZE;
   sheet.clear_tiles.assign(static_cast<std::size_t>(columns) * rows, true);

@@ -87,12 +87,3 @@ Camera CellDriverCamera(const TrackGrid& grid, const TileCatalog& catalog, const
   const Vec3 eye{centre.x, GroundHeight(grid, x, y, 0.5f, 0.5f) + DRIVER_EYE_HEIGHT + ROAD_LIFT, centre.z};
   return YawPitchCamera(eye, yaw, DRIVER_PITCH);
 }
-
-Orbit OverviewOrbit() {
-  Orbit orbit;
-  orbit.centre = Vec3{GRID_SIZE / 2.0f, 0, GRID_SIZE / 2.0f + 1.5f};
-  orbit.yaw = 0;
-  orbit.pitch = 0.95f;
-  orbit.distance = 34;
-  return orbit;
-}

@@ -31,6 +31,3 @@ Camera CellDriverCamera(const TrackGrid& grid, const TileCatalog& catalog, const
 // The road heading a driver standing on cell (x, y) would look along: the
 // direction of the first opening of the element there, north when none.
 int RoadHeadingAt(const TrackGrid& grid, const TileCatalog& catalog, int x, int y);
-
-// The whole track from above and south of it, as the map is laid out.
-Orbit OverviewOrbit();

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr int AZIMUTH_STEPS = 32;
 constexpr int SKYLINE_STEPS = 160;
-constexpr float SKY_RADIUS = 900, GROUND_RADIUS = 800, SKYLINE_RADIUS = 700;
-// Ground beyond this distance (in cells) has mostly faded into the far colour.
-constexpr float GROUND_FADE = 120;
+constexpr float SKYLINE_RADIUS = 700;
 
 enum class Skyline { Dunes, Islands, Peaks, Towers, Hills, Chaos };
 
@@ -57,55 +54,20 @@ float SkylineHeight(Skyline kind, int i, std::uint8_t background) {
 
 HorizonLook HorizonLookOf(std::uint8_t background) {
   switch (background) {
-    case 0: return {0xFF3E6EC0, 0xFFE6D6B0, 0xFFD2B47A, 0xFFE2CCA0, 0xFFB88A58, 0xFFB88A58};
-    case 1: return {0xFF2A7AD8, 0xFFB6E2F4, 0xFF5AAA4A, 0xFF8CC8C0, 0xFF2E7A46, 0xFF2E7A46};
-    case 2: return {0xFF4A7AC8, 0xFFDCE6F2, 0xFF5A8E4E, 0xFFB8C8D0, 0xFF7E8494, 0xFFF4F6FA};
-    case 3: return {0xFF5A7AA8, 0xFFCACCD4, 0xFF6E7E66, 0xFFB0B4B8, 0xFF4A5060, 0xFF4A5060};
-    case 4: return {0xFF3A80DA, 0xFFCCE2F6, 0xFF5C9C3C, 0xFFA8C8A0, 0xFF3E7A34, 0xFF3E7A34};
-    default: return {0xFF3A1A5A, 0xFFE0A0C0, 0xFF4A4450, 0xFF907090, 0xFF8A2A7A, 0xFFE040E0};
+    case 0: return {0xFF3E6EC0, 0xFFE6D6B0, 0xFFE2CCA0, 0xFFB88A58, 0xFFB88A58};
+    case 1: return {0xFF2A7AD8, 0xFFB6E2F4, 0xFF8CC8C0, 0xFF2E7A46, 0xFF2E7A46};
+    case 2: return {0xFF4A7AC8, 0xFFDCE6F2, 0xFFB8C8D0, 0xFF7E8494, 0xFFF4F6FA};
+    case 3: return {0xFF5A7AA8, 0xFFCACCD4, 0xFFB0B4B8, 0xFF4A5060, 0xFF4A5060};
+    case 4: return {0xFF3A80DA, 0xFFCCE2F6, 0xFFA8C8A0, 0xFF3E7A34, 0xFF3E7A34};
+    default: return {0xFF3A1A5A, 0xFFE0A0C0, 0xFF907090, 0xFF8A2A7A, 0xFFE040E0};
   }
 }
 
-std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye) {
+std::vector<HorizonTriangle> BuildSkyline(std::uint8_t background, Vec3 eye) {
   const HorizonLook look = HorizonLookOf(background);
   std::vector<HorizonTriangle> triangles;
   const auto direction = [](float azimuth) { return Vec3{std::sin(azimuth), 0, -std::cos(azimuth)}; };
-
-  // The sky dome, from a little below the horizon (the ground covers that)
-  // up to the zenith.
-  const float elevations[] = {-0.35f, 0.0f, 0.08f, 0.25f, 0.6f, 1.1f, PI / 2};
-  const int bands = sizeof(elevations) / sizeof(elevations[0]) - 1;
-  const auto sky_colour = [&](float e) {
-    return MixColour(look.sky, look.zenith, std::fmax(0.0f, std::fmin(1.0f, std::sqrt(std::fmax(e, 0.0f) / (PI / 2)))));
-  };
-  for (int b = 0; b < bands; ++b) {
-    const float e0 = elevations[b], e1 = elevations[b + 1];
-    for (int k = 0; k < AZIMUTH_STEPS; ++k) {
-      const float a0 = 2 * PI * k / AZIMUTH_STEPS, a1 = 2 * PI * (k + 1) / AZIMUTH_STEPS;
-      const auto at = [&](float a, float e) {
-        return eye + direction(a) * (SKY_RADIUS * std::cos(e)) + Vec3{0, SKY_RADIUS * std::sin(e), 0};
-      };
-      const Vec3 p00 = at(a0, e0), p10 = at(a1, e0), p01 = at(a0, e1), p11 = at(a1, e1);
-      const Colour c0 = sky_colour(e0), c1 = sky_colour(e1);
-      triangles.push_back({{p00, p10, p11}, {c0, c0, c1}});
-      triangles.push_back({{p00, p11, p01}, {c0, c1, c1}});
-    }
-  }
-
-  // The ground, in rings that fade into the far colour.
-  const float radii[] = {0.0f, 4, 12, 30, 70, 160, 350, GROUND_RADIUS};
-  const int rings = sizeof(radii) / sizeof(radii[0]) - 1;
-  const auto ground_colour = [&](float r) { return MixColour(look.ground, look.far, 1 - std::exp(-r / GROUND_FADE)); };
   const Vec3 foot{eye.x, 0, eye.z};
-  for (int ring = 0; ring < rings; ++ring) {
-    const float r0 = radii[ring], r1 = radii[ring + 1];
-    const Colour c0 = ground_colour(r0), c1 = ground_colour(r1);
-    for (int k = 0; k < AZIMUTH_STEPS; ++k) {
-      const Vec3 d0 = direction(2 * PI * k / AZIMUTH_STEPS), d1 = direction(2 * PI * (k + 1) / AZIMUTH_STEPS);
-      triangles.push_back({{foot + d0 * r0, foot + d1 * r1, foot + d1 * r0}, {c0, c1, c0}});
-      triangles.push_back({{foot + d0 * r0, foot + d0 * r1, foot + d1 * r1}, {c0, c1, c1}});
-    }
-  }
 
   // The skyline stands on the far ground and rises to its elevation as seen
   // from the eye's height.

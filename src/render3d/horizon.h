@@ -1,7 +1,8 @@
-// Sky and ground around the track, after the track's background byte: the
-// five horizons of the game (desert, tropical, alpine, city, country) and a
-// chaotic one for any other value.  Drawn behind everything, centred on the
-// eye, so they stay at the horizon wherever the camera goes.
+// The look around the track, after the track's background byte: the five
+// horizons of the game (desert, tropical, alpine, city, country) and a
+// chaotic one for any other value, the distance haze, and the skyline's
+// silhouettes, centred on the eye so they stay at the horizon wherever the
+// camera goes.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,6 @@
 struct HorizonLook {
   Colour zenith;
   Colour sky;       // at the horizon
-  Colour ground;    // beyond the track
   Colour far;       // what the ground fades into
   Colour skyline;   // the silhouettes on the horizon
   Colour caps;      // their tops (snow on the peaks), same as skyline where none
@@ -25,5 +25,9 @@ struct HorizonTriangle {
   Colour colours[3];
 };
 
-// In world space, for an eye at `eye`; in drawing order (sky, ground, skyline).
-std::vector<HorizonTriangle> BuildHorizon(std::uint8_t background, Vec3 eye);
+// How much of the far colour a surface at this distance ahead of the eye
+// (cells) has taken on: a third at 160 cells, never more than half.
+inline float HazeAmount(float distance) { return distance > 0 ? 0.5f * distance / (distance + 160.0f) : 0.0f; }
+
+// The silhouettes on the horizon in world space, for an eye at `eye`.
+std::vector<HorizonTriangle> BuildSkyline(std::uint8_t background, Vec3 eye);

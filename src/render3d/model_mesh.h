@@ -10,7 +10,7 @@
 struct ModelTriangle {
   Vec3 corners[3];
   Colour colour = 0;
-  bool road = false;  // a surface a car drives on (the route highlight tints it)
+  bool road = false;  // a surface a car drives on
 };
 
 struct ModelMesh {

@@ -20,6 +20,9 @@ constexpr float HILL_HEIGHT = 0.5f;
 constexpr float DECK_HEIGHT = HILL_HEIGHT;
 constexpr float DECK_THICKNESS = 0.06f;
 constexpr float PILLAR_WIDTH = 0.08f;
+// Deck rails: low enough that a driver's eye (DRIVER_EYE_HEIGHT) sees the
+// road ahead over them, high enough to read as rails from above.
+constexpr float RAIL_HEIGHT = 0.022f;
 // Water lies below ground level, a little, so shores read as an edge.
 constexpr float WATER_DEPTH = 0.04f;
 
@@ -47,6 +50,9 @@ constexpr float MEDIAN_WIDTH = 2.0f / 22.0f;
 constexpr float MEDIAN_HEIGHT = 0.03f;
 // Banked road tilts by a fifth of a right angle towards its high side.
 constexpr float BANK_ANGLE = 18.0f * 3.14159265f / 180.0f;
+
+// The start gantry's banner stands this high over the line.
+constexpr float GANTRY_HEIGHT = 0.32f;
 
 // The driver's eye above the road, and how far ahead of the car it looks down.
 constexpr float DRIVER_EYE_HEIGHT = 0.1f;

@@ -194,7 +194,7 @@ struct PieceBuilder {
                         corner + middle.tangent * square, c);
       }
     }
-    const float post = ROAD_WIDTH / 2 + 0.07f, top = 0.32f;  // a banner over the line on two posts
+    const float post = ROAD_WIDTH / 2 + 0.07f, top = GANTRY_HEIGHT;  // a banner over the line on two posts
     for (float side : {-1.0f, 1.0f})
       AddBox(model.mesh, middle.position + across * (side * post), 0.03f, top, 0.03f, ModelColour::RAIL);
     const float yaw = std::atan2(middle.tangent.x, -middle.tangent.z);

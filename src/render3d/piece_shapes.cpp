@@ -131,7 +131,7 @@ PieceShapes ParsePieceShapes(const std::string& text) {
 }
 
 PieceShapes LoadPieceShapes(const std::string& home_directory) {
-  const std::optional<Bytes> data = ReadWholeFile(home_directory + "elements.tsv");
+  const std::optional<Bytes> data = ReadWholeFile(DataFilePath(home_directory, "elements.tsv"));
   if (!data) return PieceShapes{};
   return ParsePieceShapes(std::string(data->begin(), data->end()));
 }

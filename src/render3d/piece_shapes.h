@@ -70,5 +70,5 @@ using PieceShapes = std::array<PieceShape, ELEMENT_CODES>;
 PieceKind PieceKindNamed(const std::string& name);
 // Parses the element table's text; rows it cannot read stay Unknown.
 PieceShapes ParsePieceShapes(const std::string& text);
-// home_directory + "elements.tsv"; a missing file leaves every code Unknown.
+// "elements.tsv" of the home directory (DataFilePath); a missing file leaves every code Unknown.
 PieceShapes LoadPieceShapes(const std::string& home_directory);

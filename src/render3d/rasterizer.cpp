@@ -96,22 +96,28 @@ void FillTriangle(RenderTarget& target, ScreenVertex v0, ScreenVertex v1, Screen
     const int x_first = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
     const int x_end = std::min(width, static_cast<int>(std::ceil(right - 0.5f)));
     if (x_first >= x_end) continue;
+    target.drawn_first[y] = std::min(target.drawn_first[y], x_first);
+    target.drawn_end[y] = std::max(target.drawn_end[y], x_end);
     const float cx = static_cast<float>(x_first) + 0.5f;
     float w = wx * cx + wy * cy + w0;
     const std::size_t row = static_cast<std::size_t>(y) * width;
     if (!shaded) {
-      for (int x = x_first; x < x_end; ++x, w += wx) {
-        float& stored = depth[row + x];
-        if (w > stored) {
-          stored = w;
-          pixels[row + x] = flat;
-        }
+      // Without branches, so that the compiler may do several pixels at once.
+      float* span_depth = depth + row + x_first;
+      Colour* span_pixels = pixels + row + x_first;
+      const int count = x_end - x_first;
+      for (int i = 0; i < count; ++i) {
+        const float here = w + wx * static_cast<float>(i), stored = span_depth[i];
+        const Colour nearer = 0u - static_cast<Colour>(here > stored);
+        span_depth[i] = std::max(here, stored);
+        span_pixels[i] = (flat & nearer) | (span_pixels[i] & ~nearer);
       }
       continue;
     }
     float r = rx * cx + ry * cy + r0, g = gx * cx + gy * cy + g0, b = bx * cx + by * cy + b0;
     for (int x = x_first; x < x_end; ++x, w += wx, r += rx, g += gx, b += bx) {
       if (depth[row + x] != 0) continue;
+      depth[row + x] = w;
       const float z = 1.0f / w;
       pixels[row + x] = Pack(r * z, g * z, b * z);
     }
@@ -130,6 +136,8 @@ Projection MakeProjection(int width, int height, float horizontal_fov_degrees) {
 
 void ClearDepth(RenderTarget& target) {
   target.depth.assign(target.image->pixels.size(), 0.0f);
+  target.drawn_first.assign(target.image->height, target.image->width);
+  target.drawn_end.assign(target.image->height, 0);
 }
 
 void DrawTriangle(RenderTarget& target, const Projection& projection, const Vec3 (&corners)[3],

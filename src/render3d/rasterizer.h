@@ -22,6 +22,9 @@ Projection MakeProjection(int width, int height, float horizontal_fov_degrees);
 struct RenderTarget {
   Image* image = nullptr;
   std::vector<float> depth;  // 1/z per pixel; 0 = nothing drawn yet
+  // Per row, the columns [drawn_first, drawn_end) hold every pixel drawn
+  // since the depth buffer was emptied: the rest of the row is empty.
+  std::vector<int> drawn_first, drawn_end;
 };
 
 // Sizes the depth buffer to the image and empties it.
@@ -29,7 +32,7 @@ void ClearDepth(RenderTarget& target);
 
 enum class FillMode {
   Depth,       // depth-tested, writes colour and depth
-  Background,  // only where nothing is drawn yet; colours vary per vertex
+  Background,  // only where nothing is drawn yet, marking the depth; colours vary per vertex
 };
 
 // One triangle in camera space.  In Depth mode colours[0] is used for the

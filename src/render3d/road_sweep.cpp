@@ -80,7 +80,7 @@ void AddCentreDashes(ModelMesh& mesh, const std::vector<RoadSample>& samples, Co
 void AddRails(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width, Colour colour) {
   for (float side : {-1.0f, 1.0f}) {
     const float outer = side * width / 2, inner = side * (width / 2 - KERB_WIDTH * 0.7f);
-    const Profile rail{{inner, 0}, {inner, 0.05f}, {outer, 0.05f}, {outer, -0.01f}};
+    const Profile rail{{inner, 0}, {inner, RAIL_HEIGHT}, {outer, RAIL_HEIGHT}, {outer, -0.01f}};
     SweepProfile(mesh, samples, [&](float) { return rail; }, Plain(colour), false);
   }
 }

@@ -16,6 +16,12 @@ std::array<float, 4> CornerHeights(std::uint8_t terrain);
 // fx and fz in 0..1; water counts as ground level (pieces bridge it).
 float GroundHeight(const TrackGrid& grid, int x, int y, float fx, float fz);
 
+// The colour of the ground at the grid's edge on `side` (a Side), in the
+// `index`-th cell along it (0..29, west to east or north to south): what the
+// ground beyond the grid continues.
+Colour EdgeTerrainColour(const TrackGrid& grid, const ModelPalette& palette, int side, int index);
+
 // The whole grid's ground in world space (cell (x, y) spans x - 1..x and
-// y - 1..y on the x and z axes).
+// y - 1..y on the x and z axes), with a skirt down to ground level under
+// raised edges so that the ground beyond meets it.
 ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette);

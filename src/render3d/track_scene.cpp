@@ -11,10 +11,27 @@ namespace {
 const Vec3 SUN = Normalized(Vec3{-0.5f, 1.0f, -0.7f});
 constexpr float AMBIENT = 0.5f, DIFFUSE = 0.5f;
 
-void AddLit(TrackScene& scene, const Vec3 (&corners)[3], Colour base, std::int16_t cell, bool road) {
+void AddLit(TrackScene& scene, const Vec3 (&corners)[3], Colour base, std::int16_t cell) {
   const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
   if (Dot(normal, normal) < 1e-14f) return;
-  scene.triangles.push_back(SceneTriangle{{corners[0], corners[1], corners[2]}, Lit(base, normal), cell, road});
+  scene.triangles.push_back(SceneTriangle{{corners[0], corners[1], corners[2]}, Lit(base, normal), cell});
+}
+
+// The box around the elements' triangles, or the grid when there are none.
+void FindPiecesBox(TrackScene& scene) {
+  bool any = false;
+  Vec3 low{}, high{};
+  for (const SceneTriangle& t : scene.triangles) {
+    if (t.cell < 0) continue;
+    for (const Vec3& p : t.corners) {
+      if (!any) low = high = p, any = true;
+      low = Vec3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+      high = Vec3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+  }
+  if (!any) return;
+  scene.pieces_low = low;
+  scene.pieces_high = high;
 }
 
 bool IsFiller(std::uint8_t code) { return code >= FILLER_CORNER; }
@@ -47,7 +64,10 @@ TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, co
   scene.background = grid.background;
   const ModelMesh terrain = BuildTerrainMesh(grid, palette);
   scene.triangles.reserve(terrain.triangles.size() + 20000);
-  for (const ModelTriangle& t : terrain.triangles) AddLit(scene, t.corners, t.colour, -1, false);
+  for (const ModelTriangle& t : terrain.triangles) AddLit(scene, t.corners, t.colour, -1);
+  for (int side = 0; side < 4; ++side)
+    for (int i = 0; i < GRID_SIZE; ++i)
+      scene.ground_beyond[side][i] = Lit(EdgeTerrainColour(grid, palette, side, i), Vec3{0, 1, 0});
   for (int y = 1; y <= GRID_SIZE; ++y) {
     for (int x = 1; x <= GRID_SIZE; ++x) {
       const std::uint8_t code = grid.At(x, y).track;
@@ -59,9 +79,10 @@ TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, co
         const Vec3 placed[3] = {PlaceOnTrack(grid, x, y, width, height, t.corners[0]),
                                 PlaceOnTrack(grid, x, y, width, height, t.corners[1]),
                                 PlaceOnTrack(grid, x, y, width, height, t.corners[2])};
-        AddLit(scene, placed, t.colour, cell, t.road);
+        AddLit(scene, placed, t.colour, cell);
       }
     }
   }
+  FindPiecesBox(scene);
   return scene;
 }

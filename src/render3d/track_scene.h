@@ -2,6 +2,7 @@
 // element's model placed on its cell and bent to the terrain under it, lit
 // once by the sun.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,12 +14,17 @@ struct SceneTriangle {
   Vec3 corners[3];
   Colour colour = 0;       // lit
   std::int16_t cell = -1;  // (y - 1) * 30 + (x - 1) of the element it belongs to; -1 for the ground
-  bool road = false;
 };
 
 struct TrackScene {
   std::vector<SceneTriangle> triangles;
   std::uint8_t background = 0;
+  // The lit ground beyond each side of the grid (north, east, south, west),
+  // cell by cell along it: the terrain of the edge, continued.
+  std::array<std::array<Colour, GRID_SIZE>, 4> ground_beyond{};
+  // The box around every element's model; the whole grid, at ground level,
+  // when the track has none.
+  Vec3 pieces_low{0, 0, 0}, pieces_high{GRID_SIZE, 0, GRID_SIZE};
 };
 
 // A point of a piece's own space, for the piece whose anchor is (x, y) with

@@ -134,7 +134,10 @@ AnalysisSession MakeAnalysisSession(const Program& p, const PathTables& tables) 
   session.stats = ComputePathStatistics(tables, session.measures);
   const int terrain_code = CheckTerrain(p.grid).code;
   const int content_kind = FindNonStandardContent(p.grid, p.catalog).kind;
-  session.verdict = PrognosisLines(JudgeTrack(terrain_code, content_kind, session.stats));
+  session.game = RunGameCheck(p.grid);
+  TrackForecast forecast = ForecastTrack(session.game, terrain_code, content_kind, session.stats);
+  session.verdict = forecast.lines;
+  session.rules_note = forecast.rules_note;
   session.car_selector = CarSelector(p);
   return session;
 }
@@ -182,9 +185,13 @@ AnalysisPage ShowMainPage(Program& p, AnalysisSession& session) {
   }
   PrintLabel("Cycles: ");
   PrintValue(std::to_string(stats.cycles));
-  PrintValue("");
+  // The game's own check where the empty line was, so that the verdict, two
+  // lines at most, and the path rules' note still fit above the selector.
+  PrintLabel("Stunts' own check: ");
+  PrintValue(session.game.Accepts() ? "passed" : GameFaultText(session.game));
   PrintLine("Prognosis:", LABEL_COLOUR);
   for (const std::string& line : session.verdict) PrintValue(line);
+  if (!session.rules_note.empty()) PrintLine(session.rules_note, LABEL_COLOUR);
 
   const int selector_top = layout.pen_y + 13;
   layout.pen_y += LINE_HEIGHT;

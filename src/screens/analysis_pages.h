@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/game_check.h"
 #include "analysis/path_statistics.h"
 #include "analysis/path_walk.h"
 #include "platform/image.h"
@@ -21,7 +22,9 @@ enum class AnalysisPage { MAIN, RACER_TIMES, PATH_LIST, LEAVE };
 struct AnalysisSession {
   std::vector<PathMeasure> measures;  // of program.trace; element i is path i + 1
   PathStatistics stats;
+  GameVerdict game;                   // the game's own check
   std::vector<std::string> verdict;   // the prognosis, one or two lines
+  std::string rules_note;             // what the path rules found that the game does not mind
   DropDownList car_selector;
 };
 

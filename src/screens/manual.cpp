@@ -49,7 +49,7 @@ ManualLines ParseManual(const Bytes& data) {
 }
 
 ManualLines ReadManual(const std::string& home_directory) {
-  const std::optional<Bytes> data = ReadWholeFile(home_directory + "manual.txt");
+  const std::optional<Bytes> data = ReadWholeFile(DataFilePath(home_directory, "manual.txt"));
   return data ? ParseManual(*data) : ManualLines{};
 }
 

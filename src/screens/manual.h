@@ -17,7 +17,7 @@ using ManualLines = std::vector<std::string>;
 // Lines end at CR, LF or CR LF; each is cut to its first MANUAL_LINE_LENGTH
 // characters.
 ManualLines ParseManual(const Bytes& data);
-// home_directory + "manual.txt"; no lines when it cannot be read.
+// "manual.txt" of the home directory (DataFilePath); no lines when it cannot be read.
 ManualLines ReadManual(const std::string& home_directory);
 
 // A line whose first "." stands at position 2, 3 or 4 after a number above 0

@@ -55,6 +55,7 @@ struct SettingsForm {
   std::array<DropDownList, LIST_COUNT> lists;
   CalibrationBase base;
   std::string first_time;  // the calibration time as the dialog opened with it
+  std::string first_track_path;  // the track path as the dialog opened with it
 };
 
 void DrawRow(Program& p, const SettingsForm& form, int i, bool dark) {
@@ -201,8 +202,14 @@ void ShowRawWarning() {
 
 void Save(Program& p, const SettingsForm& form) {
   Settings edited = p.settings;
-  const std::string track_path = WithTrailingSeparator(Trimmed(form.rows[TRACK_ROW].value, WHITE_SPACE));
-  SetShortcut(edited, "tracks", track_path);
+  // The row shows where the dialogs start; taken back untouched it would pin
+  // that folder in place of the file's own (empty: wherever the program starts).
+  std::string track_path = edited.track_path;
+  if (form.rows[TRACK_ROW].value != form.first_track_path) {
+    track_path = WithTrailingSeparator(Trimmed(form.rows[TRACK_ROW].value, WHITE_SPACE));
+    SetShortcut(edited, "tracks", track_path);
+    edited.track_path = track_path;
+  }
   SetShortcut(edited, "stunts", form.rows[STUNTS_ROW].value);
   edited.default_author = Trimmed(form.rows[AUTHOR_ROW].value, WHITE_SPACE);
   // The shown time is rounded to hundredths: taken back untouched it would
@@ -237,6 +244,7 @@ void SettingsDialog(Program& p) {
                                           : "Racer calibration time (race 4am.trk in VOZAV, Porsche March Indy):",
                          FormatLapTime(CalibrationTime(form.base, settings.calibration))};
   form.first_time = form.rows[TIME_ROW].value;
+  form.first_track_path = form.rows[TRACK_ROW].value;
 
   DialogLayout& layout = Ui().dialog_layout;
   Ui().button_table.button_count = 0;

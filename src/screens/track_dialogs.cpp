@@ -26,6 +26,7 @@ constexpr int NAME_BOX_WIDTH = 400, NAME_BOX_HEIGHT = 32;
 constexpr int NAME_MAX_LENGTH = 40;
 constexpr int ACCEPT = 1, CANCEL = 2;
 constexpr const char* NO_NAME_MESSAGE = "No file name given";
+constexpr const char* FOLDER_NOT_FOUND_MESSAGE = "Folder not found";
 constexpr Colour FOLDER_COLOUR = 0xFF8C8CB4;
 constexpr std::size_t FOLDER_LINE_CHARACTERS = 50;
 
@@ -137,20 +138,21 @@ bool ConfirmOverwrite() {
   return answer == ACCEPT;
 }
 
-// A name the save can be tried with: one plain file name in a directory that exists.
-bool IsWritableName(const std::string& directory, const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find(PATH_SEPARATOR) == std::string::npos &&
-         DirectoryExists(directory);
+// A name the save can be tried with: one plain file name.
+bool IsWritableName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find(PATH_SEPARATOR) == std::string::npos;
 }
 
 void Save(Program& p, const std::string& full_name, const std::string& name, StorageFormat format) {
   p.storage_format = format;
-  TrackWriteResult result = SaveProgramTrack(p, full_name);
+  std::string leftover;
+  TrackWriteResult result = SaveProgramTrack(p, full_name, &leftover);
   if (result != TrackWriteResult::Written) {
     MessageBox(TrackWriteMessage(result), "Error!");
     return;
   }
   p.current_file_name = name;
+  if (!leftover.empty()) MessageBox(LeftoverCompanionMessage(leftover), "Warning!");
 }
 
 // The title then shows `shown_name`: a replay its own name, not the raced track's.
@@ -175,7 +177,8 @@ void LoadTrackDialog(Program& p) {
   } else if (accepted) {
     name = WithExtension(name);
     std::string full_name = ResolvePathCase(p.track_directory + name);
-    if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
+    if (!DirectoryExists(p.track_directory)) MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
+    else if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
     else if (ConfirmLoadOverChanges(p) && !OpenTrackFile(p, full_name, name)) MessageBox("File not found or wrong name", "Error!");
   }
   RedrawScreen(p);
@@ -210,7 +213,9 @@ void SaveTrackDialog(Program& p) {
       if (ConfirmOverwrite()) Save(p, existing, name, format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");
-    } else if (!IsWritableName(p.track_directory, name)) {
+    } else if (!DirectoryExists(p.track_directory)) {
+      MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
+    } else if (!IsWritableName(name)) {
       MessageBox("Invalid track file name", "Error!");
     } else {
       Save(p, full_name, name, format);

@@ -12,6 +12,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
+#include "ui/text_encoding.h"
 #include "ui/ui_context.h"
 
 namespace {
@@ -60,6 +61,15 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
   return name + image_format;
 }
 
+std::string TrackShotSavedMessage(const std::string& path) {
+  // A line of the box holds 50 letters: a longer path goes on over more lines.
+  constexpr std::size_t LINE_LETTERS = 50;
+  const std::string shown = ToBuiltInFontText(DecodeUtf8(path));
+  std::string message = "Track image saved as";
+  for (std::size_t at = 0; at < shown.size(); at += LINE_LETTERS) message += "\n" + shown.substr(at, LINE_LETTERS);
+  return message;
+}
+
 void TrackShotDialog(Program& p) {
   DialogLayout& layout = Ui().dialog_layout;
   OpenDialog(28, 12, "Track-shot");
@@ -88,8 +98,9 @@ void TrackShotDialog(Program& p) {
 
   p.settings.image_format = Lowered(list.items[list.selected]);
   const std::string file_name = TrackShotFileName(p.current_file_name, p.settings.image_format);
-  if (SaveTrackShot(p, p.home_directory + file_name))
-    MessageBox("Track image saved as '" + file_name + "'", "Track-shot");
+  const std::string path = (p.home_directory.empty() ? CurrentDirectory() : p.home_directory) + file_name;
+  if (SaveTrackShot(p, path))
+    MessageBox(TrackShotSavedMessage(path), "Track-shot");
   else
     MessageBox("Track image could not be saved!", "Error!");
 }

@@ -9,6 +9,8 @@
 #include "program/program.h"
 #include "render3d/driver_view.h"
 #include "render3d/model_proportions.h"
+#include "render3d/overview.h"
+#include "render3d/route_stripe.h"
 #include "render3d/scene_drawing.h"
 #include "render3d/track_view.h"
 #include "screens/analysis_pages.h"
@@ -20,6 +22,11 @@ namespace {
 constexpr const char* HELP_LINE =
     "Drag: turn  Wheel: zoom  Arrows: move  O: overview  V: driver at cursor  H: route  D: drive  Esc: back";
 constexpr Colour TEXT_COLOUR = 0xFFF0F0F0, TEXT_SHADE = 0xFF101018;
+// The key line stands on a dark bar across the foot of the screen, readable
+// over any sky or ground.
+constexpr Colour HELP_BAR_COLOUR = 0xFF16161E;
+constexpr int HELP_BAR_HEIGHT = 24;
+constexpr float SCREEN_ASPECT = static_cast<float>(SCREEN_WIDTH) / SCREEN_HEIGHT;
 constexpr float TURN_PER_PIXEL = 0.008f;
 constexpr float MOVE_STEP = 1.0f;     // cells an arrow moves the orbit's centre
 constexpr float DRIVER_STEP = 0.25f;  // cells an arrow moves the driver's eye
@@ -37,11 +44,12 @@ struct DriveLeg {
 struct ViewState {
   TrackView view;
   Mode mode = Mode::Orbit;
-  Orbit orbit = OverviewOrbit();
+  Orbit orbit;
   Vec3 eye;
   float yaw = 0, pitch = DRIVER_PITCH;
   bool show_route = false;
-  CellSet route;
+  std::vector<SceneTriangle> route;  // the stripe along the winning route
+  Cell pointer{0, 0};                // the grid cell under the pointer when the view opened
   DrivePlan drive;
   std::vector<DriveLeg> legs;
   double drive_started = 0;
@@ -54,13 +62,15 @@ void PlanTheDrive(Program& p, ViewState& s) {
   const PathTables tables = TraceAllPaths(p.grid, p.catalog);
   s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor(p));
   double start = 0;
+  std::vector<std::vector<RoadSample>> roads;
   for (const DriveStep& step : s.drive.steps) {
     s.legs.push_back(DriveLeg{PlacedRoad(p.grid, p.catalog, s.view.models, step.car.x, step.car.y,
                                          step.car.entry_side, step.car.heading),
                               start, step.seconds});
     start += step.seconds;
-    s.route.set((step.car.y - 1) * GRID_SIZE + (step.car.x - 1));
+    roads.push_back(s.legs.back().road);
   }
+  s.route = RouteStripe(roads);
   // A jumped cell holds no element: the take-off's time carries the car over it.
   for (std::size_t i = 0; i + 1 < s.legs.size(); ++i) {
     std::vector<RoadSample>& road = s.legs[i].road;
@@ -97,8 +107,9 @@ void LookFrom(ViewState& s, const Camera& camera) {
 // Leaves the road and keeps looking from where the car is.
 void TakeOverCamera(ViewState& s) { LookFrom(s, CurrentCamera(s)); }
 
+// At the cell the pointer was on when the view opened, else at the keyboard cursor.
 void DriverAtCursor(Program& p, ViewState& s) {
-  const Cell cursor = p.editor.keyboard_cursor;
+  const Cell cursor = InGrid(s.pointer.x, s.pointer.y) ? s.pointer : p.editor.keyboard_cursor;
   int heading = RoadHeadingAt(p.grid, p.catalog, cursor.x, cursor.y);
   // On the route the driver looks the way the race goes.
   for (const DriveStep& step : s.drive.steps)
@@ -112,9 +123,12 @@ void DrawText(int x, int y, const std::string& text) {
 }
 
 void DrawFrame(Image& picture, RenderTarget& target, const ViewState& s) {
-  DrawTrackScene(target, CurrentCamera(s), s.view.scene, s.show_route ? s.route : CellSet{});
+  // The route is seen from above: the driver follows it and needs no stripe.
+  const bool route = s.show_route && s.mode == Mode::Orbit;
+  DrawTrackScene(target, CurrentCamera(s), s.view.scene, route ? s.route : std::vector<SceneTriangle>{});
   PutImage(nullptr, 0, 0, picture, PutMode::Copy);
-  DrawText(8, SCREEN_HEIGHT - 22, HELP_LINE);
+  FillBox(nullptr, 0, SCREEN_HEIGHT - HELP_BAR_HEIGHT, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, HELP_BAR_COLOUR);
+  DrawText(8, SCREEN_HEIGHT - HELP_BAR_HEIGHT + 4, HELP_LINE);
   if (s.mode == Mode::Drive || s.drive_time > 0) {
     const std::string time = FormatLapTime(std::llround(s.drive_time * 100)) + " / " +
                              FormatLapTime(std::llround(s.drive.seconds * 100));
@@ -147,7 +161,7 @@ bool HandleKey(Program& p, ViewState& s, const std::string& key) {
   if (key == ExtendedKey(Scan::LEFT)) MoveBy(s, 0, -1);
   if (key == ExtendedKey(Scan::RIGHT)) MoveBy(s, 0, 1);
   if (key == "o" || key == "O") {
-    s.orbit = OverviewOrbit();
+    s.orbit = OverviewOrbit(s.view.scene, SCREEN_ASPECT);
     s.mode = Mode::Orbit;
   }
   if (key == "v" || key == "V") DriverAtCursor(p, s);
@@ -189,8 +203,10 @@ void Open3dView(Program& p, const std::string&) {
   Image saved;
   GrabImage(nullptr, Rect{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1}, saved);
   ViewState s;
+  s.pointer = Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy};
   BuildTrackView(s.view, p.grid, p.catalog, LoadPieceShapes(p.home_directory),
                  ModelPaletteFromSheet(p.sprite_sheet, p.catalog));
+  s.orbit = OverviewOrbit(s.view.scene, SCREEN_ASPECT);
   PlanTheDrive(p, s);
   Image picture = CreateImage(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
   RenderTarget target{&picture, {}};

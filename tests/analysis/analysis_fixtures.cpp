@@ -57,6 +57,7 @@ TileCatalog Catalog() {
   t[RAMP_UP_SOUTH] = Piece("N:1 S:2", "N>S S>N", 11);
   t[ELEVATED_NS] = Piece("N:2 S:2", "N>S S>N", 11);
   t[TUNNEL_NS] = Piece("N:1 S:1", "N>S S>N", 11, 1, 1, 't');
+  t[SLALOM_NS] = Piece("N:1 S:1", "N>S S>N", 14, 1, 1, 't');
   t[CROSSROAD] = Piece("N:1 E:1 S:1 W:1", "N>S E>W S>N W>E", 11);
   t[FORK_NORTH_EAST] = Piece("N:1 E:1 S:1", "N>S E>S S>NE", 14);
   t[MERGE_NORTH] = Piece("N:1 E:1 S:1", "N>ES E>N S>N", 14);
@@ -86,6 +87,7 @@ TrackGrid Draw(std::initializer_list<const char*> rows) {
         case 'V': code = RAMP_UP_SOUTH; break;
         case '!': code = ELEVATED_NS; break;
         case 'T': code = TUNNEL_NS; break;
+        case 'S': code = SLALOM_NS; break;
         case '+': code = CROSSROAD; break;
         case 'Y': code = FORK_NORTH_EAST; break;
         case 'M': code = MERGE_NORTH; break;

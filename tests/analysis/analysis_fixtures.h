@@ -18,6 +18,7 @@ constexpr std::uint8_t LARGE_CORNER_ES = 0x0A;               // 2 x 2, openings 
 constexpr std::uint8_t RAMP_UP_NORTH = 0x26, RAMP_UP_SOUTH = 0x27;  // raised end N / S
 constexpr std::uint8_t ELEVATED_NS = 0x22;
 constexpr std::uint8_t TUNNEL_NS = 0x42;                     // shortcut 't'
+constexpr std::uint8_t SLALOM_NS = 0x73;                     // shortcut 't' too
 constexpr std::uint8_t CROSSROAD = 0x4A;
 constexpr std::uint8_t FORK_NORTH_EAST = 0x4F;  // N, E, S open: from S it forks N and E; N>S, E>S
 constexpr std::uint8_t MERGE_NORTH = 0x4D;      // N, E, S open: S>N, E>N, N>ES
@@ -36,7 +37,7 @@ TileCatalog Catalog();
 
 // Each character is one cell from (1, 1) rightwards and downwards:
 //   ^ v >  start lines     | -  straights     r 7 L J  corners (ES, SW, NE, NW)
-//   A V  ramps rising N / S    T tunnel NS    + crossroad    ! elevated NS
+//   A V  ramps rising N / S    T tunnel NS    S slalom NS    + crossroad    ! elevated NS
 //   Y fork N/E   M merge N   y fork S/W   m merge S   U the U-turn piece
 //   f g h  fillers FF, FE, FD   C large corner ES   . or space: empty
 TrackGrid Draw(std::initializer_list<const char*> rows);

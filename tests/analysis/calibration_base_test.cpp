@@ -22,7 +22,7 @@ TEST(CalibrationBase, RealTracks) {
   const BaseCase cases[] = {
       {"FONYOD.TRK", true},     // two winning routes: the shorter counts
       {"CYDONIA.TRK", true},    {"1st_Akoss_Poo.rpl", true},
-      {"ZCT044.TRK", false},    // no route reaches the finish
+      {"ZCT044.TRK", true},     // a slalom before its ramp keeps the run-up
       {"NEWTRACK.TRK", false},  // no start line
       {"PALETTE.TRK", false},   // many start lines
   };

@@ -78,4 +78,48 @@ TEST(JudgeTrack, FirstMatchingRowOfTheVerdictTable) {
             (std::vector<std::string>{"Stunts will run the track. Using the internal", "editor will corrupt it, though"}));
 }
 
+TEST(ForecastTrack, TheGamesOwnCheckOverrulesThePathAndTerrainRules) {
+  PathStatistics fine;
+  fine.winning = 1;
+  PathStatistics flow = fine;
+  flow.path_flow_error = true;
+  flow.first_path_error = JUMP_TOO_LONG;
+  PathStatistics losing;
+  PathStatistics losing_run_up;
+  losing_run_up.path_flow_error = true;
+  losing_run_up.first_path_error = SHORT_RUN_UP;
+  const GameVerdict accepts;
+  const GameVerdict no_run_up{GameFault::NO_RUN_UP, 14, 23};
+  const GameVerdict no_start{GameFault::NO_START, 0, 0};
+  struct Case {
+    GameVerdict game;
+    int terrain, content;
+    PathStatistics stats;
+    std::vector<std::string> lines;
+    const char* note;
+  } cases[] = {
+      // The game's refusal is the verdict, however well the rules think of the track.
+      {no_run_up, 0, 0, fine, {"Stunts will not start a race on this track:", "no run-up at (14, 23)"}, ""},
+      {no_start, SLOPE_ELEMENT, 8, losing, {"Stunts will not start a race on this track:", "no start"}, ""},
+      // A terrain code the game crashes on while drawing, which its check does not look at.
+      {no_run_up, NONSTANDARD_TERRAIN, 0, fine, {"Stunts will crash because of terrain errors"}, ""},
+      {accepts, NONSTANDARD_TERRAIN, 0, fine, {"Stunts will crash because of terrain errors"}, ""},
+      // The game races what the rules would fail: it runs, and the note says what the rules found.
+      {accepts, 0, 0, flow, {"Track will run fine"}, "Path rules: a side route fails (jump too long)"},
+      {accepts, 0, 0, losing, {"Track will run fine"}, "Path rules: no route returns to the start line"},
+      {accepts, 0, 0, losing_run_up, {"Track will run fine"}, "Path rules: no winning route (run-up too short)"},
+      {accepts, 0, 8, losing, PrognosisLines(Prognosis::EDITOR_WOULD_CORRUPT), "Path rules: no route returns to the start line"},
+      {accepts, MOUNTAIN_BORDER_MISMATCH, 0, fine, {"Track will run, but terrain problems may occur"},
+       "Terrain checks: mountain borders do not fit"},
+      // Where both agree nothing changes.
+      {accepts, SLOPE_ELEMENT, 0, fine, {"Track will run, but terrain problems may occur"}, ""},
+      {accepts, 0, 0, fine, {"Track will run fine"}, ""},
+  };
+  for (const Case& c : cases) {
+    const TrackForecast forecast = ForecastTrack(c.game, c.terrain, c.content, c.stats);
+    EXPECT_EQ(forecast.lines, c.lines) << forecast.lines[0];
+    EXPECT_EQ(forecast.rules_note, c.note) << c.lines[0];
+  }
+}
+
 }  // namespace

@@ -320,16 +320,19 @@ PathTables TraceCells(std::initializer_list<RealCell> cells) {
 }
 
 
-TEST(TraceAllPaths, ARampAfterASlalomAtTheBorderEndsTheRouteThere) {
-  // Start south, slalom, ramp rising south in the last row: nothing lies
+TEST(TraceAllPaths, ARampAfterATunnelAtTheBorderEndsTheRouteThere) {
+  // Start south, tunnel, ramp rising south in the last row: nothing lies
   // beyond the ramp to make it a bump or not, and the route ends at the border.
-  PathTables t = TraceCells({{5, 28, 0xB3, 0}, {5, 29, 0x73, 0}, {5, 30, 0x62, 0}});
+  PathTables t = TraceCells({{5, 28, 0xB3, 0}, {5, 29, 0x42, 0}, {5, 30, 0x62, 0}});
   ASSERT_EQ(t.path_count, 1);
   EXPECT_EQ(t.Path(1).code, GRID_BORDER);
   EXPECT_EQ(t.Segment(1).end, (CellPosition{5, 30}));
   // One row higher the cell beyond is on the grid and empty: too short a run-up.
-  t = TraceCells({{5, 27, 0xB3, 0}, {5, 28, 0x73, 0}, {5, 29, 0x62, 0}});
+  t = TraceCells({{5, 27, 0xB3, 0}, {5, 28, 0x42, 0}, {5, 29, 0x62, 0}});
   EXPECT_EQ(t.Path(1).code, SHORT_RUN_UP);
+  // After a slalom, which keeps the run-up, the ramp jumps and finds nothing to land on.
+  t = TraceCells({{5, 26, 0xB3, 0}, {5, 27, 0x73, 0}, {5, 28, 0x62, 0}});
+  EXPECT_EQ(t.Path(1).code, JUMP_TOO_LONG);
 }
 
 TEST(TraceAllPaths, AJumpOntoARingOfCornersIsACyclicRoute) {

@@ -24,8 +24,9 @@ const RealTrack REAL_TRACKS[] = {
     {"CYDONIA.TRK", 3, 1, 1, 120, "Found winning path"},
     {"FONYOD.TRK", 4, 2, 2, 93, "Found winning path"},
     {"VISEGRAD.TRK", 1, 1, 1, 57, "Found winning path"},
-    {"ZCT044.TRK", 1, 1, 0, 0, "Straightway before jump is too short"},
-    {"ZCT047.TRK", 4, 2, 0, 0, "Straightway before jump is too short"},
+    // A slalom before a ramp keeps the run-up, as in the game.
+    {"ZCT044.TRK", 1, 1, 1, 103, "Found winning path"},
+    {"ZCT047.TRK", 4, 2, 2, 86, "Found winning path"},
     {"ZCT070.TRK", 1, 1, 1, 78, "Found winning path"},
     {"ZCT077.TRK", 1, 1, 1, 7, "Found winning path"},
     {"ZCT094.TRK", 1, 1, 1, 80, "Found winning path"},

@@ -87,6 +87,7 @@ const StepCase STEP_CASES[] = {
     {"ramp after a corner", {".", "A", "L-"}, 1, 3, NORTH, EAST, 0, 0, 0, 0, SHORT_RUN_UP, 1, 2, NORTH},
     {"ramp after a corner, then a ramp back", {"V", "A", "L-"}, 1, 3, NORTH, EAST, 0, 0, 0, 0, 0, 1, 2, NORTH},
     {"ramp after a tunnel", {".", "A", "T"}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, SHORT_RUN_UP, 1, 2, NORTH},
+    {"ramp after a slalom, which keeps the run-up", {".", "A", "S"}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, 0, 1, 2, NORTH},
     {"ramp after a straight", {".", "A", "|"}, 1, 3, NORTH, SOUTH, 0, 0, 0, 0, 0, 1, 2, NORTH},
     // Nothing lies beyond a ramp in the border row: the run-up is not judged, the next step meets the border.
     {"ramp after a corner at the border", {"A", "L-"}, 1, 2, NORTH, EAST, 0, 0, 0, 0, 0, 1, 1, NORTH},

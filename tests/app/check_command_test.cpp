@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/file_test_support.h"
+#include "files/storage.h"
 #include "files/track_file.h"
 #include "files/track_hash.h"
 #include "run_plyme.h"
@@ -18,6 +19,17 @@ CheckCommandSetup BuiltSetup() {
   setup.catalog = LoadTileCatalog(BuiltHomeDirectory());
   setup.registry_path = "no-such-registry.reg";
   return setup;
+}
+
+// Terrain bytes chosen so that the hash is the one of the game's "Default".
+TrackGrid GridOfTheGamesDefault() {
+  TrackGrid grid;
+  grid.At(10, 30).terrain = 113;
+  grid.At(15, 30).terrain = 44;
+  grid.At(20, 30).terrain = 1;
+  grid.At(25, 30).terrain = 25;
+  grid.At(30, 30).terrain = 113;
+  return grid;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -43,12 +55,11 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
             std::string::npos);
   EXPECT_NE(lines[0].find("\"problem\":null,\"prognosis\":\""), std::string::npos);
   EXPECT_EQ(lines[1], "{\"file\":\"" + dir + "NO_SUCH.TRK\",\"error\":\"cannot read the file\"}");
-  EXPECT_NE(lines[2].find("\"winning\":0,\"safe\":0,\"cycles\":0,\"shortest_winning_tiles\":null,"
-                          "\"winning_tokens\":null,\"estimated_time\":null,"
-                          "\"problem\":\"Straightway before jump is too short\","
-                          "\"prognosis\":\"Track will fail because there's no winning path\","
-                          "\"game\":{\"accepts\":true}}"),
-            std::string::npos);
+  EXPECT_NE(lines[2].find("\"winning\":1,\"safe\":1,\"cycles\":0,\"shortest_winning_tiles\":103,"
+                          "\"winning_tokens\":1193,\"estimated_time\":\"1:27.04\",\"problem\":null,"),
+            std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[2].find(",\"game\":{\"accepts\":true}}"), std::string::npos);
   EXPECT_NE(lines[3].find("\"segments\":0,\"paths\":0,\"winning\":null,\"safe\":null,\"cycles\":null,"),
             std::string::npos);
   EXPECT_NE(lines[3].find("\"problem\":\"Start/finish line not found\",\"prognosis\":null,"
@@ -57,19 +68,13 @@ TEST(CheckCommand, OneJsonObjectAFileWithNullWhereNothingExists) {
 }
 
 TEST(CheckCommand, KnownTrackTitleAndTerrainBeforeEverythingElse) {
-  // Terrain bytes chosen so that the hash is the one of the game's "Default".
-  TrackGrid grid;
-  grid.At(10, 30).terrain = 113;
-  grid.At(15, 30).terrain = 44;
-  grid.At(20, 30).terrain = 1;
-  grid.At(25, 30).terrain = 25;
-  grid.At(30, 30).terrain = 113;
+  const TrackGrid grid = GridOfTheGamesDefault();
   ASSERT_EQ(ComputeTrackHash(grid), 0x57F9D21Au);
   ScratchDirectory scratch;
   ASSERT_EQ(WriteTrackToFile(scratch.path + "DEFAULT.TRK", grid), TrackWriteResult::Written);
   std::ostringstream out;
   EXPECT_EQ(CheckCommand({scratch.path + "DEFAULT.TRK"}, true, BuiltSetup(), out), 0);
-  EXPECT_NE(out.str().find("\"hash\":\"57F9D21A\",\"title\":\"Default\",\"segments\":0,"), std::string::npos)
+  EXPECT_NE(out.str().find("\"hash\":\"57F9D21A\",\"title\":\"Default\",\"author\":\"DSI\",\"segments\":0,"), std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("\"problem\":\"Non-standard terrain element\""), std::string::npos);
 }
@@ -125,6 +130,39 @@ TEST(CheckCommand, TheProgramChecksSeveralFilesInOneRun) {
             std::string::npos);
   EXPECT_NE(lines[1].find("\"hash\":\"F9D2334C\""), std::string::npos);
   EXPECT_NE(lines[1].find("\"shortest_winning_tiles\":44,"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckCommand, TheTracksOwnTitleAndAuthorComeBeforeTheKnownTracks) {
+  // The game's "Default", saved with metadata of its own.
+  ScratchDirectory scratch;
+  StandaloneTrack track;
+  track.grid = GridOfTheGamesDefault();
+  track.metadata.title = "My \"own\"";
+  track.metadata.author = "Ann";
+  struct Case {
+    const char* name;
+    StorageFormat format;
+    const char* json;
+  } cases[] = {
+      {"ONE.TRK", StorageFormat::OneFile, "\"title\":\"My \\\"own\\\"\",\"author\":\"Ann\","},
+      {"SPLIT.old.TRK", StorageFormat::TextSplit, "\"title\":\"My \\\"own\\\"\",\"author\":\"Ann\","},
+      {"RAW.TRK", StorageFormat::Raw, "\"title\":\"Default\",\"author\":\"DSI\","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    track.storage_format = c.format;
+    ASSERT_EQ(SaveTrackFile(scratch.path + c.name, track.Records(), 0), TrackWriteResult::Written);
+    std::ostringstream json, text;
+    EXPECT_EQ(CheckCommand({scratch.path + c.name}, true, BuiltSetup(), json), 0);
+    EXPECT_NE(json.str().find(c.json), std::string::npos) << json.str();
+    EXPECT_EQ(CheckCommand({scratch.path + c.name}, false, BuiltSetup(), text), 0);
+    if (c.format != StorageFormat::Raw)
+      EXPECT_NE(text.str().find("  title:     My \"own\"\n  author:    Ann\n"), std::string::npos) << text.str();
+  }
 }
 
 }  // namespace

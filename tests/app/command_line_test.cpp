@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "files/file_test_support.h"
+#include "platform/fs.h"
+#include "run_plyme.h"
+#include "test_support.h"
+
 namespace {
 
 TEST(CommandLine, EditorSettingsAndTrackName) {
@@ -32,6 +39,32 @@ TEST(CommandLine, FaultsAreOneLine) {
   ParsedCommandLine version = ParseCommandLine({"--version"});
   ASSERT_NE(version.command, nullptr);
   EXPECT_STREQ(version.command->name, "--version");
+}
+
+TEST(CommandLine, FaultyArgumentsOfTheCommandsEndWithTwo) {
+  REQUIRE_SHARED_TRACKS();
+  ScratchDirectory scratch;
+  const std::string track = SharedTracksDirectory() + "ZCT044.TRK";
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* written;  // a file that must not appear, or null
+  } cases[] = {
+      {{"--check"}, nullptr},
+      {{"--check", "--json"}, nullptr},
+      {{"--shot3d", track, scratch.path + "x.jpg"}, "x.jpg"},
+      {{"--shot3d", track, scratch.path + "x"}, "x"},
+      {{"--shot3d", track, scratch.path + "x.png.tga", "--view", "start"}, "x.png.tga"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const PlymeRun run = RunPlyme(c.arguments, "", true);
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    if (c.written) EXPECT_FALSE(FileExists(scratch.path + c.written));
+  }
+  // Letter case is no fault.
+  EXPECT_EQ(RunPlyme({"--shot3d", track, scratch.path + "y.PNG"}, "", true).exit_code, 0);
+  EXPECT_TRUE(FileExists(scratch.path + "y.PNG"));
 }
 
 }  // namespace

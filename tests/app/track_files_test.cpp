@@ -20,6 +20,10 @@ TEST(TrackFiles, StartUpTakesTheSettingsAndPreparesTheEmptyTrack) {
   ASSERT_TRUE(WriteFileAtomic(home.path + "plyme.cfg",
                               "grid=off\r\nwarnings=no\r\nsuperpositions=yes\r\nauthor=Ann\r\nformat=text\r\ntracks=" +
                                   home.path + "t\r\n"));
+  // A track folder that is not there leaves the dialogs where the program started.
+  ApplyConfiguration(program);
+  EXPECT_EQ(program.track_directory, "/cwd/");
+  ASSERT_TRUE(MakeDirectories(home.path + "t"));
   ApplyConfiguration(program);
   EXPECT_FALSE(program.editor.show_grid);
   EXPECT_FALSE(program.editor.show_conflicts);

@@ -51,6 +51,12 @@ TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThe
   const std::optional<Bytes> file = ReadWholeFile(SharedTracksDirectory() + "ZCT044.TRK");
   ASSERT_TRUE(file);
   ReadTrackBlock(*file, 0, program.grid);
+  // Its slaloms before ramps made tunnels: the run-up before the jump is gone.
+  for (int y = 1; y <= GRID_SIZE; ++y)
+    for (int x = 1; x <= GRID_SIZE; ++x) {
+      std::uint8_t& code = program.grid.At(x, y).track;
+      if (code == 0x73 || code == 0x74) code = code == 0x73 ? 0x42 : 0x43;
+    }
   const PathTables tables = TraceAllPaths(program.grid, program.catalog);
   const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
   ASSERT_EQ(decision.outcome, CheckOutcome::PATH_PROBLEM);

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "ui/dialog_layout.h"
+#include "ui/message_box.h"
 #include "ui/ui_context.h"
 
 class HeadlessDialog : public ::testing::Test {
@@ -101,3 +103,28 @@ inline void SetScriptWithEnd(std::vector<ScriptStep> steps) {
 }
 
 inline std::vector<Colour> ScreenPixels() { return ScreenImage()->pixels; }
+
+// The pixels a message box of `lines` lines covers, as the screen shows them now.
+inline std::vector<Colour> MessageBoxPixels(int lines = 1) {
+  const int half_width = 8 * 28, half_height = 8 * (10 + lines - 1);
+  std::vector<Colour> pixels;
+  for (int y = DIALOG_CENTRE_Y - half_height; y <= DIALOG_CENTRE_Y + half_height; ++y)
+    for (int x = DIALOG_CENTRE_X - half_width; x <= DIALOG_CENTRE_X + half_width; ++x)
+      pixels.push_back(GetPixel(nullptr, x, y));
+  return pixels;
+}
+
+// A step that keeps the pixels of the message box open at that moment in
+// `seen`, then closes it with Space.
+inline std::vector<ScriptStep> SeeMessageBox(std::vector<Colour>& seen, int lines = 1) {
+  return {WaitStep(0.01), RunStep([&seen, lines] { seen = MessageBoxPixels(lines); }), KeyStep(" ")};
+}
+
+// The pixels MessageBox(message, title) shows.
+inline std::vector<Colour> ExpectedMessageBox(const std::string& message, const std::string& title) {
+  std::vector<Colour> seen;
+  const int lines = 1 + static_cast<int>(std::count(message.begin(), message.end(), '\n'));
+  SetHeadlessScript(SeeMessageBox(seen, lines));
+  MessageBox(message, title);
+  return seen;
+}

@@ -104,10 +104,12 @@ TEST_F(SettingsDialogTest, EnterSavesTheShownValuesAndEscCancels) {
   const Settings& s = program.settings;
   EXPECT_EQ(s.calibration, 7.2955);
   EXPECT_TRUE(WrittenHas("calibration= 7.2955"));
-  ASSERT_EQ(s.shortcuts.size(), 1u);
-  EXPECT_EQ(s.shortcuts[0], (DirectoryLink{"Tracks", home.path + "tracks/"}));
+  // The track path shown but not changed is not pinned: the file keeps
+  // starting the dialogs wherever the program starts.
+  EXPECT_TRUE(s.shortcuts.empty());
   EXPECT_EQ(program.track_directory, home.path + "tracks/");
-  EXPECT_EQ(Written(), ConfigurationText(s, home.path + "tracks/"));
+  EXPECT_EQ(Written(), ConfigurationText(s, ""));
+  EXPECT_TRUE(WrittenHas("tracks="));
   EXPECT_TRUE(WrittenHas("author=Anonymous"));
   EXPECT_TRUE(WrittenHas("format=plyme"));
   EXPECT_TRUE(WrittenHas("grid=yes"));
@@ -161,6 +163,7 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
       {"lap below a minute", TIME_ROW, 7, "30", "\r", "calibration= 3.16622691292876"},
       {"lap above ten minutes", TIME_ROW, 7, "12:00", "\r", "calibration= 31.6622691292876"},
       {"stunts path", STUNTS_ROW, 0, "/games/stunts", "\r", "stunts=/games/stunts/"},
+      {"track path", TRACK_ROW, 200, "/games/tracks", "\r", "tracks=/games/tracks/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -170,8 +173,16 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
     steps.push_back(KeyStep("\r"));
     Run(steps);
     EXPECT_TRUE(WrittenHas(c.line)) << Written();
-    EXPECT_TRUE(WrittenHas("tracks=" + tracks));
+    if (c.row != TRACK_ROW) EXPECT_TRUE(WrittenHas("tracks=")) << Written();
   }
+  // A track path the file names stays as it is when the row is left alone.
+  program.settings = Settings{};
+  ParseConfiguration("tracks=" + tracks + "\r\n", program.settings, program.track_directory);
+  std::vector<ScriptStep> steps;
+  AddRowEdit(steps, AUTHOR_ROW, 9, "Ann");
+  steps.push_back(KeyStep("\r"));
+  Run(steps);
+  EXPECT_TRUE(WrittenHas("tracks=" + tracks)) << Written();
 }
 
 TEST_F(SettingsDialogTest, CalibrationRowOpenedButNotChangedKeepsTheQuotient) {

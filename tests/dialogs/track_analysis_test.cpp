@@ -4,6 +4,7 @@
 #include "app/track_analysis.h"
 
 #include "analysis/analysis_fixtures.h"
+#include "analysis/game_check.h"
 #include "analysis/lap_time.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_report.h"
@@ -217,12 +218,32 @@ TEST_F(TrackAnalysisDialog, TrackWithoutAWinningPathHasNoTimes) {
   EXPECT_TRUE(ShowsLine(page, "Winning paths: ", "0"));
   EXPECT_FALSE(Shows(page, TextImage({{"Estimated winning time: ", LABEL_COLOUR}}, PANEL_COLOUR)));
   EXPECT_FALSE(Shows(page, TextImage({{"See times", INK_COLOUR}}, PANEL_COLOUR)));
-  EXPECT_TRUE(Shows(page, TextImage({{"Track will fail because there's no winning path", VALUE_COLOUR}}, PANEL_COLOUR)));
+  // The game itself refuses the track where the road ends.
+  EXPECT_TRUE(ShowsLine(page, "Stunts' own check: ", "no path at (5, 7)"));
+  EXPECT_TRUE(Shows(page, TextImage({{"Stunts will not start a race on this track:", VALUE_COLOUR}}, PANEL_COLOUR)));
+  EXPECT_TRUE(Shows(page, TextImage({{"no path at (5, 7)", VALUE_COLOUR}}, PANEL_COLOUR)));
 
-  // A terrain error ranks above the missing winning path.
+  // A terrain error the game would crash on ranks above its refusal.
   program.grid.At(20, 20).terrain = 19;
   RunAnalysis({WaitStep(0.005), Capture(page), KeyStep(" ")});
   EXPECT_TRUE(Shows(page, TextImage({{"Stunts will crash because of terrain errors", VALUE_COLOUR}}, PANEL_COLOUR)));
+}
+
+TEST_F(TrackAnalysisDialog, ATrackTheGameRacesIsNeverSaidToFail) {
+  // A circuit from the start at (5, 20) with a side route east of the fork at
+  // (5, 19) that ends in a ramp flying into nothing.  The path rules call that
+  // a path flow error; the game drives the side route last, after the circuit
+  // closed, and races the track.
+  for (auto [x, y, code] : {std::tuple{5, 20, 0x01}, {5, 19, 0x4F}, {5, 18, 0x07}, {4, 18, 0x06}, {4, 19, 0x04},
+                            {4, 20, 0x04}, {4, 21, 0x08}, {5, 21, 0x09}, {6, 19, 0x05}, {7, 19, 0x05}, {8, 19, 0x24}})
+    program.grid.At(x, y).track = static_cast<std::uint8_t>(code);
+  ASSERT_TRUE(RunGameCheck(program.grid).Accepts());
+  std::vector<Colour> page;
+  RunAnalysis({WaitStep(0.005), Capture(page), KeyStep(" ")});
+  EXPECT_TRUE(ShowsLine(page, "Stunts' own check: ", "passed"));
+  EXPECT_TRUE(Shows(page, TextImage({{"Track will run fine", VALUE_COLOUR}}, PANEL_COLOUR)));
+  EXPECT_TRUE(Shows(page, TextImage({{"Path rules: a side route fails (jump too long)", LABEL_COLOUR}}, PANEL_COLOUR)));
+  EXPECT_FALSE(Shows(page, TextImage({{"Track will fail because of path flow error", VALUE_COLOUR}}, PANEL_COLOUR)));
 }
 
 TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
@@ -250,9 +271,11 @@ TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
   const std::string safe_before = Time(stats.safe_tokens, program.settings.calibration);
 
   // The main page's lines: total, winning, two more with a winning path,
-  // safe, two more with a safe path, cycles, an empty line, "Prognosis:" and
-  // the verdict; the selector's top lies 13 pixels below the pen after them.
-  const int lines = 6 + (stats.safe > 0 ? 2 : 0) + static_cast<int>(session.verdict.size()) + 2;
+  // safe, two more with a safe path, cycles, the game's check, "Prognosis:",
+  // the verdict and the path rules' note when there is one; the selector's
+  // top lies 13 pixels below the pen after them.
+  const int lines = 6 + (stats.safe > 0 ? 2 : 0) + 2 + static_cast<int>(session.verdict.size()) +
+                    (session.rules_note.empty() ? 0 : 1);
   const int selector_top = 292 + 16 * lines + 13;
   std::vector<Colour> main_before, main_after, racers;
   std::vector<ScriptStep> steps{WaitStep(0.005), Capture(main_before)};

@@ -245,4 +245,38 @@ TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   EXPECT_TRUE(DirectoryExists(scratch.path + "taken.trk"));
 }
 
+TEST_F(TrackDialogs, AFolderThatIsNotThereIsNamedAsSuch) {
+  program.track_directory = scratch.path + "gone/";
+  program.storage_format = StorageFormat::Raw;
+  const std::vector<Colour> expected = ExpectedMessageBox("Folder not found", "Error!");
+  ASSERT_FALSE(expected == ExpectedMessageBox("Invalid track file name", "Error!"));  // the pixels tell texts apart
+  for (void (*dialog)(Program&) : {SaveTrackDialog, LoadTrackDialog}) {
+    std::vector<Colour> seen;
+    SetScriptWithEnd(TypedName("NEW", SeeMessageBox(seen)));
+    dialog(program);
+    EXPECT_EQ(NextKey(), END_KEY);
+    EXPECT_TRUE(seen == expected);
+  }
+  EXPECT_FALSE(DirectoryExists(scratch.path + "gone"));
+  // A name that cannot be a file in a folder that is there keeps its own message.
+  program.track_directory = scratch.path;
+  std::vector<Colour> seen;
+  SetScriptWithEnd(TypedName("..", SeeMessageBox(seen)));
+  SaveTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_TRUE(seen == ExpectedMessageBox("Invalid track file name", "Error!"));
+}
+
+TEST_F(TrackDialogs, SavingBesideACompanionNoTrackOwnsSaysItWasKept) {
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "NEW.smd", std::string("[smdf]\r\ntitle=Someone else's\r\n")));
+  program.storage_format = StorageFormat::Raw;
+  std::vector<Colour> seen;
+  SetScriptWithEnd(TypedName("NEW", SeeMessageBox(seen)));
+  SaveTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_TRUE(FileExists(scratch.path + "NEW.trk"));
+  EXPECT_TRUE(FileExists(scratch.path + "NEW.smd"));
+  EXPECT_TRUE(seen == ExpectedMessageBox("NEW.smd was kept: no track owns it", "Warning!"));
+}
+
 }  // namespace

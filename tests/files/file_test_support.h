@@ -36,7 +36,7 @@ inline Bytes ReadBytes(const std::string& path) { return ReadWholeFile(path).val
 struct Session : StandaloneTrack {
   LoadContext context{100.0, "/nonexistent/plyme.reg", nullptr};
 
-  bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context); }
+  bool Load(const std::string& path) { return LoadTrackFile(path, Records(), context).has_value(); }
   TrackWriteResult Save(const std::string& path, StorageFormat format) {
     storage_format = format;
     return SaveTrackFile(path, Records(), 100.0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/metadata_forms.h"
 #include "files/utf8_text.h"
 #include "test_support.h"
 
@@ -302,8 +303,61 @@ TEST(Metadata, TextFormKeepsEachValueOnItsLine) {
   TrackMetadata m;
   m.title = "Two\r\nauthor=Mallory";
   Loaded loaded = Read(WriteTrackMetadata(m, TrackGrid{}, StorageFormat::TextSplit, 0));
-  EXPECT_EQ(loaded.metadata.title, "Two  author=Mallory");
+  EXPECT_EQ(loaded.metadata.title, m.title);  // the line break escaped
   EXPECT_EQ(loaded.metadata.author, "");
+}
+
+// What the text form writes, it reads back: texts with line breaks, tabs,
+// zero bytes, blanks at either end or "%" (which marks an escape), and dates
+// the text form cannot hold, which it writes as unknown.
+TEST(Metadata, TextFormReadsBackWhatItWrites) {
+  struct Case {
+    const char* what;
+    std::string text;
+    CreationDate date;
+    CreationDate date_read;
+  } cases[] = {
+      {"plain", "Loop \xC3\xA9t\xC3\xA9", {2016, 10, 17}, {2016, 10, 17}},
+      {"a tab", "Two\tparts", {2016, 10, 0}, {2016, 10, 0}},
+      {"a zero byte", std::string("Two\0parts", 9), {2016, 0, 0}, {2016, 0, 0}},
+      {"a line break", "Two\r\nauthor=Mallory", {1900, 1, 31}, {1900, 1, 31}},
+      {"a trailing blank", "Track ", {3000, 12, 1}, {3000, 12, 1}},
+      {"blanks on both sides and control bytes", "  \x01\x1B[31mred\x7F  ", {2016, 1, 1}, {2016, 1, 1}},
+      {"percent signs and escapes", "100%25 %zz %", {2016, 1, 1}, {2016, 1, 1}},
+      {"day 110", "x", {2016, 10, 110}, {2016, 10, 0}},
+      {"month 13", "x", {2016, 13, 5}, {2016, 0, 5}},
+      {"a year past 3000", "x", {31000, 1, 1}, {}},
+      {"a year before 1900", "x", {-5, 1, 1}, {}},
+      {"a month but no year", "x", {0, 5, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrackMetadata m;
+    m.title = m.author = m.comment = m.tour_info = m.tool = c.text;
+    m.tool_version = 20601;
+    m.creation_date = c.date;
+    m.editing_time = 5;
+    const Bytes written = WriteTrackMetadata(m, TrackGrid{}, StorageFormat::TextSplit, 0);
+    Loaded loaded = Read(written);
+    TrackMetadata expected = m;
+    expected.creation_date = c.date_read;
+    expected.session_start = loaded.metadata.session_start;
+    EXPECT_EQ(loaded.metadata, expected) << std::string(written.begin(), written.end());
+    // ... and writes the same again.
+    EXPECT_EQ(WriteTrackMetadata(loaded.metadata, TrackGrid{}, StorageFormat::TextSplit, 0), written);
+  }
+}
+
+// Companions written before texts had an escaped form read as they always did:
+// a plain value is taken as it stands, "%" included.
+TEST(Metadata, OlderTextCompanionsReadAsBefore) {
+  Loaded loaded = Read(B("[smdf]\r\ntitle=100%41 done\tnow\r\ncomment=  spaced  \r\ntool=Other%20Tool\r\n"));
+  EXPECT_EQ(loaded.metadata.title, "100%41 done\tnow");
+  EXPECT_EQ(loaded.metadata.comment, "spaced");
+  EXPECT_EQ(loaded.metadata.tool, "Other%20Tool");
+  // The escaped form is only for texts.
+  EXPECT_EQ(Read(B("[smdf]\r\ncreation_date=2016-1-2\r\ncreation_date*=1999-3-4\r\n")).metadata.creation_date,
+            (CreationDate{2016, 1, 2}));
 }
 
 TEST(Metadata, NewTrackNamesThisProgram) {
@@ -363,8 +417,17 @@ TEST(Metadata, RandomBlocksLoadSafely) {
     TrackMetadata reread;
     TrackGrid regrid;
     ReadTrackMetadata(again, 0, reread, regrid);
+    EXPECT_EQ(reread, copy) << round;
+    // Any record, also one the binary form holds, comes back from the text
+    // form as far as that form keeps it.
     if (!text) {
-      EXPECT_EQ(reread, copy) << round;
+      TrackMetadata as_text;
+      ReadTrackMetadata(WriteTrackMetadata(copy, grid, StorageFormat::TextSplit, 0), 0, as_text, regrid);
+      TrackMetadata kept = copy;
+      kept.creation_date = TextFormDate(copy.creation_date);
+      for (std::string* field : {&kept.title, &kept.author, &kept.comment, &kept.tour_info, &kept.tool})
+        *field = FirstCharacters(*field, MAX_TEXT_FORM_CHARACTERS);
+      EXPECT_EQ(as_text, kept) << round;
     }
   }
 }

@@ -46,8 +46,10 @@ TrackMetadata Described() {
 TEST(Storage, CompanionNames) {
   EXPECT_EQ(CompanionFileName("/t/MYTRACK.TRK"), "/t/MYTRACK.smd");
   EXPECT_EQ(CompanionFileName("/t/LAP1.RPL"), "/t/LAP1.smd");
-  EXPECT_EQ(CompanionFileName("a.b.trk"), "a.smd");
+  EXPECT_EQ(CompanionFileName("a.b.trk"), "a.b.smd");
+  EXPECT_EQ(CompanionFileName("/t/MYTRACK.old.trk"), "/t/MYTRACK.old.smd");
   EXPECT_EQ(CompanionFileName("/x.y/name.trk"), "/x.y/name.smd");
+  EXPECT_EQ(CompanionFileName("/t/plain"), "/t/plain.smd");
   EXPECT_EQ(WithTrackExtension("/x.y/name"), "/x.y/name.trk");
   EXPECT_EQ(WithTrackExtension("name.rpl"), "name.rpl");
 }
@@ -474,7 +476,7 @@ TEST(Storage, SplitSaveThatCannotWriteTheCompanionKeepsBothOldFiles) {
 // A save killed at any moment leaves, once the next load has finished what
 // it began, the track and its companion from the same save.
 TEST(Storage, KilledSplitSavesLeaveTrackAndCompanionAsAPair) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::Kind::InMemory);
   const std::string path = scratch.path + "KILL.TRK";
   std::mt19937 random(7);
   for (StorageFormat format : {StorageFormat::BinarySplit, StorageFormat::TextSplit}) {
@@ -551,29 +553,127 @@ TEST(Storage, LinksAreWrittenThroughAndReadOnlyFilesRefused) {
   EXPECT_STREQ(TrackWriteMessage(TrackWriteResult::WriteProtected), "The file is read-only: track not saved");
 }
 
+TEST(Storage, ATrackNamedWithMoreDotsNeverRewritesAnotherTracksCompanion) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  Session mine;
+  mine.metadata = Described();
+  ASSERT_EQ(mine.Save(dir + "MYTRACK.TRK", StorageFormat::BinarySplit), TrackWriteResult::Written);
+  const Bytes companion = ReadBytes(dir + "MYTRACK.smd");
+  for (StorageFormat format : ALL_FORMATS) {
+    SCOPED_TRACE(static_cast<int>(format));
+    for (const char* other : {"MYTRACK.old.trk", "MYTRACK.a.trk", "MYTRACK.b.trk"}) {
+      Session copy;
+      copy.metadata.title = std::string("copy ") + other;
+      copy.grid.At(5, 5).track = 0x04;
+      ASSERT_EQ(copy.Save(dir + other, format), TrackWriteResult::Written);
+    }
+    EXPECT_EQ(ReadBytes(dir + "MYTRACK.smd"), companion);
+    Session original, old;
+    ASSERT_TRUE(original.Load(dir + "MYTRACK.TRK"));
+    EXPECT_EQ(original.metadata.title, Described().title);
+    // Without a companion of its own the copy does not take MYTRACK's.
+    ASSERT_TRUE(old.Load(dir + "MYTRACK.old.trk"));
+    const bool stored = format != StorageFormat::Raw;
+    EXPECT_EQ(old.metadata.title, stored ? "copy MYTRACK.old.trk" : "");
+    EXPECT_EQ(FileExists(dir + "MYTRACK.old.smd"), format == StorageFormat::BinarySplit || format == StorageFormat::TextSplit);
+  }
+}
+
+TEST(Storage, CompanionsOlderSavesNamedAtTheFirstDotAreStillRead) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  const std::string older = "[smdf]\r\ntitle=Shared\r\n";
+  Session s;
+  for (const char* name : {"ZCT.v1.trk", "ZCT.v2.trk"}) ASSERT_EQ(s.Save(dir + name, StorageFormat::Raw), TrackWriteResult::Written);
+  ASSERT_TRUE(WriteFileAtomic(dir + "ZCT.smd", older));
+  Session v1;
+  ASSERT_TRUE(v1.Load(dir + "ZCT.v1.trk"));
+  EXPECT_EQ(v1.metadata.title, "Shared");
+  // A split save gives v1 a companion of its own and leaves the shared one to v2.
+  v1.metadata.title = "v1";
+  ASSERT_EQ(v1.Save(dir + "ZCT.v1.trk", StorageFormat::TextSplit), TrackWriteResult::Written);
+  EXPECT_EQ(Text(ReadBytes(dir + "ZCT.smd")), older);
+  Session again, v2;
+  ASSERT_TRUE(again.Load(dir + "ZCT.v1.trk"));
+  EXPECT_EQ(again.metadata.title, "v1");
+  ASSERT_TRUE(v2.Load(dir + "ZCT.v2.trk"));
+  EXPECT_EQ(v2.metadata.title, "Shared");
+}
+
 TEST(Storage, StaleCompanionIsDeletedOnlyWhenItBelongsToTheTrackSaved) {
   ScratchDirectory scratch;
   const std::string dir = scratch.path;
-  Session v1;
-  v1.metadata = Described();
-  ASSERT_EQ(v1.Save(dir + "ZCT.v1.trk", StorageFormat::BinarySplit), TrackWriteResult::Written);
-  // Another track of the same name start, saved without a companion: ZCT.smd stays v1's.
-  Session v2;
-  ASSERT_EQ(v2.Save(dir + "ZCT.v2.trk", StorageFormat::OneFile), TrackWriteResult::Written);
-  ASSERT_EQ(v2.Save(dir + "ZCT.v2.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  const std::string older = "[smdf]\r\ntitle=Shared\r\n";
+  Session s;
+  std::string leftover = "unset";
+  auto save = [&](const std::string& name, StorageFormat format) {
+    s.storage_format = format;
+    return SaveTrackFile(dir + name, s.Records(), 100.0, &leftover);
+  };
+  ASSERT_EQ(save("ZCT.v1.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  ASSERT_EQ(save("ZCT.v2.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  ASSERT_TRUE(WriteFileAtomic(dir + "ZCT.smd", older));
+  // v1 and v2 both read the ZCT.smd of an older save: saving one of them keeps it.
+  ASSERT_EQ(save("ZCT.v2.trk", StorageFormat::OneFile), TrackWriteResult::Written);
+  EXPECT_EQ(Text(ReadBytes(dir + "ZCT.smd")), older);
+  EXPECT_EQ(leftover, "");
+  // Once v2 is gone it is v1's alone: its own companion and then the older one go.
+  std::filesystem::remove(dir + "ZCT.v2.trk");
+  ASSERT_EQ(save("ZCT.v1.trk", StorageFormat::BinarySplit), TrackWriteResult::Written);
+  ASSERT_TRUE(FileExists(dir + "ZCT.v1.smd"));
+  ASSERT_EQ(save("ZCT.v1.trk", StorageFormat::Raw), TrackWriteResult::Written);
+  EXPECT_FALSE(FileExists(dir + "ZCT.v1.smd"));
+  EXPECT_FALSE(FileExists(dir + "ZCT.smd"));
   Session reloaded;
   ASSERT_TRUE(reloaded.Load(dir + "ZCT.v1.trk"));
-  EXPECT_EQ(reloaded.metadata.title, Described().title);
-  // A companion left behind by no saved track is not the new track's either.
-  ASSERT_TRUE(WriteFileAtomic(dir + "NEW.smd", std::string("[smdf]\r\ntitle=Other\r\n")));
-  ASSERT_EQ(v2.Save(dir + "NEW.trk", StorageFormat::Raw), TrackWriteResult::Written);
-  EXPECT_TRUE(FileExists(dir + "NEW.smd"));
-  // The only track of its name: its own companion goes.
-  ASSERT_EQ(v2.Save(dir + "NEW.trk", StorageFormat::Raw), TrackWriteResult::Written);
-  EXPECT_FALSE(FileExists(dir + "NEW.smd"));
-  std::filesystem::remove(dir + "ZCT.v2.trk");
-  ASSERT_EQ(v1.Save(dir + "ZCT.v1.trk", StorageFormat::OneFile), TrackWriteResult::Written);
-  EXPECT_FALSE(FileExists(dir + "ZCT.smd"));
+  EXPECT_EQ(reloaded.metadata.title, "");
+
+  // A companion no saved track owns is not the new track's either: kept, and told.
+  for (StorageFormat format : {StorageFormat::Raw, StorageFormat::OneFile}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    std::filesystem::remove(dir + "NEW.trk");
+    ASSERT_TRUE(WriteFileAtomic(dir + "NEW.smd", std::string("[smdf]\r\ntitle=Other\r\n")));
+    ASSERT_EQ(save("NEW.trk", format), TrackWriteResult::Written);
+    EXPECT_TRUE(FileExists(dir + "NEW.smd"));
+    EXPECT_EQ(leftover, dir + "NEW.smd");
+    EXPECT_EQ(LeftoverCompanionMessage(leftover), "NEW.smd was kept: no track owns it");
+    // The track is there now and owns it: it goes.
+    ASSERT_EQ(save("NEW.trk", format), TrackWriteResult::Written);
+    EXPECT_FALSE(FileExists(dir + "NEW.smd"));
+    EXPECT_EQ(leftover, "");
+  }
+}
+
+TEST(Storage, LoadingTellsAShortFileAndForgetsTheToolOfTheTrackBefore) {
+  ScratchDirectory scratch;
+  const std::string dir = scratch.path;
+  Session s;
+  s.metadata.tool = "Some Other Editor";
+  s.metadata.tool_version = 30000;
+  ASSERT_EQ(s.Save(dir + "TOOL.TRK", StorageFormat::OneFile), TrackWriteResult::Written);
+  ASSERT_TRUE(WriteFileAtomic(dir + "BARE.TRK", Bytes(TRACK_BLOCK_SIZE, 0)));
+  ASSERT_TRUE(WriteFileAtomic(dir + "BARE.smd", std::string("[smdf]\r\ntitle=No tool\r\n")));
+  ASSERT_TRUE(WriteFileAtomic(dir + "CUT.TRK", Bytes(1000, 0)));
+  struct Case {
+    const char* name;
+    bool short_file;
+    const char* tool;
+  } cases[] = {{"TOOL.TRK", false, "Some Other Editor"}, {"BARE.TRK", false, ""}, {"CUT.TRK", true, "Stunts"}};
+  Session loaded;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loaded.grid.At(30, 30).terrain = 6;  // the last terrain byte: what a cut-off file does not reach stays
+    const std::optional<LoadNotes> notes = LoadTrackFile(dir + c.name, loaded.Records(), loaded.context);
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->short_file, c.short_file);
+    EXPECT_EQ(loaded.metadata.tool, c.tool);
+    EXPECT_EQ(loaded.grid.At(30, 30).terrain, c.short_file ? 6 : 0);
+  }
+  // Saved again, the track without a tool record is this program's.
+  ASSERT_TRUE(loaded.Load(dir + "BARE.TRK"));
+  ASSERT_EQ(loaded.Save(dir + "BARE.TRK", StorageFormat::TextSplit), TrackWriteResult::Written);
+  EXPECT_NE(Text(ReadBytes(dir + "BARE.smd")).find("tool=Plyme\r\n"), std::string::npos);
 }
 
 // The companion is a file of the track's own, whatever stands under its name.
@@ -621,7 +721,7 @@ TEST(Storage, ACompanionIsNeverWrittenThroughALinkNorOverItsTrack) {
 // in a split format, the other alternately split and in one file (which
 // removes the companion).  Whoever saved last, the pair is that save's.
 TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::Kind::InMemory);
   const std::string path = scratch.path + "BOTH.TRK", companion = scratch.path + "BOTH.smd";
   constexpr int ROUNDS = 60, SAVES = 3;
   int mismatches = 0;

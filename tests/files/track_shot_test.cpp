@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "../render/drawing_fixture.h"
@@ -12,6 +16,27 @@
 #include "test_support.h"
 
 namespace {
+
+// Every name in the folder, hidden ones too.
+std::set<std::string> Names(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// An environment variable set for the life of the object.
+struct EnvironmentSetting {
+  std::string name;
+  std::optional<std::string> before;
+  EnvironmentSetting(const std::string& n, const std::string& value) : name(n) {
+    if (const char* old = std::getenv(n.c_str())) before = old;
+    ::setenv(n.c_str(), value.c_str(), 1);
+  }
+  ~EnvironmentSetting() {
+    if (before) ::setenv(name.c_str(), before->c_str(), 1);
+    else ::unsetenv(name.c_str());
+  }
+};
 
 struct TrackShotTest : DrawingTest {
   ScratchDirectory scratch;
@@ -73,7 +98,7 @@ TEST_F(TrackShotTest, EveryFormatOpensWithThePicturesSize) {
     if (std::string(name) != "a.jpg") {
       EXPECT_EQ(pixels, picture.pixels) << name;  // lossless formats
     }
-    EXPECT_FALSE(FileExists(path + ".plyme-shot.bmp"));
+    EXPECT_EQ(Names(dir), std::set<std::string>{std::string("format_") + name});  // nothing of the conversion left
     DeleteFile(path);
   }
   // No extension: a TGA with ".tga" appended; an unknown one writes nothing.
@@ -84,14 +109,43 @@ TEST_F(TrackShotTest, EveryFormatOpensWithThePicturesSize) {
   EXPECT_FALSE(FileExists(dir + "picture.xyz"));
 }
 
+// ImageMagick reads "%d" in an output name as a number to fill in, "name[...]"
+// as a frame or size selection, "*" and "?" as patterns, "@" as a list of
+// files and "fmt:" as a format: none of it may reach the converter from the
+// picture's name or its folder's, and nothing but the picture is left there.
+TEST_F(TrackShotTest, ConvertedPicturesKeepTheirNameLiterally) {
+  const std::string folder = dir + "50% of [1] * @ ~/";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string temporary_folder = dir + "temporary/";
+  ASSERT_TRUE(std::filesystem::create_directory(temporary_folder));
+  EnvironmentSetting temporary("TMPDIR", temporary_folder);
+  const Image picture = RenderTrackShot(Scene());
+  for (const char* name : {"%d.jpg", "shot%03d%%.gif", "frame[0].pcx", "a[2x2].jpg", "*.gif", "?.pcx", "@list.jpg",
+                           "gif:cover.jpg", "-resize 1x1.gif", "%[width].jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string path = folder + name;
+    ASSERT_TRUE(WriteTrackShot(path, picture));
+    EXPECT_EQ(Names(folder), std::set<std::string>{name});
+    // Read back under a plain name, where the reader's own call leaves it alone.
+    const std::string plain = dir + "plain" + std::filesystem::path(name).extension().string();
+    std::filesystem::copy_file(path, plain, std::filesystem::copy_options::overwrite_existing);
+    const Image written = ReadPictureByImageMagick(plain);
+    EXPECT_EQ(written.width, picture.width);
+    EXPECT_EQ(written.height, picture.height);
+    EXPECT_TRUE(Names(temporary_folder).empty());
+    DeleteFile(path);
+  }
+}
+
 TEST_F(TrackShotTest, AFailedConversionKeepsTheOlderFileAndReportsFailure) {
   const std::string path = dir + "older.jpg";
   ASSERT_TRUE(WriteFileAtomic(path, std::string("older picture")));
-  // The converter's input cannot be written where a directory stands in its way.
-  ASSERT_EQ(::mkdir((path + ".plyme-shot.bmp").c_str(), 0755) == 0 || DirectoryExists(path + ".plyme-shot.bmp"), true);
-  EXPECT_FALSE(WriteTrackShot(path, RenderTrackShot(Scene())));
+  {
+    EnvironmentSetting no_converter("PATH", dir + "nothing");
+    EXPECT_FALSE(WriteTrackShot(path, RenderTrackShot(Scene())));
+  }
   EXPECT_EQ(ReadWholeFile(path), (Bytes{'o', 'l', 'd', 'e', 'r', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
-  ::rmdir((path + ".plyme-shot.bmp").c_str());
+  EXPECT_EQ(Names(dir), std::set<std::string>{"older.jpg"});  // nothing stray beside it
   DeleteFile(path);
 
   // Shell text in a name stays part of the name.

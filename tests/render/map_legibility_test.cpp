@@ -234,6 +234,35 @@ TEST_P(MapLegibility, CorksUpDownDifferBeyondTheirChevrons) {
     }
 }
 
+bool Grey(Colour c) { return ToHsv(c).saturation < 0.15; }
+
+// Which way it turns: a cork mirrored east-west or north-south is the cork
+// the catalog names as its mirror image, turning the other way.  Compared
+// where both show road (grey), since shadows fall south-east in both.
+TEST_P(MapLegibility, ACorkUpDownMirroredIsItsMirrorPiece) {
+  for (int code = FIRST_CORK_UP_DOWN; code <= LAST_CORK_UP_DOWN; ++code) {
+    const TileInfo& t = Catalog().tiles[code];
+    const MapPicture cork = Element(code);
+    for (bool east_west : {true, false}) {
+      const int twin = east_west ? t.flip_horizontal : t.flip_vertical;
+      const MapPicture other = Element(twin);
+      ASSERT_EQ(other.width, cork.width);
+      ASSERT_EQ(other.height, cork.height);
+      int road = 0, apart = 0;
+      for (int y = 0; y < cork.height; ++y)
+        for (int x = 0; x < cork.width; ++x) {
+          const Colour mirrored = east_west ? cork.At(cork.width - 1 - x, y) : cork.At(x, cork.height - 1 - y);
+          const Colour seen = other.At(x, y);
+          if (!Grey(mirrored) || !Grey(seen)) continue;
+          ++road;
+          apart += VisiblyApart(mirrored, seen);
+        }
+      EXPECT_LE(apart, road / 12) << Hex(code) << " mirrored " << (east_west ? "east-west" : "north-south")
+                                  << " against " << Hex(twin);
+    }
+  }
+}
+
 // The road's full width (12 pixels) and three rows deep at an opening, as
 // the catalog places it on the piece's side.
 std::vector<Colour> OpeningStrip(const MapPicture& piece, int side, int offset) {

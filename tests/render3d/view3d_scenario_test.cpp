@@ -3,9 +3,12 @@
 // time in the corner, and Esc gives the editor back exactly as it was.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "../render/screen_capture.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "render3d/route_stripe.h"
 #include "run_plyme.h"
 #include "test_support.h"
 
@@ -91,6 +94,58 @@ TEST(View3dScenario, TheCameraFollowsTheMouseTheWheelTheArrowsAndTheCursorAndIts
   }
   EXPECT_EQ(ReadPictureByImageMagick(scratch.path + "after.png").pixels,
             ReadPictureByImageMagick(scratch.path + "before.png").pixels);
+}
+
+bool Near(Colour a, Colour b, int tolerance) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) return false;
+  return true;
+}
+
+int CountNear(const Image& image, Colour colour) {
+  int n = 0;
+  for (Colour c : image.pixels) n += Near(c, colour, 40);
+  return n;
+}
+
+TEST(View3dScenario, TheRouteShowsFromAboveTheDriverStartsAtThePointerAndTheKeysStandOnADarkBar) {
+  REQUIRE_SHARED_TRACKS();
+  const ScratchDirectory scratch;
+  const std::string track = SharedTracksDirectory() + "ZCT070.TRK";
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "script.txt",
+                              "key space\n"
+                              "cell 6 20\n"
+                              "key 3\n"
+                              "shot overview.png\n"
+                              "key h\n"
+                              "shot route.png\n"
+                              "key v\n"
+                              "shot pointer.png\n"
+                              "key 3\n"
+                              "mouse 100 100\n"
+                              "key 3\n"
+                              "key h\n"
+                              "key v\n"
+                              "shot cursor.png\n"));
+  const PlymeRun run = RunPlyme({"--headless", "--script", "script.txt", track}, scratch.path, true);
+  ASSERT_EQ(run.exit_code, 3) << run.output;
+  const Image overview = ReadPictureByImageMagick(scratch.path + "overview.png");
+  const Image route = ReadPictureByImageMagick(scratch.path + "route.png");
+  const Image pointer = ReadPictureByImageMagick(scratch.path + "pointer.png");
+  const Image cursor = ReadPictureByImageMagick(scratch.path + "cursor.png");
+  ASSERT_EQ(route.width, SCREEN_WIDTH);
+  // The route's colour is nowhere on the track until the route is shown, and
+  // never from the driver's seat.
+  EXPECT_EQ(CountNear(overview, ROUTE_COLOUR), 0);
+  EXPECT_GT(CountNear(route, ROUTE_COLOUR), 300);
+  EXPECT_EQ(CountNear(pointer, ROUTE_COLOUR), 0);
+  EXPECT_EQ(CountNear(cursor, ROUTE_COLOUR), 0);
+  // The pointer was on the grid the first time and off it the second.
+  EXPECT_FALSE(SameRows(pointer, cursor, FIRST_SCENE_ROW, LAST_SCENE_ROW));
+  // Under the key line: the dark bar, and the key line's own letters.
+  const int bar = CountColour(route, 0, SCREEN_HEIGHT - 24, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 0xFF16161E);
+  EXPECT_GT(bar, SCREEN_WIDTH * 24 * 8 / 10);
+  EXPECT_GT(CountColour(route, 0, SCREEN_HEIGHT - 24, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 0xFFF0F0F0), 300);
 }
 
 }  // namespace

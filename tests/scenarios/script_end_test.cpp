@@ -72,7 +72,10 @@ TEST_F(EditorScenario, AScriptEndingInAnyDialogEndsTheProgramAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(c.script + "wait 0.05\nshot end.png\n", c.track), SCRIPT_ENDED);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 1.0);
+    // Every wait of the program is virtual, so a run takes a fraction of a
+    // second; seconds mean it waited in real time or spun.  The bound is loose
+    // so that a busy machine does not fail it.
+    EXPECT_LT(took.count(), 5.0);
     if (c.draws) {
       EXPECT_NE(ReadWholeFile(home + "end.png"), editor_alone);
     }

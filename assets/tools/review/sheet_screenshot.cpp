@@ -2,7 +2,9 @@
 // headless screen with the program's own loader and puts:
 //   sheet_screenshot HOME/ OUT_DIR/ [TRACK.trk ...]
 // writes palette_screen.png (the twelve palette pages as the panel draws
-// them), palette_screen_low_colour.png (the same in the 16-bit mode) and, per track, track_NAME.png (the track as the grid draws it), each
+// them), palette_screen_low_colour.png (the same in the 16-bit mode),
+// map_pieces.png (the pieces that must read apart on the map, laid out on a
+// grid) and, per track, track_NAME.png (the track as the grid draws it), each
 // also at 200 % as *_2x.png.
 #include <cstdio>
 #include <string>
@@ -87,6 +89,42 @@ void DrawTrack(const SpriteSheet& sheet, const TileCatalog& catalog, const Track
   DrawGrid(scene);
 }
 
+// The pieces that must read apart at a glance: a hill and a pit (every
+// slope against the plateau), single tunnels and runs of them, the three
+// ramp kinds in every direction and as jumps over their raised road, and the
+// eight corks up/down.
+TrackGrid MapPieces() {
+  TrackGrid grid;
+  auto terrain = [&](int x, int y, int code) { grid.At(x, y).terrain = static_cast<std::uint8_t>(code); };
+  auto element = [&](int x, int y, int code) { grid.At(x, y).track = static_cast<std::uint8_t>(code); };
+  // The hill: plateau in the middle, slopes and outer corners round it.
+  for (int y = 3; y <= 4; ++y)
+    for (int x = 3; x <= 4; ++x) terrain(x, y, 6);
+  for (int k = 3; k <= 4; ++k) terrain(k, 2, 9), terrain(k, 5, 7), terrain(2, k, 10), terrain(5, k, 8);
+  terrain(2, 2, 13), terrain(5, 2, 12), terrain(2, 5, 14), terrain(5, 5, 11);
+  // The pit: grass in a ring of slopes with inner corners, in a plateau.
+  for (int y = 2; y <= 6; ++y)
+    for (int x = 8; x <= 12; ++x) terrain(x, y, 6);
+  terrain(9, 3, 15), terrain(10, 3, 7), terrain(11, 3, 18), terrain(9, 4, 8), terrain(10, 4, 0);
+  terrain(11, 4, 10), terrain(9, 5, 16), terrain(10, 5, 9), terrain(11, 5, 17);
+  element(15, 2, 0x42), element(17, 2, 0x43);
+  for (int k = 0; k < 3; ++k) element(19 + k, 2, 0x43), element(23, 2 + k, 0x42);
+  // Elevated, bridge and solid ramps, up E, W, N and S, then a jump of each
+  // kind over its own raised road.
+  const int ramps[3] = {0x24, 0x38, 0x5F}, roads[3] = {0x23, 0x68, 0x64};
+  for (int kind = 0; kind < 3; ++kind) {
+    const int y = 8 + 2 * kind;
+    for (int k = 0; k < 4; ++k) element(2 + 2 * k, y, ramps[kind] + k);
+    element(12, y, ramps[kind]), element(13, y, roads[kind]), element(14, y, ramps[kind] + 1);
+  }
+  for (int k = 0; k < 8; ++k) {
+    const int x = 2 + 3 * k, y = 16;
+    element(x, y, 0x75 + k), element(x + 1, y, FILLER_SIDE);
+    element(x, y + 1, FILLER_BOTTOM), element(x + 1, y + 1, FILLER_CORNER);
+  }
+  return grid;
+}
+
 std::string BaseName(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -124,6 +162,8 @@ int main(int argc, char** argv) {
   // The low-colour mode: the sheet cut at half alpha, put with the transparent key.
   DrawPalettePages(LoadSpriteSheet(home, "biggfx", true), true);
   ok &= SaveBoth(out + "palette_screen_low_colour");
+  DrawTrack(sheet, catalog, MapPieces());
+  ok &= SaveBoth(out + "map_pieces");
   for (int i = 3; i < argc; ++i) {
     TrackGrid grid;
     if (!ReadTrackFromFile(argv[i], grid)) continue;

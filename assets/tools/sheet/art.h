@@ -69,8 +69,10 @@ constexpr std::uint32_t WATER = 0xFF2A5EAE, RIPPLE = 0xFF4A7EC8, SAND = 0xFFD8C4
 constexpr std::uint32_t PAVED = 0xFF5C5C62, PAVED_EDGE = 0xFF34343A, DASH = 0xFFE6E6E6;
 constexpr std::uint32_t DIRT = 0xFF9A6A3C, DIRT_SPECK = 0xFF7C5230, DIRT_EDGE = 0xFF5E3E22;
 constexpr std::uint32_t ICE = 0xFFC4E4F2, GLINT = 0xFFFFFFFF, ICE_EDGE = 0xFF7FA8BC;
-// Raised roads: a deck clearly lighter than the road between dark rails.
-constexpr std::uint32_t DECK = 0xFFB2B2BA, DECK_LINE = 0xFF8A8A92, DECK_JOINT = 0xFF7C7C84, RAIL = 0xFF3A3A42, SHADOW = 0x66000000;
+// Raised roads: a deck clearly lighter than the road between dark rails; a
+// bridge deck's joints halfway from the deck to the rails.
+constexpr std::uint32_t DECK = 0xFFB2B2BA, DECK_LINE = 0xFF8A8A92, DECK_JOINT = 0xFF76767E, RAIL = 0xFF3A3A42,
+                        SHADOW = 0x66000000;
 constexpr std::uint32_t PILLAR = 0xFF9A9AA2, PILLAR_EDGE = 0xFF2A2A30;
 constexpr std::uint32_t WALL = 0xFF8A8680, WALL_EDGE = 0xFF4E4B47, TRUSS = 0xFFC8CCD4, LATTICE = 0xFF24242A;
 constexpr std::uint32_t BANK_HIGH = 0xFF7A7A82, BANK_LOW = 0xFF4A4A50, KERB_RED = 0xFFD83030;

@@ -411,7 +411,7 @@ void DrawRamp(cairo_t* cr, const ElementFacts& f) {
     run(y, 6, 6, Mix(PAVED, RAIL, h));
     run(y, 15, 15, Mix(PAVED, RAIL, h));
     const std::uint32_t deck = Mix(PAVED, DECK, h);
-    run(y, 7, 14, joint ? Mix(deck, RAIL, 0.5) : deck);
+    run(y, 7, 14, joint ? Mix(deck, RAIL, 0.5) : deck);  // DECK_JOINT where the deck is DECK
   }
   cairo_restore(cr);
   Pt m = Middle(f);

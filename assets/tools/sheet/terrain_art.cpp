@@ -118,8 +118,8 @@ Relief ReliefAt(const Corners& c, double u, double v) {
 
 // Slope colours at the brow (top) and the foot, for faces turned to the light
 // (north-west) and away from it.  A lit face is lighter than the plateau from
-// brow to foot and a face turned away darker than the grass, so a slope never
-// shares the plateau's mean colour, whichever way it faces.
+// brow to foot and a face turned away no lighter than the grass, so a slope
+// never shares the plateau's mean colour, whichever way it faces.
 constexpr std::uint32_t LIT_BROW = 0xFFC4EC9E, LIT_FOOT = 0xFF96D27A;
 constexpr std::uint32_t SHADED_BROW = 0xFF56944A, SHADED_FOOT = 0xFF22461E;
 constexpr int BANDS = 6;  // a stepped gradient reads crisper than a smooth one at 1x
