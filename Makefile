@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
 FUZZ_HARNESSES ?=
 JOBS    ?= $(shell nproc)
-# WERROR=ON turns every warning in our own code into an error (.ci/run does).
+# A warning in our own code fails `make test` always, and every other build
+# with WERROR=ON (.ci/run sets it).
 WERROR  ?= OFF
 
 .PHONY: all setup configure-release release program run test bench e2e fuzz sheet web web-run web-test clean
@@ -34,7 +35,7 @@ run: program
 	mkdir -p "$(TRACKS)" && cd "$(TRACKS)" && "$(abspath $(RELEASE))/home/plyme" $(abspath $(TRACK))
 
 test: setup
-	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON -DPLYME_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON -DPLYME_WERROR=ON >/dev/null
 	@cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 

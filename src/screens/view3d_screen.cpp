@@ -209,7 +209,8 @@ void Open3dView(Program& p, const std::string&) {
   s.orbit = OverviewOrbit(s.view.scene, SCREEN_ASPECT);
   PlanTheDrive(p, s);
   Image picture = CreateImage(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
-  RenderTarget target{&picture, {}};
+  RenderTarget target;
+  target.image = &picture;
   WaitForMouseRelease();
   DropKeys();
   for (bool open = true; open;) {

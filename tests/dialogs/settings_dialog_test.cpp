@@ -173,7 +173,9 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
     steps.push_back(KeyStep("\r"));
     Run(steps);
     EXPECT_TRUE(WrittenHas(c.line)) << Written();
-    if (c.row != TRACK_ROW) EXPECT_TRUE(WrittenHas("tracks=")) << Written();
+    if (c.row != TRACK_ROW) {
+      EXPECT_TRUE(WrittenHas("tracks=")) << Written();
+    }
   }
   // A track path the file names stays as it is when the row is left alone.
   program.settings = Settings{};
