@@ -45,6 +45,13 @@ sheet: configure-release
 	@cmake --build $(RELEASE) -j $(JOBS) --target sheet_review
 	@echo "review pictures in $(RELEASE)/sheet/ and $(RELEASE)/sheet/editor/"
 
+# Before-and-after pictures of the 3D view: every real track's overview and
+# start view from this build and from an older revision (BASE, by default the
+# one before the 3D view's sky and ground pass), side by side, with crops.
+VIEW3D_TRACKS ?= ../shared/tracks
+view3d-review: release
+	scripts/view3d-review $(RELEASE) $(VIEW3D_TRACKS) $(BASE)
+
 bench: release
 	$(RELEASE)/bench/plyme_bench
 

@@ -100,7 +100,8 @@ BENCHMARK(BM_CheckThousandFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 namespace {
 
 // The step bound at work: 126 forks, about half of them with a side branch
-// circling in a ring until it has taken the bound's 3600 steps.
+// circling in a ring, which the tracer follows until it sees the ring repeat
+// and then goes straight to where the bound's 3600 steps would leave it.
 void BM_TraceRingsEverywhere(benchmark::State& state) {
   TrackGrid grid = trace_fixture::Serpentine(std::string(126, 'R'));
   TraceAndMeasure(state, grid, RealCatalog());

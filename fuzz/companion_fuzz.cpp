@@ -10,27 +10,12 @@
 #include "files/storage.h"
 #include "fuzz_input.h"
 #include "metadata_stored_form.h"
+#include "scratch_folder.h"
 
 namespace {
 
-// The harness's own folder, removed when the run ends.
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder() {
-    // Every save syncs its files: in memory that costs nothing.
-    std::string name = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-    name += "/plyme-companion-fuzz-XXXXXX";
-    if (!mkdtemp(name.data())) std::abort();
-    path = name + "/";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 const std::string& Folder() {
-  static const ScratchFolder folder;
+  static const ScratchFolder folder("companion");
   return folder.path;
 }
 

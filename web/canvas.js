@@ -134,7 +134,8 @@ function plymeListen() {
   // of elements, not a reload, and Backspace does not go back.
   document.addEventListener('keydown', function (event) {
     if (event.target instanceof HTMLInputElement) return;
-    var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey || event.metaKey ? 2 : 0) | (event.altKey ? 4 : 0);
+    var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey || event.metaKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+        (event.repeat ? 8 : 0);
     plymeWithString(event.key, function (key) {
       plymeWithString(event.code, function (code) { Module._PlymeKeyDown(key, code, modifiers); });
     });

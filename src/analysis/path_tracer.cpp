@@ -10,6 +10,36 @@ namespace {
 
 enum class Phase : std::uint8_t { WALKING, AFTER_MERGE, FORKING };
 
+// Brent's cycle finding over the states of one walk: the car's cell, heading
+// and entry side, the whole input of a step.  A marker is left at the state
+// of every power-of-two step; meeting a marker again means the walk circles.
+class RingWatch {
+ public:
+  explicit RingWatch(const PathCursor& start) : marker_(start) {}
+
+  // Fed the state after each step: the ring's period (the number of steps
+  // after which the walk is back where it stood), or 0 while none is seen.
+  int Period(const PathCursor& now) {
+    ++since_marker_;
+    if (SameState(now, marker_)) return since_marker_;
+    if (since_marker_ == span_) {
+      marker_ = now;
+      span_ *= 2;
+      since_marker_ = 0;
+    }
+    return 0;
+  }
+
+ private:
+  static bool SameState(const PathCursor& a, const PathCursor& b) {
+    return a.x == b.x && a.y == b.y && a.heading == b.heading && a.entry_side == b.entry_side;
+  }
+
+  PathCursor marker_;
+  int span_ = 1;
+  int since_marker_ = 0;
+};
+
 // A segment being traced, with what it waits for while a child is traced.
 struct TraceFrame {
   int n = 0;
@@ -94,6 +124,7 @@ void Tracer::Walk() {
   TraceFrame& f = stack.back();  // nothing is pushed before the walk ends
   PathSegment& s = S(f.n);
   PathCursor cursor = f.cursor;
+  RingWatch ring(cursor);
   for (int steps = 0;; ++steps) {
     if (steps >= MAX_SEGMENT_STEPS) {
       // The walk circles in a ring it entered by a jump: the route runs into
@@ -104,6 +135,16 @@ void Tracer::Walk() {
       s.has_problem = true;
       s.end = CellPosition{cursor.x, cursor.y};
       return Finish();
+    }
+    if (const int period = steps > 0 ? ring.Period(cursor) : 0; period != 0) {
+      // A step depends only on where the car stands and which way it faces,
+      // so from here on the walk repeats its last `period` steps, which met
+      // no split, no start line and no ending, until the bound stops it: go
+      // straight to where it then stands.
+      for (int rest = (MAX_SEGMENT_STEPS - steps) % period; rest > 0; --rest)
+        cursor = StepAlongTrack(grid, catalog, cursor, false);
+      steps = MAX_SEGMENT_STEPS - 1;
+      continue;
     }
     const PathCursor prev = cursor;
     cursor = StepAlongTrack(grid, catalog, cursor, false);

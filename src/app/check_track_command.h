@@ -1,5 +1,6 @@
 // The check command (c): the first problem of the track in a message box, then
-// where it is — the keyboard cursor on the cell, or a replay of the route.
+// where it is — the keyboard cursor on the cell, or a replay of the route.  A
+// refusal of the game's own check comes before everything the path rules find.
 #pragma once
 
 struct Program;

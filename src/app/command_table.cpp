@@ -30,6 +30,18 @@ EditorCommand MenuCommand(const char* name, int item, std::vector<std::string> k
   return EditorCommand{name, std::move(keys), item, NO_BUTTON, std::move(help), run};
 }
 
+// A transform's menu button, which acts otherwise than its key when nothing is selected.
+template <RegionTransform transform>
+EditorCommand TransformCommandRow(const char* name, int item, std::string key, HelpLine help) {
+  return EditorCommand{name,
+                       {std::move(key)},
+                       item,
+                       NO_BUTTON,
+                       {std::move(help)},
+                       Transform<transform, TransformOrigin::Key>,
+                       Transform<transform, TransformOrigin::MenuButton>};
+}
+
 EditorCommand IconCommand(const char* name, int icon, std::vector<std::string> keys, CommandFunction run,
                           std::vector<HelpLine> help = {}) {
   return EditorCommand{name, std::move(keys), NO_BUTTON, icon, std::move(help), run};
@@ -71,11 +83,14 @@ std::vector<EditorCommand> BuildCommands() {
       MenuCommand("Copy", 5, {Ctrl('C')}, CopyCommand, {OptionKey("  Ctrl-C", "Copy selection")}),
       MenuCommand("Cut", 6, {Ctrl('X')}, CutCommand, {OptionKey("  Ctrl-X", "Cut selection")}),
       MenuCommand("Paste", 7, {Ctrl('V')}, PasteCommand, {OptionKey("  Ctrl-V", "Paste clipboard")}),
-      MenuCommand("Flip Horizontally", 8, {"f"}, FlipHorizontally, {OptionKey("       F", "Flip horizontally")}),
-      MenuCommand("Flip Vertically", 9, {"F"}, FlipVertically, {OptionKey(" Shift-F", "Flip vertically")}),
-      MenuCommand("Rotate Clockwise", 10, {"r"}, RotateClockwise, {OptionKey("       R", "Rotate clockwise")}),
-      MenuCommand("Rotate Ctr-clockwise", 11, {"R"}, RotateCounterClockwise,
-                  {OptionKey(" Shift-R", "Rotate counter-clockwise")}),
+      TransformCommandRow<RegionTransform::FlipHorizontal>("Flip Horizontally", 8, "f",
+                                                           OptionKey("       F", "Flip horizontally")),
+      TransformCommandRow<RegionTransform::FlipVertical>("Flip Vertically", 9, "F",
+                                                         OptionKey(" Shift-F", "Flip vertically")),
+      TransformCommandRow<RegionTransform::RotateClockwise>("Rotate Clockwise", 10, "r",
+                                                            OptionKey("       R", "Rotate clockwise")),
+      TransformCommandRow<RegionTransform::RotateCounterClockwise>(
+          "Rotate Ctr-clockwise", 11, "R", OptionKey(" Shift-R", "Rotate counter-clockwise")),
       MenuCommand("Undo", 13, {Ctrl('Z')}, UndoCommand, {OptionKey("  Ctrl-Z", "Undo")}),
       MenuCommand("Redo", 14, {Ctrl('Y')}, RedoCommand, {OptionKey("  Ctrl-Y", "Redo")}),
       KeyCommand("Link Tiles", {"u", "U"}, LinkTilesCommand,
@@ -170,7 +185,8 @@ const EditorCommand* CommandForOptionIcon(int icon) {
 }
 
 void RunFromButton(const EditorCommand& command, Program& p) {
-  command.run(p, command.keys.empty() ? std::string() : command.keys.front());
+  const CommandFunction run = command.run_from_button != nullptr ? command.run_from_button : command.run;
+  run(p, command.keys.empty() ? std::string() : command.keys.front());
 }
 
 std::string ShownKeyOf(const EditorCommand& command) {

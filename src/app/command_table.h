@@ -1,7 +1,8 @@
 // The editor's commands, one row each: its name, the keys that run it, its
 // button in the menu panel or among the option icons, and the lines it adds
 // to the help's key pages.  The key dispatch, the menu panel and the help are
-// built from these rows, so a key and its button always do the same thing.
+// built from these rows, so a key and its button do the same thing (the menu's
+// transforms alone act otherwise when nothing is selected).
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct EditorCommand {
   int option_icon = NO_BUTTON;  // 0-8, left to right below the menu block
   std::vector<HelpLine> help;
   CommandFunction run = nullptr;
+  // What the row's menu button runs where it differs from the keys (the
+  // transforms: a button with nothing selected turns the whole grid).
+  CommandFunction run_from_button = nullptr;
 };
 
 // Every command, in the order of the help pages.
@@ -33,7 +37,8 @@ const EditorCommand* CommandForKey(const std::string& key);
 const EditorCommand* CommandForMenuItem(int item);
 const EditorCommand* CommandForOptionIcon(int icon);
 
-// Runs the row as its button does: with the row's first key.
+// Runs the row as its button does: with the row's first key, through the
+// button's own function when it has one.
 void RunFromButton(const EditorCommand& command, Program& p);
 
 // The lines of one help page, in order.

@@ -45,36 +45,6 @@ void TogglePasteLayer(Program& p, bool& layer) {
   RedrawPanel(p);
 }
 
-// In paste mode the clipboard turns; with a selection (and no drag going on)
-// the rectangle turns in place, rotations only when it is square; with
-// neither, the palette choice does.
-void TransformCommand(Program& p, RegionTransform transform) {
-  EditorState& editor = p.editor;
-  if (p.clipboard.paste_mode) {
-    p.clipboard.region = TransformRegion(transform, p.clipboard.region, p.catalog);
-    p.dispatch.preview_refresh = true;
-    return;
-  }
-  if (!p.selection.Exists()) {
-    TransformPaletteChoice(editor, p.catalog, transform);
-    RedrawPanel(p);
-    return;
-  }
-  if (editor.selection_mode != SelectionMode::None) return;
-  const CellRect rect = SelectedRect(p.selection);
-  if (IsRotation(transform) && rect.Width() != rect.Height()) {
-    CannotRotateDialog(p.selection);
-    RedrawGridAndPanel(p);
-    return;
-  }
-  const Bytes region = SerializeRegion(p.grid, rect.x1, rect.y1, rect.x2, rect.y2);
-  ApplyRegion(p.grid, rect.x1, rect.y1, TransformRegion(transform, region, p.catalog), true, PasteLayers(editor));
-  RedrawGrid(p);
-  Snapshot(p);
-  editor.track_modified = true;
-  if (IsRotation(transform)) WaitForButtonsUp(LEFT, false);
-}
-
 void UndoOrRedo(Program& p, bool undo) {
   if (p.clipboard.paste_mode) return;
   if (undo ? Undo(p.undo, p.grid) : Redo(p.undo, p.grid)) RedrawGrid(p);
@@ -289,6 +259,37 @@ void ToggleColouringMode(Program& p, const std::string&) {
 // Paste mode stays on: what is left to preview is nothing.
 void EmptyClipboard(Program& p, const std::string&) { p.clipboard.region.clear(); }
 
+// ---- the transforms: keys and menu buttons -------------------------------------
+
+void TransformCommand(Program& p, RegionTransform transform, TransformOrigin origin) {
+  EditorState& editor = p.editor;
+  if (p.clipboard.paste_mode) {
+    p.clipboard.region = TransformRegion(transform, p.clipboard.region, p.catalog);
+    p.dispatch.preview_refresh = true;
+    return;
+  }
+  CellRect rect{1, 1, GRID_SIZE, GRID_SIZE};
+  if (p.selection.Exists()) {
+    if (origin == TransformOrigin::Key && editor.selection_mode != SelectionMode::None) return;
+    rect = SelectedRect(p.selection);
+  } else if (origin == TransformOrigin::Key) {
+    TransformPaletteChoice(editor, p.catalog, transform);
+    RedrawPanel(p);
+    return;
+  }
+  if (IsRotation(transform) && rect.Width() != rect.Height()) {
+    CannotRotateDialog(p.selection);
+    RedrawGridAndPanel(p);
+    return;
+  }
+  const Bytes region = SerializeRegion(p.grid, rect.x1, rect.y1, rect.x2, rect.y2);
+  ApplyRegion(p.grid, rect.x1, rect.y1, TransformRegion(transform, region, p.catalog), true, PasteLayers(editor));
+  RedrawGrid(p);
+  Snapshot(p);
+  editor.track_modified = true;
+  if (IsRotation(transform)) WaitForButtonsUp(LEFT, false);
+}
+
 // ---- keys and menu buttons -----------------------------------------------------
 
 // Armed by the menu, not by Ctrl: letting go of Ctrl does not disarm it.
@@ -314,13 +315,6 @@ void CutCommand(Program& p, const std::string&) {
 void PasteCommand(Program& p, const std::string&) {
   StartPaste(p.clipboard);
   p.editor.track_modified = true;
-}
-
-void FlipHorizontally(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipHorizontal); }
-void FlipVertically(Program& p, const std::string&) { TransformCommand(p, RegionTransform::FlipVertical); }
-void RotateClockwise(Program& p, const std::string&) { TransformCommand(p, RegionTransform::RotateClockwise); }
-void RotateCounterClockwise(Program& p, const std::string&) {
-  TransformCommand(p, RegionTransform::RotateCounterClockwise);
 }
 
 void UndoCommand(Program& p, const std::string&) { UndoOrRedo(p, true); }

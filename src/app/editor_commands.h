@@ -1,9 +1,12 @@
 // What each editor command does, whichever way it was given: a key, a menu
-// button or an option icon all run the same function (see command_table.h).
+// button or an option icon all run the same function (see command_table.h),
+// but for the transforms, whose buttons have functions of their own.
 // `key` is the key that ran it; a button passes the first key of its row, or
 // nothing when the row has none.
 #pragma once
 #include <string>
+
+#include "edit/transforms.h"
 
 struct Program;
 
@@ -36,15 +39,23 @@ void TogglePasteTrack(Program& p, const std::string& key);
 void ToggleColouringMode(Program& p, const std::string& key);
 void EmptyClipboard(Program& p, const std::string& key);
 
+// The keys f F r R and the menu's four buttons: in paste mode the clipboard
+// turns; with a selection the rectangle turns in place, rotations only when it
+// is square.  A key leaves a selection alone while it is being drawn, and with
+// none it turns the palette choice; a button takes the selection however it
+// was made, and with none it turns the whole grid.
+enum class TransformOrigin { Key, MenuButton };
+void TransformCommand(Program& p, RegionTransform transform, TransformOrigin origin);
+template <RegionTransform transform, TransformOrigin origin>
+void Transform(Program& p, const std::string&) {
+  TransformCommand(p, transform, origin);
+}
+
 // Keys and menu buttons.
 void ArmSelection(Program& p, const std::string& key);
 void CopyCommand(Program& p, const std::string& key);
 void CutCommand(Program& p, const std::string& key);
 void PasteCommand(Program& p, const std::string& key);
-void FlipHorizontally(Program& p, const std::string& key);
-void FlipVertically(Program& p, const std::string& key);
-void RotateClockwise(Program& p, const std::string& key);
-void RotateCounterClockwise(Program& p, const std::string& key);
 void UndoCommand(Program& p, const std::string& key);
 void RedoCommand(Program& p, const std::string& key);
 void ExitPlyme(Program& p, const std::string& key);

@@ -20,7 +20,7 @@ bool TerrainWaterTool(Program& p) { return p.editor.current_terrain >= 1 && p.ed
 void Snapshot(Program& p) { RecordSnapshot(p.undo, p.grid); }
 
 void WaitForButtonsUp(int mask, bool or_left_of_grid) {
-  for (const InputFrame* input = &CurrentInput();; input = &NextReleaseWaitFrame()) {
+  for (const InputFrame* input = &CurrentInput();; input = &NextFrameDroppingKeys()) {
     if ((input->held & mask) == 0) return;
     if (or_left_of_grid && input->x < GRID_X) return;
   }

@@ -43,8 +43,11 @@ std::optional<std::string> FindOwnHomeDirectory() {
                            ProgramDirectory());
 }
 
-std::string SettleHomeDirectory(const std::string& home, const std::string& user_folder,
+std::string SettleHomeDirectory(const std::string& home, const std::string& path_list, const std::string& user_folder,
                                 const std::string& program_directory) {
+  // A home the current directory or PATH gives (the program's own folder on
+  // PATH, say) is the user's choice.
+  if (FindHomeDirectory(path_list, "", "")) return home;
   if (user_folder.empty() || home != program_directory || home == user_folder) return home;
   const std::optional<Bytes> settings = ReadWholeFile(home + CONFIGURATION_FILE_NAME, MAX_SETTINGS_FILE_SIZE);
   if (!settings || !MakeDirectories(user_folder)) return home;
@@ -54,5 +57,7 @@ std::string SettleHomeDirectory(const std::string& home, const std::string& user
 }
 
 std::string SettleOwnHomeDirectory(const std::string& home) {
-  return SettleHomeDirectory(home, UserFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), ProgramDirectory());
+  const char* path_list = std::getenv("PATH");
+  return SettleHomeDirectory(home, path_list ? path_list : "", UserFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                             ProgramDirectory());
 }

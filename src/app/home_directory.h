@@ -25,15 +25,15 @@ std::optional<std::string> FindHomeDirectory(const std::string& path_list, const
 // The same with this process's PATH, per-user folder and program directory.
 std::optional<std::string> FindOwnHomeDirectory();
 
-// The editor's home: a `home` found in the program's own folder moves into
-// the per-user folder, which is made and given a copy of plyme.cfg, so that
-// the settings, the clipboard and the track-shots live there from then on
-// and never in the folder a build or an install rewrites.  Any other home
-// stays, and so does this one when there is no per-user folder or the copy
-// fails.
-std::string SettleHomeDirectory(const std::string& home, const std::string& user_folder,
+// The editor's home: a `home` found only in the program's own folder (not in
+// the current directory or on `path_list`) moves into the per-user folder,
+// which is made and given a copy of plyme.cfg, so that the settings, the
+// clipboard and the track-shots live there from then on and never in the
+// folder a build or an install rewrites.  Any other home stays, and so does
+// this one when there is no per-user folder or the copy fails.
+std::string SettleHomeDirectory(const std::string& home, const std::string& path_list, const std::string& user_folder,
                                 const std::string& program_directory);
-// The same with this process's per-user folder and program directory.
+// The same with this process's PATH, per-user folder and program directory.
 std::string SettleOwnHomeDirectory(const std::string& home);
 
 // The console text for a missing plyme.cfg.

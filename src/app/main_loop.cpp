@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/game_verdict_view.h"
 #include "program/program.h"
 #include "program/screen_drawing.h"
 #include "program/screen_updates.h"
@@ -50,7 +51,7 @@ void MainLoop(Program& p) {
   int wait = INPUT_TICK;
   for (;;) {
     const InputFrame& input = NextInputFrame(wait);
-    const std::string dropped = input.dropped_file;
+    const std::string dropped = TakeDroppedFile();
     const MouseState mouse = input.Mouse();
     std::string key = TakeKey();
     IdleDecision idle = DecideIdle(input.clock, last_activity, mouse.x != -1, !key.empty());
@@ -64,5 +65,6 @@ void MainLoop(Program& p) {
     HandleMouseButtons(p, cell, mouse.buttons);
     PollMenuPanel(p, mouse);
     DispatchKey(p, key, cell);
+    RefreshGameVerdictView(p, mouse.x, mouse.y);
   }
 }

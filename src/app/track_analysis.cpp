@@ -1,5 +1,6 @@
 #include "app/track_analysis.h"
 
+#include "program/game_verdict_view.h"
 #include "program/program.h"
 #include "screens/analysis_pages.h"
 #include "ui/message_box.h"
@@ -30,6 +31,8 @@ void ShowTrackAnalysis(Program& p) {
       case AnalysisPage::LEAVE: break;
     }
   }
+  // A refusal's cell stays framed on the grid until the next edit.
+  if (!session.game.Accepts()) MarkGameFault(p, session.game);
   WaitForMouseRelease();
   DrainKeys();
 }

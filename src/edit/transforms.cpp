@@ -73,8 +73,8 @@ struct Anchor {
 // element's own filler, and every other cell of its footprint must hold its
 // filler or nothing.  Players overlap pieces on purpose (an ordinary element in
 // a filler cell); such an element keeps its code where it arrives, in every
-// orientation, so no element is ever overwritten and four quarter turns or two
-// mirrorings give every cell back.
+// orientation, so no element is ever overwritten and four quarter turns give
+// every cell back.
 bool MayMoveToNorthWest(const RegionCells& in, int c, int r, const TileInfo& tile, Place source) {
   for (int dy = 0; dy < tile.height; ++dy) {
     for (int dx = 0; dx < tile.width; ++dx) {
@@ -92,11 +92,32 @@ bool MayMoveToNorthWest(const RegionCells& in, int c, int r, const TileInfo& til
   return true;
 }
 
-// A moved multi-cell element has its code in the image of its old anchor, which
-// need not be the north-west cell of its new footprint; where it may, it swaps
-// with the filler there.  Elements that end in their north-west cell then get
-// their fillers wherever a filler or nothing is.
-void RepairMultiCellElements(RegionTransform transform, const RegionCells& in, RegionCells& out,
+// A mirrored two-cell-wide element arrives as filler, anchor in its row (a
+// two-tall one in its column): scanning from the west (the north), each filler
+// met that points back along the scan changes places with the cell after it,
+// and the scan goes on behind the pair.  Only element codes move, and only
+// within their row or column, so mirroring twice gives every cell back.
+void ExchangeMirroredFillers(RegionTransform transform, RegionCells& out) {
+  const bool horizontal = transform == RegionTransform::FlipHorizontal;
+  const std::uint8_t pointing_back = horizontal ? FILLER_SIDE : FILLER_BOTTOM;
+  const int lines = horizontal ? out.height : out.width;
+  const int length = horizontal ? out.width : out.height;
+  for (int line = 1; line <= lines; ++line) {
+    for (int i = 1; i < length; ++i) {
+      std::uint8_t& here = horizontal ? out.At(i, line).track : out.At(line, i).track;
+      std::uint8_t& next = horizontal ? out.At(i + 1, line).track : out.At(line, i + 1).track;
+      if (here != pointing_back && here != FILLER_CORNER) continue;
+      std::swap(here, next);
+      ++i;
+    }
+  }
+}
+
+// A turned multi-cell element has its code in the image of its old anchor,
+// which is not the north-west cell of its new footprint; where it may, it
+// swaps with the filler there.  Elements that end in their north-west cell
+// then get their fillers wherever a filler or nothing is.
+void RepairTurnedElements(RegionTransform transform, const RegionCells& in, RegionCells& out,
                              const TileCatalog& catalog) {
   std::vector<Anchor> anchors;
   for (int r = 1; r <= in.height; ++r) {
@@ -161,7 +182,10 @@ Bytes TransformRegion(RegionTransform transform, const Bytes& region, const Tile
       target.terrain = MapTerrain(catalog, transform, source.terrain);
     }
   }
-  RepairMultiCellElements(transform, in, out, catalog);
+  if (IsRotation(transform))
+    RepairTurnedElements(transform, in, out, catalog);
+  else
+    ExchangeMirroredFillers(transform, out);
   return EncodeRegion(out);
 }
 

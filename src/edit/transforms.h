@@ -2,9 +2,11 @@
 // quarter turn either way.  Each transform takes a region string and returns a
 // new one: every cell moves to its new place, element and terrain codes become
 // their catalog counterparts, and each multi-cell element's code goes back to
-// the north-west cell of its footprint.  A transform never overwrites an
-// element: fillers are written only where a filler or nothing was, and a piece
-// that overlaps other elements keeps its code where its cell moved to.
+// the north-west cell of its footprint.  A mirror does that by exchanging each
+// filler with the anchor beside it, so mirroring twice gives every cell back.
+// A turn never overwrites an element: fillers are written only where a filler
+// or nothing was, and a piece that overlaps other elements keeps its code where
+// its cell moved to.
 #pragma once
 #include "model/region.h"
 #include "model/selection.h"

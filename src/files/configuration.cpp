@@ -93,6 +93,8 @@ void ApplySetting(const std::string& key, const std::string& value, Settings& se
     settings.show_conflicts = Flag(value);
   } else if (key == "grid") {
     settings.show_grid = Flag(value);
+  } else if (key == "gamecheck") {
+    settings.show_game_verdict = Flag(value);
   } else if (key == "format") {
     ParseFormat(value, settings.default_format);
   } else if (key == "author") {
@@ -188,7 +190,8 @@ std::string ConfigurationText(const Settings& settings, const std::string& track
                              "; Enable generating track conflicts (superpositions)",
                              std::string("superpositions=") + YesNo(settings.allow_conflicts), "",
                              "; Show terrain conflict warnings", std::string("warnings=") + YesNo(settings.show_conflicts),
-                             "", "; Image format when saving a track-shot", "imageformat=" + settings.image_format, "",
+                             "", "; Show the game's own verdict on the track below the option icons",
+                             std::string("gamecheck=") + YesNo(settings.show_game_verdict), "", "; Image format when saving a track-shot", "imageformat=" + settings.image_format, "",
                              "; Use curl in order to support https", std::string("curl=") + YesNo(settings.use_curl)});
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

@@ -27,6 +27,7 @@ struct Settings {
   bool show_conflicts = true;
   bool allow_conflicts = false;
   bool show_grid = true;
+  bool show_game_verdict = true;  // the game's own verdict below the option icons
   std::string image_format = "tga";
   bool use_curl = true;  // only carried along for the file's sake
   std::string track_path;  // the "tracks" value as written ("" for where the program starts)

@@ -64,6 +64,7 @@ Image RenderTrackShot(const GridScene& scene) {
   shot.origin_x = 0;
   shot.origin_y = 0;
   shot.selection = nullptr;
+  shot.fault_mark = Cell{0, 0};  // the editor's own marks stay off the picture
   DrawGrid(shot);
   for (int y = 0; y < GRID_PIXELS; ++y)
     for (int x = 0; x < GRID_PIXELS; ++x) drawing.At(x, y) |= 0xFF000000u;

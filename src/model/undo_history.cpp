@@ -26,12 +26,6 @@ void RecordSnapshot(UndoHistory& history, const TrackGrid& grid) {
   if (history.newest == history.oldest) history.oldest = Next(history.oldest);
 }
 
-void StartHistory(UndoHistory& history, const TrackGrid& grid) {
-  history = UndoHistory{};
-  history.current = history.newest = 0;
-  SerializeRegionInto(grid, 1, 1, GRID_SIZE, GRID_SIZE, history.slots[0]);
-}
-
 bool Undo(UndoHistory& history, TrackGrid& grid) {
   if (Next(history.oldest) == history.current) return false;
   history.current = Previous(history.current);

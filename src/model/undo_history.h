@@ -17,9 +17,6 @@ struct UndoHistory {
   int oldest = UNDO_SLOTS - 1;            // slot just before the oldest reachable state
 };
 
-// Forgets every state: the present grid is the only one (a loaded track, whose
-// name and format the older grids would not match).
-void StartHistory(UndoHistory& history, const TrackGrid& grid);
 // Stores the present grid as the newest state, dropping what could be redone.
 void RecordSnapshot(UndoHistory& history, const TrackGrid& grid);
 // Step back or forward one state and write it over every cell.  True when the

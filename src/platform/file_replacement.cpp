@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include <mutex>
 #include <set>
 #include <tuple>
-#include <utility>
 
 #include "platform/file_system_calls.h"
 #include "platform/folder_lock.h"
@@ -61,11 +59,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 // Locks a file of ours without waiting; a file system without locks has none to take.
 bool LockNow(int fd) {
-  for (;;) {
-    if (FileCalls().flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return true;
-    if (errno != EINTR) return false;
-  }
+  const LockAttempt attempt = TryLock(fd);
+  return attempt == LockAttempt::Taken || attempt == LockAttempt::NoLocksHere;
 }
 
 bool StatAt(int folder, const std::string& name, struct stat& st) {
@@ -204,10 +199,7 @@ int WriteJournal(int folder, const std::string& id, const std::vector<Step>& ste
 int LockIfFree(int folder, const std::string& name) {
   const int fd = OpenAt(folder, name, O_RDONLY | O_NONBLOCK);
   if (fd < 0) return -1;
-  for (;;) {
-    if (FileCalls().flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-    if (errno != EINTR) break;
-  }
+  if (TryLock(fd) == LockAttempt::Taken) return fd;
   FileCalls().close(fd);
   return -1;
 }
@@ -261,15 +253,10 @@ void FinishJournal(int folder, const std::string& directory, const std::string& 
     if (errno != ENOENT) leave_alone();
     return;
   }
-  for (;;) {
-    if (FileCalls().flock(lock, LOCK_EX | LOCK_NB) == 0) break;
-    if (errno == EINTR) continue;
-    // Its writer is still at work (or locks fail here: then the folder's lock has to do).
-    if (errno == EWOULDBLOCK) {
-      FileCalls().close(lock);
-      return;
-    }
-    break;
+  // Its writer is still at work (where locks fail, the folder's lock has to do).
+  if (TryLock(lock) == LockAttempt::HeldElsewhere) {
+    FileCalls().close(lock);
+    return;
   }
   const std::optional<Bytes> text = ReadOpenFile(lock, MAX_JOURNAL_SIZE);
   std::optional<std::vector<JournalStep>> steps = text ? ReadJournal(*text, id) : std::nullopt;

@@ -33,16 +33,18 @@ std::map<std::pair<dev_t, ino_t>, HeldFolder>& HeldFolders() {
   return held;
 }
 
-bool IsLockless(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL; }
-
 // Waits for the folder's lock; false when another process kept it too long.
 bool Lock(int folder) {
   const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
   auto pause = FIRST_PAUSE;
   for (;;) {
-    if (FileCalls().flock(folder, LOCK_EX | LOCK_NB) == 0 || IsLockless(errno)) return true;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
+    switch (TryLock(folder)) {
+      case LockAttempt::Taken:
+      case LockAttempt::NoLocksHere: return true;
+      case LockAttempt::Failed: return false;
+      case LockAttempt::HeldElsewhere: break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, LONGEST_PAUSE);
   }
@@ -51,6 +53,16 @@ bool Lock(int folder) {
 std::pair<dev_t, ino_t> Identity(const struct stat& st) { return {st.st_dev, st.st_ino}; }
 
 }  // namespace
+
+LockAttempt TryLock(int fd) {
+  for (;;) {
+    if (FileCalls().flock(fd, LOCK_EX | LOCK_NB) == 0) return LockAttempt::Taken;
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return LockAttempt::HeldElsewhere;
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return LockAttempt::NoLocksHere;
+    return LockAttempt::Failed;
+  }
+}
 
 FolderLock::FolderLock(const std::string& directory) {
   const int folder = FileCalls().openat(AT_FDCWD, directory.empty() ? "." : directory.c_str(),

@@ -9,6 +9,11 @@
 #pragma once
 #include <string>
 
+// One try at an exclusive advisory lock on an open file, taken up again when
+// a signal interrupts it.
+enum class LockAttempt { Taken, HeldElsewhere, NoLocksHere, Failed };
+LockAttempt TryLock(int fd);
+
 class FolderLock {
  public:
   explicit FolderLock(const std::string& directory);

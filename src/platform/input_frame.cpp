@@ -29,7 +29,14 @@ class FrameRecorder final : public InputRecorder {
     }
     next_.button_changes.push_back({button, down, next_.x, next_.y});
   }
-  void KeyTyped(const std::string& key) override { next_.keys.push_back(key); }
+  // After the key buffer was emptied, the auto-repeat of a key still held is
+  // no new key: a key that closed a dialog does not go on to what lies under it.
+  void KeyTyped(const std::string& key, bool repeat) override {
+    if (repeat && drop_repeats_) return;
+    drop_repeats_ = false;
+    next_.keys.push_back(key);
+  }
+  void DropRepeats() { drop_repeats_ = true; }
   void WheelMoved(int steps) override {
     next_.wheel += steps;
     next_.wheel_steps += steps;
@@ -58,17 +65,20 @@ class FrameRecorder final : public InputRecorder {
     current.keys_held = next_.keys_held;
     current.keys_pressed = next_.keys_pressed;
     next_.keys_pressed.reset();
-    current.dropped_file.swap(next_.dropped_file);
+    // A drop waits, as keys do, until the main loop takes it.
+    if (!next_.dropped_file.empty()) current.dropped_file.swap(next_.dropped_file);
     next_.dropped_file.clear();
   }
 
   void Reset() {
     current = InputFrame{};
     next_ = InputFrame{};
+    drop_repeats_ = false;
   }
 
  private:
   InputFrame next_;
+  bool drop_repeats_ = false;
 };
 
 FrameRecorder& Recorder() {
@@ -86,7 +96,7 @@ const InputFrame& NextInputFrame(int max_wait_ms) {
   return recorder.current;
 }
 
-const InputFrame& NextReleaseWaitFrame() {
+const InputFrame& NextFrameDroppingKeys() {
   DropKeys();
   return NextInputFrame();
 }
@@ -101,6 +111,11 @@ std::string TakeKey() {
   return key;
 }
 
-void DropKeys() { Recorder().current.keys.clear(); }
+void DropKeys() {
+  Recorder().current.keys.clear();
+  Recorder().DropRepeats();
+}
+
+std::string TakeDroppedFile() { return std::exchange(Recorder().current.dropped_file, std::string()); }
 
 void ResetInput() { Recorder().Reset(); }

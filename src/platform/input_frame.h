@@ -39,7 +39,7 @@ struct InputFrame {
   std::deque<std::string> keys;  // typed keys (screen.h key strings), oldest first, not yet taken
   std::bitset<256> keys_held;     // Held:: scan codes down now
   std::bitset<256> keys_pressed;  // ... and those that went down during the frame
-  std::string dropped_file;       // a .trk or .rpl dropped on the window, else ""
+  std::string dropped_file;       // the last .trk or .rpl dropped on the window and not yet taken, else ""
 
   // The button value of the pass: held now, or pressed during it.
   int Buttons() const { return held | pressed; }
@@ -64,14 +64,20 @@ constexpr int INPUT_TICK = -1;
 // instead, and end the program with SCRIPT_ENDED_EXIT_CODE when the script has
 // run out.
 const InputFrame& NextInputFrame(int max_wait_ms = INPUT_TICK);
-// The pass of a loop that only waits for a button or key to go up.  Keys typed
-// meanwhile are taken and dropped, as every other loop takes them, so the pass
-// waits its tick and the clock runs; a key left waiting would make each pass
-// return at once (and stop the virtual clock of a headless run for good).
-const InputFrame& NextReleaseWaitFrame();
+// The pass of a loop that takes no keys (a wait for a button or key to go up,
+// an open list).  Keys typed meanwhile are taken and dropped, as every other
+// loop takes them, so the pass waits its tick and the clock runs; a key left
+// waiting would make each pass return at once (and stop the virtual clock of
+// a headless run for good).
+const InputFrame& NextFrameDroppingKeys();
 // The frame of this pass.
 const InputFrame& CurrentInput();
 // The oldest key not yet taken, "" when none.
 std::string TakeKey();
-// Forgets the keys not yet taken: the key buffer emptied.
+// Forgets the keys not yet taken: the key buffer emptied.  The auto-repeat of a
+// key held now is forgotten too, until a key is pressed anew.
 void DropKeys();
+// The file dropped on the window and not yet taken, "" when none.  A drop
+// stays in the frames that follow until it is taken, so one that came while
+// a dialog was open reaches the main loop when the dialog closes.
+std::string TakeDroppedFile();

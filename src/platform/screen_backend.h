@@ -33,7 +33,8 @@ class InputRecorder {
   virtual ~InputRecorder() = default;
   virtual void PointerAt(int x, int y) = 0;
   virtual void ButtonChanged(int button, bool down) = 0;  // BUTTON_LEFT, _RIGHT, _MIDDLE
-  virtual void KeyTyped(const std::string& key) = 0;
+  // `repeat`: the key's own auto-repeat while it is held, not a press.
+  virtual void KeyTyped(const std::string& key, bool repeat = false) = 0;
   virtual void WheelMoved(int steps) = 0;
   virtual void KeyHeldChanged(int scan, bool down) = 0;  // Held:: codes
   virtual void FileDropped(const std::string& path) = 0;

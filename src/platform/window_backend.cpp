@@ -25,6 +25,7 @@ struct WindowState {
   WindowFit fit;  // where the image lies in the renderer's output
   int pointer_x = -1, pointer_y = -1;  // image pixels, as last reported
   bool pointer_moved = false;          // by MoveMouse, not yet reported
+  bool key_repeating = false;          // the last key down was an auto-repeat (its text follows it)
   Uint64 last_present = 0;   // SDL performance counter
   Uint64 last_pump = 0;
   Uint64 last_server_check = 0;
@@ -131,10 +132,10 @@ char ControlCode(SDL_Keycode key, Uint16 mods) {
 
 // Keys that give no text: control characters and extended keys.  Printable
 // characters (national ones as UTF-8) come from the text events.
-void KeyDown(InputRecorder& input, const SDL_Keysym& sym) {
+void KeyDown(InputRecorder& input, const SDL_Keysym& sym, bool repeat) {
   std::string code = ExtendedKeyFor(sym.sym, sym.mod);
-  if (!code.empty()) input.KeyTyped(code);
-  else if (char control = ControlCode(sym.sym, sym.mod)) input.KeyTyped(std::string(1, control));
+  if (!code.empty()) input.KeyTyped(code, repeat);
+  else if (char control = ControlCode(sym.sym, sym.mod)) input.KeyTyped(std::string(1, control), repeat);
 }
 
 int ButtonBit(Uint8 button) {
@@ -171,14 +172,15 @@ bool Handle(WindowState& w, InputRecorder& input, const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
       if (int scan = HeldCode(e.key.keysym.scancode)) input.KeyHeldChanged(scan, true);
-      KeyDown(input, e.key.keysym);
+      w.key_repeating = e.key.repeat != 0;
+      KeyDown(input, e.key.keysym, w.key_repeating);
       break;
     case SDL_KEYUP:
       if (int scan = HeldCode(e.key.keysym.scancode)) input.KeyHeldChanged(scan, false);
       break;
     case SDL_TEXTINPUT:
       // Text typed with Ctrl or Alt held is the key already sent.
-      if (!(SDL_GetModState() & KMOD_CTRL) && !AltCombinationHeld()) input.KeyTyped(e.text.text);
+      if (!(SDL_GetModState() & KMOD_CTRL) && !AltCombinationHeld()) input.KeyTyped(e.text.text, w.key_repeating);
       break;
     case SDL_MOUSEMOTION: SetPointer(w, input, e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -30,20 +30,24 @@ void RedrawElement(const Program& p, int x, int y, const TileInfo& tile) {
 
 }  // namespace
 
-void FollowPath(Program& p, const PathTables& tables, int path, int stop_code) {
+bool FollowPath(Program& p, const PathTables& tables, int path, int stop_code) {
   const FollowPlan plan = PlanFollowPath(tables, p.grid, p.catalog, path, stop_code);
-  if (!plan.moves_cursor) return;
-  bool fast = false;
+  if (!plan.moves_cursor) return false;
+  bool cut_short = false;
   for (const PathCursor& cell : plan.steps) {
-    if (fast) break;
     const TileInfo& tile = p.catalog.tiles[p.grid.At(cell.x, cell.y).track];
     HighlightElement(p, cell.x, cell.y, tile);
     Sleep(FOLLOW_STEP_MS);
     RedrawElement(p, cell.x, cell.y, tile);
     NextInputFrame(0);
-    if (!TakeKey().empty()) fast = true;
+    // The key is left for whoever reads keys next: it ends the replay and still counts.
+    if (!CurrentInput().keys.empty()) {
+      cut_short = true;
+      break;
+    }
   }
   p.editor.keyboard_cursor = Cell{plan.cursor.x, plan.cursor.y};
   RedrawGridAndPanel(p);
   RefreshKeyboardCursorFrame(p, true);
+  return cut_short;
 }

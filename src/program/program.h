@@ -20,6 +20,7 @@
 #include "model/undo_history.h"
 #include "platform/random.h"
 #include "program/dispatch_state.h"
+#include "program/game_verdict_view.h"
 #include "render/bitmap_font.h"
 #include "render/keyboard_cursor.h"
 #include "render/panel.h"
@@ -50,6 +51,7 @@ struct Program {
   double status_message_until = 0;            // a message keeps the status lines until this clock
   int selected_car = 1;  // 1-based row of `cars` behind every estimate; starts as the reference car
   PathTables trace;      // the path tables of the last TraceAllPaths
+  GameVerdictView game_verdict_view;  // the game's own verdict as the editor shows it
   RandomSource random_source;  // seeded afresh in a window, fixed when headless
   MenuPanelState menu_panel;
   SpriteSheet sprite_sheet;

@@ -10,6 +10,7 @@ GridScene ScreenGridScene(const Program& p) {
   scene.editor = &p.editor;
   scene.sheet = &p.sprite_sheet;
   scene.selection = &p.selection;
+  scene.fault_mark = GameFaultMark(p.game_verdict_view);
   return scene;
 }
 
@@ -17,6 +18,8 @@ PanelScene ScreenPanelScene(Program& p) {
   PanelScene scene = PanelSceneFrom(ScreenGridScene(p));
   scene.clipboard_filled = !p.clipboard.region.empty();
   scene.status = &p.status_lines;
+  scene.game_line = p.game_verdict_view.line;
+  scene.game_refuses = !p.game_verdict_view.verdict.Accepts();
   return scene;
 }
 

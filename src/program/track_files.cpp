@@ -44,7 +44,8 @@ bool LoadProgramTrack(Program& p, const std::string& path) {
   const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(p), ProgramLoadContext(p));
   if (!notes) return false;
   p.editor.track_modified = false;
-  StartHistory(p.undo, p.grid);
+  // One more state: undo goes back past the load to the grid before it.
+  RecordSnapshot(p.undo, p.grid);
   if (notes->short_file) {
     WriteStatusMessage(ScreenPanelScene(p), SHORT_TRACK_MESSAGE[0], SHORT_TRACK_MESSAGE[1]);
     p.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;

@@ -258,6 +258,11 @@ void DrawCell(const GridScene& scene, int x, int y, bool highlight) {
   if (scene.selection != nullptr && scene.selection->Exists() && InSelection(*scene.selection, x, y))
     d.Sprite(editor.low_colour ? TINT_LOW_COLOUR : TINT);
   if (highlight) d.Sprite(TINT);
+  // Inside the keyboard cursor's frame, so that both show on one cell.
+  if (scene.fault_mark == Cell{x, y}) {
+    DrawBox(scene.target, d.px + 2, d.py + 2, d.px + last - 2, d.py + last - 2, FAULT_MARK_COLOUR);
+    DrawBox(scene.target, d.px + 3, d.py + 3, d.px + last - 3, d.py + last - 3, FAULT_MARK_COLOUR);
+  }
 }
 
 void DrawGrid(const GridScene& scene) {

@@ -18,6 +18,7 @@ constexpr int GRID_PIXELS = GRID_SIZE * CELL_SIZE;  // 660
 
 constexpr Colour SCREEN_BACKGROUND = 0xFF1E1E32;
 constexpr Colour GRID_LINE_COLOUR = 0xFF000000;
+constexpr Colour FAULT_MARK_COLOUR = 0xFFFF3C28;
 
 // Everything one drawing of the grid reads.  Null selection: nothing tinted.
 struct GridScene {
@@ -27,6 +28,7 @@ struct GridScene {
   const SpriteSheet* sheet = nullptr;
   const Selection* selection = nullptr;
   Image* target = nullptr;  // null: the screen
+  Cell fault_mark{0, 0};    // a cell framed as the one the game refuses the track at; none when 0
   int origin_x = GRID_X;
   int origin_y = GRID_Y;
 };

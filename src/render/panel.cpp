@@ -53,6 +53,10 @@ void DrawOptionIcons(const PanelScene& scene) {
   for (int i = 0; i < OPTION_ICONS; ++i) Tile(scene, 21 + i, on[i] ? 14 : 12, 70 + 22 * i, 444);
 }
 
+constexpr int GAME_LINE_LEFT = 16, GAME_LINE_RIGHT = 330, GAME_LINE_TOP = 467, GAME_LINE_BOTTOM = 482;
+constexpr Colour GAME_ACCEPTS_INK = 0xFF78D278;
+constexpr Colour GAME_REFUSES_INK = 0xFFF0A032;
+
 void DrawBackground(const PanelScene& scene) {
   const std::uint8_t b = scene.grid->background;
   DrawCentredDefaultText(SCREEN, 100, 704, BackgroundName(b), BACKGROUND_NAME_INK);
@@ -344,6 +348,7 @@ void DrawPanel(const PanelScene& scene) {
   DrawBox(SCREEN, 49, 105, 288, 420, FRAME_DARK);
   PutSheetArea(scene, 80, 138, 286, 264, 176, 220, SheetMode(scene));
   DrawOptionIcons(scene);
+  DrawGameLine(scene);
   DrawBackground(scene);
   DrawInfoBox(scene);
   DrawPreview(scene);
@@ -389,4 +394,15 @@ void RefreshStatus(const PanelScene& scene) {
 void DrawPaletteCursorFrame(int column, int row) {
   DrawBox(SCREEN, PALETTE_X + 22 * column, PALETTE_Y + 22 * row, PALETTE_X + 21 + 22 * column,
           PALETTE_Y + 21 + 22 * row, STATUS_INK);
+}
+
+void DrawGameLine(const PanelScene& scene) {
+  FillBox(SCREEN, GAME_LINE_LEFT, GAME_LINE_TOP, GAME_LINE_RIGHT, GAME_LINE_BOTTOM, SCREEN_BACKGROUND);
+  const std::size_t fits = (GAME_LINE_RIGHT - GAME_LINE_LEFT + 1) / 8;
+  DrawCentredDefaultText(SCREEN, (GAME_LINE_LEFT + GAME_LINE_RIGHT + 1) / 2, GAME_LINE_TOP,
+                         scene.game_line.substr(0, fits), scene.game_refuses ? GAME_REFUSES_INK : GAME_ACCEPTS_INK);
+}
+
+bool InGameLine(int x, int y) {
+  return x >= GAME_LINE_LEFT && x <= GAME_LINE_RIGHT && y >= GAME_LINE_TOP && y <= GAME_LINE_BOTTOM;
 }

@@ -32,6 +32,10 @@ struct PanelScene {
   const Selection* selection = nullptr;
   bool clipboard_filled = false;
   StatusLines* status = nullptr;  // kept up to date by the status writers when set
+  // The line below the option icons: the game's own verdict on the track,
+  // "" when it is switched off.
+  std::string game_line;
+  bool game_refuses = false;
 };
 
 // The panel over the records a drawing of the grid reads.
@@ -43,6 +47,10 @@ constexpr int PAGE_TERRAIN = TERRAIN_PALETTE_PAGE;
 constexpr int PAGE_TERRAIN_TOOLS = 11;
 
 void DrawPanel(const PanelScene& scene);
+// The game's verdict line alone, drawn anew in its strip below the option icons.
+void DrawGameLine(const PanelScene& scene);
+// Whether the pointer is over that strip.
+bool InGameLine(int x, int y);
 // The status lines for the grid cell under the pointer.
 void WritePointerStatus(const PanelScene& scene, int cx, int cy);
 // The status lines for the keyboard cursor cell.

@@ -11,18 +11,23 @@ struct ModelTriangle {
   Vec3 corners[3];
   Colour colour = 0;
   bool road = false;  // a surface a car drives on
+  // Roughly the way the lit face points, out of the solid it bounds; zero
+  // for a sheet lit alike from either side.
+  Vec3 outward{};
+  // This triangle and the next one make a quad, shaded as one face.
+  bool quad_first = false;
 };
 
 struct ModelMesh {
   std::vector<ModelTriangle> triangles;
 
-  void Triangle(Vec3 a, Vec3 b, Vec3 c, Colour colour, bool road = false) {
-    triangles.push_back(ModelTriangle{{a, b, c}, colour, road});
+  void Triangle(Vec3 a, Vec3 b, Vec3 c, Colour colour, bool road = false, Vec3 outward = {}) {
+    triangles.push_back(ModelTriangle{{a, b, c}, colour, road, outward});
   }
   // Corners in order around the quad.
-  void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Colour colour, bool road = false) {
-    Triangle(a, b, c, colour, road);
-    Triangle(a, c, d, colour, road);
+  void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Colour colour, bool road = false, Vec3 outward = {}) {
+    triangles.push_back(ModelTriangle{{a, b, c}, colour, road, outward, true});
+    Triangle(a, c, d, colour, road, outward);
   }
   void Append(const ModelMesh& other) { triangles.insert(triangles.end(), other.triangles.begin(), other.triangles.end()); }
 };

@@ -1,5 +1,9 @@
-// The proportions of the 3D models, in grid cells (one cell = 1.0), in one
-// place.  No game file is read for them: each figure says where it comes from.
+// The proportions of the 3D models, in grid cells (one cell = 1.0, which is
+// 1024 of the game's own units), in one place.  No game file is read for
+// them: each figure says where it comes from.  "Game:" marks a figure taken
+// from the game's proportions; "Drawing:" one kept from the map's drawing
+// because it reads better there, with the game's figure beside it.  Pieces
+// whose true shape is not known keep to the drawing's figures.
 #pragma once
 
 // Road width: 10 of the 22 pixels of a cell in the sprite sheet, so the 3D
@@ -12,9 +16,9 @@ constexpr float KERB_HEIGHT = 0.015f;
 // for the same pixels (a tenth of a sheet pixel).
 constexpr float ROAD_LIFT = 0.006f;
 
-// The plateau of a mountain: half a cell high, which gives slopes of about
-// 27 degrees over one cell, as steep as the game's hills look.
-constexpr float HILL_HEIGHT = 0.5f;
+// Game: the plateau of a mountain stands 450 units high (0.44 cell; the
+// drawing had half a cell), slopes of about 24 degrees over one cell.
+constexpr float HILL_HEIGHT = 450.0f / 1024.0f;
 // Elevated decks stand as high as the plateau: a raised road reads as a road
 // at hill height, and ramps climb the same height a hill does.
 constexpr float DECK_HEIGHT = HILL_HEIGHT;
@@ -26,26 +30,34 @@ constexpr float RAIL_HEIGHT = 0.022f;
 // Water lies below ground level, a little, so shores read as an edge.
 constexpr float WATER_DEPTH = 0.04f;
 
-// Corners follow arcs about the corner where their openings meet: half a
-// cell for sharp corners, one and a half cells on two-by-two pieces (the
-// openings of a large corner lie in the cell 1.5 cells from that corner).
+// Game: corners follow arcs about the corner where their openings meet, of
+// centre-line radius 512 units for sharp corners and 1536 on two-by-two
+// pieces (the openings of a large corner lie in the cell 1.5 cells from
+// that corner).
 constexpr float SHARP_CORNER_RADIUS = 0.5f;
 constexpr float LARGE_CORNER_RADIUS = 1.5f;
-// The loop fills most of its two cells: 1.2 cells high leaves a straight run
-// in and out.  The ribbon moves sideways by LOOP_SIDESTEP over the top so
-// that it passes beside itself, as a real loop does.
+// Drawing: the loop fills most of its two cells, 1.2 cells high, leaving a
+// straight run in and out (its true shape is not known).  Game: the way up
+// and the way down run 400 units apart, side by side, so the ribbon passes
+// beside itself, and stays inside its cells.
 constexpr float LOOP_RADIUS = 0.6f;
-constexpr float LOOP_SIDESTEP = 0.5f;
-// The corkscrew rolls once about an axis this far above the road.
-constexpr float CORKSCREW_RADIUS = 0.3f;
+constexpr float LOOP_SIDESTEP = 400.0f / 1024.0f;
+// Game: the corkscrew's tube is about 150 units across its roll (the
+// drawing had 0.3 cell, which swung the ribbon out of its cell); the road
+// rolls once about an axis this far above it.
+constexpr float CORKSCREW_RADIUS = 150.0f / 1024.0f;
 // Cork up/down: one turn of this radius into the other half of the piece
 // (the helix bulges into the column or row beside its two ends).
 constexpr float CORK_UP_DOWN_RADIUS = 0.5f;
 
+// Drawing: 0.28 cell.  The game's pipe is about 130 to 164 units in radius
+// (0.14 cell), narrower than the roads drawn here (ROAD_WIDTH): a tube that
+// size could not hold the road that runs into it.
 constexpr float PIPE_RADIUS = 0.28f;
 constexpr float TUNNEL_HEIGHT = 0.3f;
-// Highway: two carriageways and a median, 18 of the 22 pixels wide.
-constexpr float HIGHWAY_WIDTH = 18.0f / 22.0f;
+// Game: the highway is 360 units to each side of its middle (0.70 cell; the
+// drawing had 18 of the 22 pixels), two carriageways and a median.
+constexpr float HIGHWAY_WIDTH = 2 * 360.0f / 1024.0f;
 constexpr float MEDIAN_WIDTH = 2.0f / 22.0f;
 constexpr float MEDIAN_HEIGHT = 0.03f;
 // Banked road tilts by a fifth of a right angle towards its high side.

@@ -85,18 +85,64 @@ struct PieceBuilder {
   ProfileAt SectionFor(int from, int to) const {
     const int ta = tile.side_type[from], tb = tile.side_type[to];
     if (ta == PIPE_EDGE || tb == PIPE_EDGE) {
-      const Profile pa = ta == PIPE_EDGE ? PipeProfile() : FlatPipeSizedProfile(ROAD_WIDTH);
-      const Profile pb = tb == PIPE_EDGE ? PipeProfile() : FlatPipeSizedProfile(ROAD_WIDTH);
-      return [pa, pb](float t) { return MorphProfile(pa, pb, t); };
+      // A pipe, or the funnel from a road into one.
+      const bool pa = ta == PIPE_EDGE, pb = tb == PIPE_EDGE;
+      return [pa, pb](float t) { return FunnelProfile(pa && pb ? 1 : pa ? 1 - t : t); };
     }
-    const float wa = ta == HIGHWAY_EDGE ? HIGHWAY_WIDTH : ROAD_WIDTH;
-    const float wb = tb == HIGHWAY_EDGE ? HIGHWAY_WIDTH : ROAD_WIDTH;
-    return [wa, wb](float t) { return FlatProfile(wa + (wb - wa) * t); };
+    const HalfWidthAt half = HalfWidth(from, to);
+    return [half](float t) { return FlatProfile(2 * half(t)); };
   }
 
-  void AddRoad(int from, int to, bool single_road) {
-    RoadPath path{from, to, CentreLine(from, to)};
+  HalfWidthAt HalfWidth(int from, int to) const {
+    const float wa = tile.side_type[from] == HIGHWAY_EDGE ? HIGHWAY_WIDTH : ROAD_WIDTH;
+    const float wb = tile.side_type[to] == HIGHWAY_EDGE ? HIGHWAY_WIDTH : ROAD_WIDTH;
+    return [wa, wb](float t) { return (wa + (wb - wa) * t) / 2; };
+  }
+
+  // Markings of a road are left out where they would lie on another road
+  // of the same piece: across the mouth of a split's branch, in the middle
+  // of a crossroads.
+  static LeftOut OnOtherRoads(const std::vector<RoadSample>& samples, const std::vector<const RoadPath*>& others) {
+    return [&samples, others](int strip, float across) {
+      const RoadSample& s = samples[strip];
+      const RoadSample& t = samples[std::min<std::size_t>(strip + 1, samples.size() - 1)];
+      const Vec3 middle = Lerp(s.position, t.position, 0.5f);
+      const Vec3 side = Normalized(Cross(s.tangent, s.up));
+      const Vec3 point = middle + side * across;
+      for (const RoadPath* other : others) {
+        const std::vector<RoadSample>& o = other->samples;
+        for (std::size_t k = 1; k < o.size(); ++k) {
+          const Vec3 a{o[k - 1].position.x, 0, o[k - 1].position.z}, b{o[k].position.x, 0, o[k].position.z};
+          const Vec3 p{point.x, 0, point.z}, ab = b - a;
+          const float along = std::clamp(Dot(p - a, ab) / std::max(Dot(ab, ab), 1e-12f), 0.0f, 1.0f);
+          if (Length(p - (a + ab * along)) < ROAD_WIDTH / 2) return true;
+        }
+      }
+      return false;
+    };
+  }
+
+  void AddMarkings(const RoadPath& path, const std::vector<const RoadPath*>& others) {
     const std::vector<RoadSample>& samples = path.samples;
+    const int ta = tile.side_type[path.from_side], tb = tile.side_type[path.to_side];
+    const HalfWidthAt half = HalfWidth(path.from_side, path.to_side);
+    const LeftOut left_out = OnOtherRoads(samples, others);
+    const bool raised = ta == RAISED_EDGE || tb == RAISED_EDGE;
+    // Rails edge a deck; every other road surface has kerbs.
+    if (!raised) AddKerbs(model.mesh, samples, half, left_out);
+    if (shape.surface != Surface::Paved || shape.kind == PieceKind::StartFinish) return;
+    if (ta == HIGHWAY_EDGE || tb == HIGHWAY_EDGE) {
+      // A dashed line down the middle of each carriageway.
+      const float lane = (HIGHWAY_WIDTH / 2 + MEDIAN_WIDTH / 2) / HIGHWAY_WIDTH;
+      for (float side : {-lane, lane}) AddDashes(model.mesh, samples, half, side, ModelColour::CENTRE_DASH, left_out);
+      return;
+    }
+    AddDashes(model.mesh, samples, half, 0, ModelColour::CENTRE_DASH, left_out);
+  }
+
+  void AddRoad(const RoadPath& path, const std::vector<const RoadPath*>& others) {
+    const std::vector<RoadSample>& samples = path.samples;
+    const int from = path.from_side, to = path.to_side;
     const int ta = tile.side_type[from], tb = tile.side_type[to];
     const bool raised = ta == RAISED_EDGE || tb == RAISED_EDGE;
     const bool pipe = ta == PIPE_EDGE || tb == PIPE_EDGE;
@@ -125,18 +171,13 @@ struct PieceBuilder {
       if (kind == PieceKind::ElevatedSpan) AddSpanArch(samples);
     } else if (banked) {
       AddWallsToGround(model.mesh, samples, ROAD_WIDTH, ModelColour::BANK_FILL);
-      AddKerbs(model.mesh, samples, ROAD_WIDTH);
-    } else if (single_road && !pipe && ta != HIGHWAY_EDGE && tb != HIGHWAY_EDGE) {
-      AddKerbs(model.mesh, samples, ROAD_WIDTH);
-      if (shape.surface == Surface::Paved && kind != PieceKind::StartFinish)
-        AddCentreDashes(model.mesh, samples, ModelColour::CENTRE_DASH);
     }
+    if (kind != PieceKind::Looping && kind != PieceKind::Corkscrew && !pipe) AddMarkings(path, others);
     if (ta == HIGHWAY_EDGE || tb == HIGHWAY_EDGE) AddMedian(samples, ta == HIGHWAY_EDGE, tb == HIGHWAY_EDGE);
     if (kind == PieceKind::Tunnel) AddTunnelRoof(samples);
     if (kind == PieceKind::StartFinish) AddStartGantry(samples);
     if (kind == PieceKind::Slalom) AddSlalomBlocks(samples);
     if (kind == PieceKind::PipeObstacle) AddPipeObstacle(samples);
-    model.paths.push_back(std::move(path));
   }
 
   void AddMedian(const std::vector<RoadSample>& samples, bool full_from, bool full_to) {
@@ -202,8 +243,13 @@ struct PieceBuilder {
   }
 
   void AddSlalomBlocks(const std::vector<RoadSample>& samples) {
+    // At an eighth, three, five and seven eighths of the way, between the
+    // samples nearest there: the first and last stay clear of the piece's ends.
     for (int k = 0; k < 4; ++k) {
-      const RoadSample& s = samples[(samples.size() - 1) * (2 * k + 1) / 8];
+      const float at = static_cast<float>(samples.size() - 1) * (2 * k + 1) / 8;
+      const std::size_t i = std::min(static_cast<std::size_t>(at), samples.size() - 2);
+      const RoadSample& a = samples[i];
+      const RoadSample s{Lerp(a.position, samples[i + 1].position, at - static_cast<float>(i)), a.tangent, a.up};
       const Vec3 across = Normalized(Cross(s.tangent, s.up));
       const float offset = (k & 1) ? 0.11f : -0.11f;
       const float yaw = std::atan2(s.tangent.x, -s.tangent.z);
@@ -230,14 +276,16 @@ struct PieceBuilder {
       return;
     }
     if (shape.kind == PieceKind::Blank || shape.kind == PieceKind::Ghost || shape.kind == PieceKind::Filler) return;
-    const std::vector<std::pair<int, int>> pairs = JoinedSides(tile);
-    for (const auto& [a, b] : pairs) {
+    for (auto [a, b] : JoinedSides(tile)) {
       // Cork up/down climbs from its road end to its raised end.
-      if (shape.kind == PieceKind::CorkUpDown && tile.side_type[a] == RAISED_EDGE) {
-        AddRoad(b, a, pairs.size() == 1);
-      } else {
-        AddRoad(a, b, pairs.size() == 1);
-      }
+      if (shape.kind == PieceKind::CorkUpDown && tile.side_type[a] == RAISED_EDGE) std::swap(a, b);
+      model.paths.push_back(RoadPath{a, b, CentreLine(a, b)});
+    }
+    for (const RoadPath& path : model.paths) {
+      std::vector<const RoadPath*> others;
+      for (const RoadPath& other : model.paths)
+        if (&other != &path) others.push_back(&other);
+      AddRoad(path, others);
     }
   }
 };

@@ -12,6 +12,7 @@ constexpr std::uint8_t WATER = 1, FIRST_HALF_WATER = 2, LAST_HALF_WATER = 5, PLA
 // Raised corners per code (bit NW 1, NE 2, SW 4, SE 8).
 constexpr std::uint8_t RAISED[LAST_TERRAIN + 1] = {0, 0, 0, 0, 0, 0, 15, 3, 5, 12, 10, 1, 4, 8, 2, 7, 13, 14, 11};
 
+constexpr Vec3 UP{0, 1, 0};
 constexpr int NEIGHBOURS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 // Which diagonal a cell's two triangles share: true for north-west to
@@ -91,7 +92,7 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette) {
       const Colour land = LandColour(terrain, palette);
       const Vec3 down{0, -WATER_DEPTH, 0};
       if (terrain == WATER) {
-        mesh.Quad(c[NW] + down, c[NE] + down, c[SE] + down, c[SW] + down, palette.water);
+        mesh.Quad(c[NW] + down, c[NE] + down, c[SE] + down, c[SW] + down, palette.water, false, UP);
         // Banks where the neighbour is not open water; beyond the grid's
         // edge the water goes on.
         for (int side = 0; side < 4; ++side) {
@@ -111,8 +112,8 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette) {
           case 4: wet[0] = NW, wet[1] = NE, wet[2] = SE, dry[0] = NW, dry[1] = SE, dry[2] = SW, shore[0] = NW, shore[1] = SE; break;
           default: wet[0] = NW, wet[1] = NE, wet[2] = SW, dry[0] = NE, dry[1] = SE, dry[2] = SW, shore[0] = NE, shore[1] = SW; break;
         }
-        mesh.Triangle(c[wet[0]] + down, c[wet[1]] + down, c[wet[2]] + down, palette.water);
-        mesh.Triangle(c[dry[0]], c[dry[1]], c[dry[2]], land);
+        mesh.Triangle(c[wet[0]] + down, c[wet[1]] + down, c[wet[2]] + down, palette.water, false, UP);
+        mesh.Triangle(c[dry[0]], c[dry[1]], c[dry[2]], land, false, UP);
         mesh.Quad(c[shore[0]], c[shore[1]], c[shore[1]] + down, c[shore[0]] + down, ModelColour::SAND);
         continue;
       }
@@ -124,11 +125,11 @@ ModelMesh BuildTerrainMesh(const TrackGrid& grid, const ModelPalette& palette) {
         mesh.Quad(a, Vec3{a.x, 0, a.z}, Vec3{b.x, 0, b.z}, b, land);
       }
       if (SplitsNorthWestToSouthEast(terrain)) {
-        mesh.Triangle(c[NW], c[NE], c[SE], land);
-        mesh.Triangle(c[NW], c[SE], c[SW], land);
+        mesh.Triangle(c[NW], c[NE], c[SE], land, false, UP);
+        mesh.Triangle(c[NW], c[SE], c[SW], land, false, UP);
       } else {
-        mesh.Triangle(c[NW], c[NE], c[SW], land);
-        mesh.Triangle(c[NE], c[SE], c[SW], land);
+        mesh.Triangle(c[NW], c[NE], c[SW], land, false, UP);
+        mesh.Triangle(c[NE], c[SE], c[SW], land, false, UP);
       }
     }
   }

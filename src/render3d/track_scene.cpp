@@ -11,10 +11,29 @@ namespace {
 const Vec3 SUN = Normalized(Vec3{-0.5f, 1.0f, -0.7f});
 constexpr float AMBIENT = 0.5f, DIFFUSE = 0.5f;
 
-void AddLit(TrackScene& scene, const Vec3 (&corners)[3], Colour base, std::int16_t cell) {
-  const Vec3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
-  if (Dot(normal, normal) < 1e-14f) return;
-  scene.triangles.push_back(SceneTriangle{{corners[0], corners[1], corners[2]}, Lit(base, normal), cell});
+// Faces turned away from the sun darken below the ambient light by this
+// much of the direct light, so that solids read as solids.
+constexpr float AWAY = 0.3f;
+
+// The triangles of `mesh`, placed by `place`, lit: a quad by the normal of
+// its two diagonals, so both its halves take one shade, turned the way the
+// mesh says its face points.
+template <typename Place>
+void AddLitMesh(TrackScene& scene, const ModelMesh& mesh, std::int16_t cell, const Place& place) {
+  const std::vector<ModelTriangle>& triangles = mesh.triangles;
+  Vec3 quad_normal{};  // of the quad the triangle before began
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const ModelTriangle& t = triangles[i];
+    const Vec3 p[3] = {place(t.corners[0]), place(t.corners[1]), place(t.corners[2])};
+    const bool second_half = i > 0 && triangles[i - 1].quad_first;
+    if (t.quad_first && i + 1 < triangles.size()) quad_normal = Cross(p[2] - p[0], place(triangles[i + 1].corners[2]) - p[1]);
+    const Vec3 own = Cross(p[1] - p[0], p[2] - p[0]);
+    if (Dot(own, own) < 1e-14f) continue;
+    Vec3 normal = (t.quad_first || second_half) && Dot(quad_normal, quad_normal) > 1e-14f ? quad_normal : own;
+    const bool one_sided = Dot(t.outward, t.outward) > 0;
+    if (one_sided && Dot(normal, t.outward) < 0) normal = -normal;
+    scene.triangles.push_back(SceneTriangle{{p[0], p[1], p[2]}, Lit(t.colour, normal, one_sided), cell});
+  }
 }
 
 // The box around the elements' triangles, or the grid when there are none.
@@ -38,10 +57,10 @@ bool IsFiller(std::uint8_t code) { return code >= FILLER_CORNER; }
 
 }  // namespace
 
-Colour Lit(Colour base, Vec3 normal) {
-  // Both faces of a surface catch the light alike: roads are seen from under
-  // loops and bridges too.
-  const float light = AMBIENT + DIFFUSE * std::fabs(Dot(Normalized(normal), SUN));
+Colour Lit(Colour base, Vec3 normal, bool one_sided) {
+  const float facing = Dot(Normalized(normal), SUN);
+  float light = AMBIENT + DIFFUSE * std::fabs(facing);
+  if (one_sided && facing < 0) light = AMBIENT + AWAY * DIFFUSE * facing;
   const auto channel = [&](int shift) {
     return static_cast<Colour>(std::min(255.0f, ((base >> shift) & 0xFF) * light)) << shift;
   };
@@ -64,10 +83,10 @@ TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, co
   scene.background = grid.background;
   const ModelMesh terrain = BuildTerrainMesh(grid, palette);
   scene.triangles.reserve(terrain.triangles.size() + 20000);
-  for (const ModelTriangle& t : terrain.triangles) AddLit(scene, t.corners, t.colour, -1);
+  AddLitMesh(scene, terrain, -1, [](Vec3 p) { return p; });
   for (int side = 0; side < 4; ++side)
     for (int i = 0; i < GRID_SIZE; ++i)
-      scene.ground_beyond[side][i] = Lit(EdgeTerrainColour(grid, palette, side, i), Vec3{0, 1, 0});
+      scene.ground_beyond[side][i] = Lit(EdgeTerrainColour(grid, palette, side, i), Vec3{0, 1, 0}, true);
   for (int y = 1; y <= GRID_SIZE; ++y) {
     for (int x = 1; x <= GRID_SIZE; ++x) {
       const std::uint8_t code = grid.At(x, y).track;
@@ -75,12 +94,8 @@ TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, co
       const TileInfo& tile = catalog.tiles[code];
       const int width = tile.width == 2 ? 2 : 1, height = tile.height == 2 ? 2 : 1;
       const auto cell = static_cast<std::int16_t>((y - 1) * GRID_SIZE + (x - 1));
-      for (const ModelTriangle& t : models[code].mesh.triangles) {
-        const Vec3 placed[3] = {PlaceOnTrack(grid, x, y, width, height, t.corners[0]),
-                                PlaceOnTrack(grid, x, y, width, height, t.corners[1]),
-                                PlaceOnTrack(grid, x, y, width, height, t.corners[2])};
-        AddLit(scene, placed, t.colour, cell);
-      }
+      AddLitMesh(scene, models[code].mesh, cell,
+                 [&](Vec3 local) { return PlaceOnTrack(grid, x, y, width, height, local); });
     }
   }
   FindPiecesBox(scene);

@@ -34,5 +34,7 @@ Vec3 PlaceOnTrack(const TrackGrid& grid, int x, int y, int width, int height, Ve
 TrackScene BuildTrackScene(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
                            const ModelPalette& palette);
 
-// The lit colour of a surface of `base` colour facing `normal`.
-Colour Lit(Colour base, Vec3 normal);
+// The lit colour of a surface of `base` colour facing `normal`: lit alike
+// from either side, or (one-sided) darker than the ambient light when it
+// faces away from the sun.
+Colour Lit(Colour base, Vec3 normal, bool one_sided);

@@ -44,6 +44,12 @@ int RowUnderMouse(const FileBrowser& b, const MouseState& mouse) {
 
 bool IsExtendedKey(const std::string& key, std::uint8_t scan) { return key == ExtendedKey(scan); }
 
+int LeftPresses(const InputFrame& input) {
+  int presses = 0;
+  for (const ButtonChange& change : input.button_changes) presses += change.button == BUTTON_LEFT && change.down;
+  return presses;
+}
+
 // A click on a shortcut or directory entry: the directory it leads to.
 std::string DirectoryOfEntry(const BrowserEntry& entry, const std::string& track_directory,
                              const std::vector<DirectoryLink>& shortcuts) {
@@ -115,14 +121,31 @@ std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std
   }
 
   std::string picked;
+  browser.double_clicked = false;
+  const InputFrame& input_frame = CurrentInput();
+  const int presses = LeftPresses(input_frame);
+  if (browser.ignoring_press && (input_frame.Buttons() & BUTTON_LEFT) == 0) browser.ignoring_press = false;
+  if (presses > 0 && browser.hover_row == browser.entered_row &&
+      input_frame.clock - browser.entered_at <= DOUBLE_CLICK_SECONDS)
+    browser.ignoring_press = true;
   int index = browser.top + browser.hover_row;
-  if (mouse.buttons == 1 && browser.hover_row >= 0 && index <= count) {
+  if (mouse.buttons == 1 && browser.hover_row >= 0 && index <= count && !browser.ignoring_press) {
     const BrowserEntry& entry = browser.entries[static_cast<std::size_t>(index - 1)];
     if (entry.kind == BrowserEntry::Kind::File) {
       picked = entry.text;
+      if (presses > 0) {
+        browser.double_clicked = presses > 1 || (browser.pressed_entry == index &&
+                                                 input_frame.clock - browser.pressed_at <= DOUBLE_CLICK_SECONDS);
+        browser.pressed_entry = index;
+        browser.pressed_at = input_frame.clock;
+      }
     } else {
+      const int row = browser.hover_row;
       track_directory = DirectoryOfEntry(entry, track_directory, shortcuts);
       FileBrowserFill(browser, track_directory, shortcuts, "", 0, 0, 0, 0);
+      browser.entered_row = row;
+      browser.entered_at = input_frame.clock;
+      browser.pressed_entry = 0;
     }
   }
   if (button == BROWSER_UP_BUTTON || button == BROWSER_DOWN_BUTTON) Sleep(ARROW_REPEAT_MS);

@@ -17,7 +17,19 @@ struct FileBrowser {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the list's area on screen
   int wheel_reference = 0;
   bool restart = false;              // the next poll starts a fresh view
+  bool double_clicked = false;       // this poll's pick was the second click of a double-click
+  // The last press on a file: its entry and the clock.
+  int pressed_entry = 0;
+  double pressed_at = -1;
+  // A directory entered by a press: the row and the clock, so that the second
+  // click of a double-click on it does not act on the new list.
+  int entered_row = -1;
+  double entered_at = -1;
+  bool ignoring_press = false;       // a press taken as such a second click, until released
 };
+
+// Two presses on one file within this many seconds are a double-click.
+constexpr double DOUBLE_CLICK_SECONDS = 0.5;
 
 constexpr int BROWSER_UP_BUTTON = 101;
 constexpr int BROWSER_DOWN_BUTTON = 102;
@@ -38,6 +50,7 @@ void FileBrowserFill(FileBrowser& browser, const std::string& track_directory,
 
 // One pass of the dialog's loop: scrolling, hover, clicks.  A click on a
 // shortcut or directory moves `track_directory` and refills the list.
-// Returns the file name clicked on this pass, or "".
+// Returns the file name clicked on this pass, or "" (`double_clicked` tells
+// whether the click was the second of a double-click).
 std::string FileBrowserPoll(FileBrowser& browser, const BrowserInput& input, std::string& track_directory,
                             const std::vector<DirectoryLink>& shortcuts);

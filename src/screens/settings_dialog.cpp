@@ -36,7 +36,7 @@ constexpr int VALUE_MAX_LENGTH = 64;
 constexpr int EDIT_PAUSE_MS = 300;
 constexpr std::int64_t SHORTEST_TIME = 6000, LONGEST_TIME = 60000;  // one to ten minutes
 constexpr int LIST_WIDTH = 240, LIST_HEIGHT = 32, LIST_SPACING = 40, COLUMN_OFFSET = 304;
-constexpr int FORMAT_LIST = 0, GRID_LIST = 1, CONFLICT_LIST = 2, ALLOW_LIST = 3, LIST_COUNT = 4;
+constexpr int FORMAT_LIST = 0, GRID_LIST = 1, CONFLICT_LIST = 2, ALLOW_LIST = 3, GAME_LIST = 4, LIST_COUNT = 5;
 
 // The list's items in order; item 1 is the "on" choice of the switch lists.
 constexpr StorageFormat FORMAT_ITEMS[] = {StorageFormat::OneFile, StorageFormat::BinarySplit, StorageFormat::TextSplit,
@@ -221,6 +221,7 @@ void Save(Program& p, const SettingsForm& form) {
   edited.show_grid = form.lists[GRID_LIST].selected == 1;
   edited.show_conflicts = form.lists[CONFLICT_LIST].selected == 1;
   edited.allow_conflicts = form.lists[ALLOW_LIST].selected == 1;
+  edited.show_game_verdict = form.lists[GAME_LIST].selected == 1;
   if (!WriteConfiguration(p.home_directory, edited, track_path)) {
     MessageBox("The settings could not be saved!", "Error!");
     return;
@@ -266,7 +267,9 @@ void SettingsDialog(Program& p) {
                                    settings.show_conflicts ? 1 : 2, right, list_y);
   form.lists[ALLOW_LIST] = List({"Allow producing conflicts", "Prevent tile conflicts"},
                                 settings.allow_conflicts ? 1 : 2, right, list_y + LIST_SPACING);
-  layout.line_y = list_y + 2 * LIST_SPACING + 8;
+  form.lists[GAME_LIST] = List({"Show Stunts' verdict", "Hide Stunts' verdict"}, settings.show_game_verdict ? 1 : 2,
+                               left, list_y + 2 * LIST_SPACING);
+  layout.line_y = list_y + 3 * LIST_SPACING + 8;
   AddButton(" Cancel ", CANCEL, 0, 16);
   AddButton("  Save  ", SAVE, 0, 16);
   DrawButtons();

@@ -10,6 +10,7 @@
 #include "program/screen_updates.h"
 #include "program/track_files.h"
 #include "screens/file_browser.h"
+#include "screens/track_preview_pane.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -46,8 +47,12 @@ struct DialogFrame {
 };
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
+
+// The name a path's file has on disk, as the title bar and the dialogs show it
+// (the lookup forgave the letter case of the name typed).
+std::string OnDiskName(const std::string& path) { return path.substr(path.find_last_of(PATH_SEPARATOR) + 1); }
 
 std::string WithExtension(const std::string& name) {
   return name.find('.') == std::string::npos ? name + ".trk" : name;
@@ -71,6 +76,16 @@ void DrawFolderLine(const DialogFrame& frame, const std::string& directory) {
   DrawDefaultText(nullptr, frame.x + 8, frame.FolderY(), shown, FOLDER_COLOUR);
 }
 
+// The file the preview shows: the one under the pointer, else the name in the box.
+std::string HighlightedName(const FileBrowser& browser, const std::string& name) {
+  const int index = browser.top + browser.hover_row;
+  if (browser.hover_row >= 0 && index <= static_cast<int>(browser.entries.size())) {
+    const BrowserEntry& entry = browser.entries[static_cast<std::size_t>(index - 1)];
+    if (entry.kind == BrowserEntry::Kind::File) return entry.text;
+  }
+  return name;
+}
+
 // The loop both dialogs share: the name field, the browser, the buttons and,
 // for saving, the format list.  Returns ACCEPT or CANCEL.
 int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDownList* formats) {
@@ -85,6 +100,8 @@ int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDow
   field.background_colour = PANEL_COLOUR;
   field.reset = true;
   std::string shown = name;
+  TrackPreviewCache previews;
+  std::string previewed_path = "\n";  // what the preview pane shows; nothing drawn yet
   for (;;) {
     NextInputFrame();
     int button = PollButtons();
@@ -99,6 +116,14 @@ int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDow
     if (!picked.empty() && picked != name) {
       name = shown = picked;
       field.reset = true;
+    }
+    if (browser.double_clicked) button = ACCEPT;  // a double-click on a name does what the button does
+    const std::string highlighted = HighlightedName(browser, name);
+    const std::string path = highlighted.empty() ? "" : p.track_directory + WithExtension(highlighted);
+    if (path != previewed_path) {
+      if (path.empty()) DrawEmptyPreviewPane();
+      else DrawTrackPreviewPane(previews.Get(path), highlighted);
+      previewed_path = path;
     }
     if (formats) PollDropDownList(*formats);
     if (key == "\r") {
@@ -179,7 +204,8 @@ void LoadTrackDialog(Program& p) {
     std::string full_name = ResolvePathCase(p.track_directory + name);
     if (!DirectoryExists(p.track_directory)) MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
     else if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
-    else if (ConfirmLoadOverChanges(p) && !OpenTrackFile(p, full_name, name)) MessageBox("File not found or wrong name", "Error!");
+    else if (ConfirmLoadOverChanges(p) && !OpenTrackFile(p, full_name, OnDiskName(full_name)))
+      MessageBox("File not found or wrong name", "Error!");
   }
   RedrawScreen(p);
 }
@@ -210,7 +236,7 @@ void SaveTrackDialog(Program& p) {
       // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
       MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
     } else if (FileExists(existing)) {
-      if (ConfirmOverwrite()) Save(p, existing, name, format);
+      if (ConfirmOverwrite()) Save(p, existing, OnDiskName(existing), format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");
     } else if (!DirectoryExists(p.track_directory)) {

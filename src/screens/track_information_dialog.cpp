@@ -131,7 +131,7 @@ void RedrawScreen(Program& p) {
 }
 
 void WaitForKeyRelease(int scan) {
-  while (CurrentInput().KeyDownNow(scan)) NextReleaseWaitFrame();
+  while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
 
 int RunDialog(Program& p, const RowsArea& area, RowTexts& texts) {

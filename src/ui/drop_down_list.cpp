@@ -63,7 +63,7 @@ void DrawRow(const DropDownList& list, int top, int row, bool highlighted) {
 int ChooseFromOpenList(const DropDownList& list, int top, int bottom) {
   int highlighted = 0;
   for (;;) {
-    const MouseState mouse = NextInputFrame().Mouse();
+    const MouseState mouse = NextFrameDroppingKeys().Mouse();
     if (!Inside(mouse, list.x1, top + 2, list.x2, bottom - 2)) return 0;
     const int row = (mouse.y - top) / ROW_HEIGHT + 1;
     if (row != highlighted) {

@@ -5,7 +5,7 @@
 #include "ui/ui_context.h"
 
 void WaitForMouseRelease() {
-  while (CurrentInput().held != 0) NextReleaseWaitFrame();
+  while (CurrentInput().held != 0) NextFrameDroppingKeys();
 }
 
 void DrainKeys() { DropKeys(); }

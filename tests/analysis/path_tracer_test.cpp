@@ -7,6 +7,7 @@
 #include "analysis/check_code.h"
 #include "analysis/path_statistics.h"
 #include "analysis/path_walk.h"
+#include "analysis/track_step.h"
 #include "analysis_fixtures.h"
 #include "test_support.h"
 
@@ -193,6 +194,50 @@ TEST(TraceAllPaths, RingWithoutSplitOrStartEndsAfterTheStepBound) {
   EXPECT_EQ(MeasurePath(t, grid, Catalog(), 1, false), 2);  // the walk stops where the ring begins
 }
 
+// A ring of four elevated 2 x 2 corners joined by `across` and `down`
+// elevated straights, and under its south-west corner, in that corner's
+// filler cell, a ramp `run` straights after the start line: the jump over the
+// corner lands in the ring, and the car circles for ever.
+TrackGrid JumpIntoRing(int across, int down, int run) {
+  TrackGrid grid;
+  const int east = 3 + across, south = 3 + down;
+  for (auto [x, y, code] : {std::tuple{1, 1, 0x69}, {east, 1, 0x6A}, {1, south, 0x6B}, {east, south, 0x6C}}) {
+    grid.At(x, y).track = static_cast<std::uint8_t>(code);
+    grid.At(x + 1, y).track = FILLER_SIDE;
+    grid.At(x, y + 1).track = FILLER_BOTTOM;
+    grid.At(x + 1, y + 1).track = FILLER_CORNER;
+  }
+  for (int x = 3; x < east; ++x) grid.At(x, 1).track = grid.At(x, south + 1).track = 0x23;
+  for (int y = 3; y < south; ++y) grid.At(1, y).track = grid.At(east + 1, y).track = 0x22;
+  grid.At(1, south + 1).track = 0x61;  // solid ramp rising north
+  for (int y = south + 2; y < south + 2 + run; ++y) grid.At(1, y).track = STRAIGHT_NS;
+  grid.At(1, south + 2 + run).track = START_NORTH;
+  return grid;
+}
+
+// The segment ends where the car stands when the bound is used up, which
+// depends on the ring's length (4, 14 and 22 steps here) and on the run to it.
+TEST(TraceAllPaths, ARingEnteredByAJumpEndsWhereTheStepBoundLeavesTheCar) {
+  const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
+  for (auto [across, down, run] : {std::tuple{0, 0, 0}, {3, 2, 0}, {3, 2, 3}, {5, 4, 1}, {5, 4, 6}}) {
+    const TrackGrid grid = JumpIntoRing(across, down, run);
+    const PathTables t = TraceAllPaths(grid, catalog);
+    ASSERT_EQ(t.segment_count, 1);
+    const PathSegment& s = t.Segment(1);
+    EXPECT_TRUE(s.cyclic);
+    EXPECT_EQ(s.code, CYCLIC_PATH);
+    EXPECT_FALSE(s.reaches_finish);
+    // Where the car stands after every step of the bound, walked one by one.
+    PathCursor car;
+    car.x = s.start.x;
+    car.y = s.start.y;
+    car.heading = s.heading;
+    car.entry_side = s.entry_side;
+    for (int step = 0; step < MAX_SEGMENT_STEPS; ++step) car = StepAlongTrack(grid, catalog, car, false);
+    EXPECT_EQ(s.end, (CellPosition{car.x, car.y})) << across << " " << down << " " << run;
+  }
+}
+
 TEST(TraceAllPaths, EveryRingEndsAtTheStepBound) {
   // Lane 1 and every other lane hold forks whose side branch circles for ever.
   TrackGrid grid = Serpentine(Repeat("R", 126));
@@ -340,15 +385,7 @@ TEST(TraceAllPaths, AJumpOntoARingOfCornersIsACyclicRoute) {
   // standing in the ring's south-west filler cell jumps over the corner at
   // (1, 3) onto the one at (1, 1), and the car circles for ever.
   const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
-  TrackGrid grid;
-  for (auto [x, y, code] : {std::tuple{1, 1, 0x69}, {3, 1, 0x6A}, {1, 3, 0x6B}, {3, 3, 0x6C}}) {
-    grid.At(x, y).track = static_cast<std::uint8_t>(code);
-    grid.At(x + 1, y).track = FILLER_SIDE;
-    grid.At(x, y + 1).track = FILLER_BOTTOM;
-    grid.At(x + 1, y + 1).track = FILLER_CORNER;
-  }
-  grid.At(1, 4).track = 0x61;  // solid ramp rising north
-  grid.At(1, 5).track = 0x01;  // start line heading north
+  TrackGrid grid = JumpIntoRing(0, 0, 0);
   for (const int slope : {0, 9}) {  // 9 falls north: the jump is not feasible, a warning first
     grid.At(1, 4).terrain = static_cast<std::uint8_t>(slope);
     const PathTables t = TraceAllPaths(grid, catalog);

@@ -143,8 +143,8 @@ TEST_F(HeadlessRun, ScriptEndingFirstGivesThree) {
   EXPECT_EQ(Run("").exit_code, 3);
 }
 
-// Keys typed while a button is held and a wait after them: the loop waiting
-// for the button to go up once spun for ever with the clock standing still.
+// Keys typed while a button is held or a list is open, and a wait after them:
+// the loops that take no keys once spun for ever with the clock standing still.
 TEST_F(HeadlessRun, ScriptsAlwaysEnd) {
   CopyBuiltHome();
   struct Case {
@@ -152,6 +152,8 @@ TEST_F(HeadlessRun, ScriptsAlwaysEnd) {
     int exit_code;
   } cases[] = {
       {"cell 12 12 right\nkey t\nkey 6\nwait 0.2\n", 3},
+      // The Settings of the menu panel with a list open.
+      {"key space\nclick 234 336\nwait 0.05\nclick 422 454\nkey a\nwait 0.2\n", 3},
       {"wait inf\n", 2},
       {"wait 1e308\n", 2},
       {"key space\nwait nan\n", 2},

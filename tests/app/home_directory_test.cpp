@@ -101,22 +101,25 @@ TEST_F(HomeDirectory, AHomeInTheProgramsFolderMovesIntoThePerUserFolderOnce) {
   fs::create_directories(program_folder);
   ASSERT_TRUE(WriteFileAtomic(program_folder + "plyme.cfg", std::string("author=Shipped\r\n")));
   // Another home is the user's own choice and stays.
-  EXPECT_EQ(SettleHomeDirectory("", user, program_folder), "");
-  EXPECT_EQ(SettleHomeDirectory(std::string(root / "a") + "/", user, program_folder), std::string(root / "a") + "/");
+  EXPECT_EQ(SettleHomeDirectory("", "", user, program_folder), "");
+  EXPECT_EQ(SettleHomeDirectory(std::string(root / "a") + "/", "", user, program_folder), std::string(root / "a") + "/");
+  // So is the program's own folder when PATH names it.
+  EXPECT_EQ(SettleHomeDirectory(program_folder, std::string(root / "a") + ":" + program_folder, user, program_folder),
+            program_folder);
   EXPECT_FALSE(fs::exists(user));
   // The first run copies plyme.cfg (making the folders on the way).
-  EXPECT_EQ(SettleHomeDirectory(program_folder, user, program_folder), user);
+  EXPECT_EQ(SettleHomeDirectory(program_folder, "", user, program_folder), user);
   EXPECT_EQ(ReadBytes(user + "plyme.cfg"), ReadBytes(program_folder + "plyme.cfg"));
   // Edited there, it is never copied over again, and is found first from then on.
   ASSERT_TRUE(WriteFileAtomic(user + "plyme.cfg", std::string("author=Ann\r\n")));
   EXPECT_EQ(FindHomeDirectory("", user, program_folder), user);
-  EXPECT_EQ(SettleHomeDirectory(program_folder, user, program_folder), user);
+  EXPECT_EQ(SettleHomeDirectory(program_folder, "", user, program_folder), user);
   const Bytes edited = ReadBytes(user + "plyme.cfg");
   EXPECT_EQ(std::string(edited.begin(), edited.end()), "author=Ann\r\n");
   // Without a per-user folder, or when it cannot be made, the program's folder stays the home.
-  EXPECT_EQ(SettleHomeDirectory(program_folder, "", program_folder), program_folder);
+  EXPECT_EQ(SettleHomeDirectory(program_folder, "", "", program_folder), program_folder);
   ASSERT_TRUE(WriteFileAtomic(root / "file", std::string("x")));
-  EXPECT_EQ(SettleHomeDirectory(program_folder, std::string(root / "file") + "/plyme/", program_folder), program_folder);
+  EXPECT_EQ(SettleHomeDirectory(program_folder, "", std::string(root / "file") + "/plyme/", program_folder), program_folder);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // the grid and where it leaves the keyboard cursor.
 #include "app/check_track_command.h"
 
+#include "analysis/game_check.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_check.h"
+#include "app/program_instance.h"
 #include "dialogs/headless_dialog.h"
 #include "files/track_file.h"
+#include "program/game_verdict_view.h"
+#include "render/grid_drawing.h"
 #include "test_support.h"
 #include "ui/message_box.h"
 
@@ -46,7 +50,7 @@ class CheckTrackDialog : public HeadlessDialog {
   }
 };
 
-TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThere) {
+TEST_F(CheckTrackDialog, TheGamesRefusalComesFirstAtItsCell) {
   REQUIRE_SHARED_TRACKS();
   const std::optional<Bytes> file = ReadWholeFile(SharedTracksDirectory() + "ZCT044.TRK");
   ASSERT_TRUE(file);
@@ -57,6 +61,39 @@ TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThe
       std::uint8_t& code = program.grid.At(x, y).track;
       if (code == 0x73 || code == 0x74) code = code == 0x73 ? 0x42 : 0x43;
     }
+  const GameVerdict game = RunGameCheck(program.grid);
+  ASSERT_EQ(game.fault, GameFault::NO_RUN_UP);
+  // The path rules find the short run-up too, and would replay the route to it.
+  ASSERT_EQ(DecideTrackCheck(program.grid, TraceAllPaths(program.grid, program.catalog)).outcome,
+            CheckOutcome::PATH_PROBLEM);
+
+  const std::vector<Colour> expected_box = MessageBoxPixels("The game's check fails: " + GameFaultText(game), "Error!");
+  double seconds = 0;
+  EXPECT_EQ(RunCheck(seconds), expected_box);
+  EXPECT_LT(seconds, 0.1);  // no replay
+  EXPECT_EQ(program.editor.keyboard_cursor, (Cell{game.x, game.y}));
+  // The cell stays framed on the grid until the next edit.
+  EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{game.x, game.y}));
+  const int px = GRID_X + CELL_SIZE * (game.x - 1), py = GRID_Y + CELL_SIZE * (game.y - 1);
+  EXPECT_EQ(GetPixel(nullptr, px + 2, py + 10), FAULT_MARK_COLOUR);
+  RefreshGameVerdictView(program, 0, 0);  // no edit: the mark stays
+  EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{game.x, game.y}));
+  program.grid.At(30, 30).track = 0x04;
+  RefreshGameVerdictView(program, 0, 0);
+  EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{0, 0}));
+}
+
+// A circuit the game races from the start at (5, 20), with a side route east
+// of the fork at (5, 19) whose ramp at (8, 19) flies into nothing.
+void DrawCircuitWithALongJumpAside(TrackGrid& grid) {
+  for (auto [x, y, code] : {std::tuple{5, 20, 0x01}, {5, 19, 0x4F}, {5, 18, 0x07}, {4, 18, 0x06}, {4, 19, 0x04},
+                            {4, 20, 0x04}, {4, 21, 0x08}, {5, 21, 0x09}, {6, 19, 0x05}, {7, 19, 0x05}, {8, 19, 0x24}})
+    grid.At(x, y).track = static_cast<std::uint8_t>(code);
+}
+
+TEST_F(CheckTrackDialog, APathProblemTheGameRacesIsReplayedUpToTheFault) {
+  DrawCircuitWithALongJumpAside(program.grid);
+  ASSERT_TRUE(RunGameCheck(program.grid).Accepts());
   const PathTables tables = TraceAllPaths(program.grid, program.catalog);
   const TrackCheckDecision decision = DecideTrackCheck(program.grid, tables);
   ASSERT_EQ(decision.outcome, CheckOutcome::PATH_PROBLEM);
@@ -64,7 +101,7 @@ TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThe
   ASSERT_TRUE(plan.moves_cursor);
   ASSERT_GT(plan.steps.size(), 3u);
 
-  const std::vector<Colour> expected_box = MessageBoxPixels("Straightway before jump is too short", "Error!");
+  const std::vector<Colour> expected_box = MessageBoxPixels("Jump distance is too long", "Error!");
   double seconds = 0;
   const std::vector<Colour> box = RunCheck(seconds);
   EXPECT_EQ(box, expected_box);
@@ -80,10 +117,13 @@ TEST_F(CheckTrackDialog, BrokenRealTrackReplaysUpToTheFaultAndLeavesTheCursorThe
 }
 
 TEST_F(CheckTrackDialog, OpenRouteIsReplayedAndTheCursorEndsOnItsLastSegment) {
-  // Start/finish line at (5, 10) with two straights north of it, then nothing.
-  program.grid.At(5, 10).track = 0x01;
-  program.grid.At(5, 9).track = 0x04;
-  program.grid.At(5, 8).track = 0x04;
+  // A circuit round (5..7, 1..3) from the start at (5, 2) whose east side holds
+  // code 0xC7: the game reads it as a north-south road and races the track;
+  // the tile catalog knows no such piece, so no route comes back.
+  for (auto [x, y, code] : {std::tuple{5, 1, 0x06}, {6, 1, 0x05}, {7, 1, 0x07}, {5, 2, 0x01}, {7, 2, 0xC7},
+                            {5, 3, 0x08}, {6, 3, 0x05}, {7, 3, 0x09}})
+    program.grid.At(x, y).track = static_cast<std::uint8_t>(code);
+  ASSERT_TRUE(RunGameCheck(program.grid).Accepts());
   const PathTables tables = TraceAllPaths(program.grid, program.catalog);
   ASSERT_EQ(DecideTrackCheck(program.grid, tables).outcome, CheckOutcome::NO_CLOSED_PATH);
   const TrackPath& first = tables.Path(1);
@@ -94,10 +134,23 @@ TEST_F(CheckTrackDialog, OpenRouteIsReplayedAndTheCursorEndsOnItsLastSegment) {
   EXPECT_EQ(RunCheck(seconds), expected_box);
   EXPECT_GE(seconds, 0.1);
   EXPECT_EQ(program.editor.keyboard_cursor, (Cell{end.x, end.y}));
-  EXPECT_EQ(program.grid.At(5, 10).track, 0x01);  // the command never changes the track
+  EXPECT_EQ(program.grid.At(5, 2).track, 0x01);  // the command never changes the track
+}
+
+TEST_F(CheckTrackDialog, ARoadThatEndsIsTheGamesNoPathAtItsEnd) {
+  // Start/finish line at (5, 10) with two straights north of it, then nothing.
+  program.grid.At(5, 10).track = 0x01;
+  program.grid.At(5, 9).track = 0x04;
+  program.grid.At(5, 8).track = 0x04;
+  const std::vector<Colour> expected_box = MessageBoxPixels("The game's check fails: no path at (5, 7)", "Error!");
+  double seconds = 0;
+  EXPECT_EQ(RunCheck(seconds), expected_box);
+  EXPECT_EQ(program.editor.keyboard_cursor, (Cell{5, 7}));
 }
 
 TEST_F(CheckTrackDialog, TerrainErrorPutsTheCursorOnTheCellWithoutAReplay) {
+  // A terrain code the game cannot draw comes before its check (which would
+  // find the seam below (7, 3) wrong).
   program.grid.At(7, 3).terrain = 19;
   program.grid.At(2, 4).terrain = 25;
   const std::vector<Colour> expected_box = MessageBoxPixels("Non-standard terrain element", "Fatal Error!");
@@ -108,7 +161,7 @@ TEST_F(CheckTrackDialog, TerrainErrorPutsTheCursorOnTheCellWithoutAReplay) {
 }
 
 TEST_F(CheckTrackDialog, EmptyTrackHasNoStartLine) {
-  const std::vector<Colour> expected_box = MessageBoxPixels("Start/finish line not found", "Error!");
+  const std::vector<Colour> expected_box = MessageBoxPixels("The game's check fails: no start", "Error!");
   double seconds = 0;
   EXPECT_EQ(RunCheck(seconds), expected_box);
   EXPECT_EQ(program.editor.keyboard_cursor, (Cell{1, 1}));

@@ -8,11 +8,11 @@
 #include "app/commands.h"
 #include "app/menu_panel.h"
 #include "app/script.h"
-#include "platform/text.h"
-#include "render/bitmap_font.h"
 #include "dialogs/headless_dialog.h"
 #include "model/clipboard.h"
 #include "model/undo_history.h"
+#include "platform/text.h"
+#include "render/bitmap_font.h"
 #include "test_support.h"
 
 namespace {
@@ -154,6 +154,9 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
   struct Situation {
     const char* name;
     std::function<void()> set;
+    // With nothing selected the menu's four transforms turn the whole grid,
+    // their keys the palette choice (the menu panel's tests check both).
+    bool transform_buttons_differ = false;
   };
   const Situation situations[] = {
       {"a selection", [] {}},
@@ -161,7 +164,8 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
        [] {
          program.selection = Selection{};
          program.undo = UndoHistory{};
-       }},
+       },
+       true},
       {"a paste being placed", [] { StartPaste(program.clipboard); }},
   };
   const Program fixture = program;
@@ -178,6 +182,7 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
       const std::set<std::string> dialogs{"Exit Plyme", "Track-shot", "New Track", "Save Track",
                                           "Load Track", "Track Information", "Track Analysis"};
       if (dialogs.count(command.name) != 0) continue;
+      if (situation.transform_buttons_differ && command.run_from_button != nullptr) continue;
       SCOPED_TRACE(command.name);
       program = start;
       PressKey(command.keys.front());
@@ -187,7 +192,8 @@ TEST_F(Commands, AButtonDoesWhatItsKeyDoes) {
       EXPECT_TRUE(Outcome::Now() == by_key);
       ++compared;
     }
-    EXPECT_EQ(compared, 16);  // 9 menu buttons and 7 option icons share a key with no dialog
+    // 9 menu buttons and 7 option icons share a key with no dialog.
+    EXPECT_EQ(compared, situation.transform_buttons_differ ? 12 : 16);
   }
 }
 

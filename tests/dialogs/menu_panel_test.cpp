@@ -1,5 +1,6 @@
 #include "app/menu_panel.h"
 
+#include "app/command_table.h"
 #include "dialogs/headless_dialog.h"
 #include "edit/menu_colours.h"
 #include "model/undo_history.h"
@@ -112,15 +113,14 @@ TEST_F(MenuPanel, ItemLabels) {
   EXPECT_EQ(MenuItemAt(80, 358), -1);
 }
 
-// The menu's flip is the f key's: with the whole grid selected (Ctrl-W) it
-// mirrors the track, with nothing selected it flips the element to place.
+// With nothing selected the menu's flip mirrors the whole track; the f key
+// then flips the element to place instead.
 TEST_F(MenuPanel, FlipOfTheWholeGridMirrorsTheTrackAndUndoesInOneStep) {
   program.catalog = LoadTileCatalog(PLYME_HOME_DIR);
   program.grid.At(1, 1).track = 0x06;
   program.grid.At(2, 5).track = 0x04;
   program.grid.At(3, 5).terrain = 6;
   program.editor.paste_terrain = false;  // a flip moves every layer whatever the paste switches say
-  program.selection = Selection{1, 1, GRID_SIZE, GRID_SIZE};
   RecordSnapshot(program.undo, program.grid);
   const TrackGrid original = program.grid;
   // The button stays down over three passes: still one flip.
@@ -142,15 +142,10 @@ TEST_F(MenuPanel, FlipOfTheWholeGridMirrorsTheTrackAndUndoesInOneStep) {
   EXPECT_EQ(program.grid, original);
   EXPECT_EQ(NextKey(), END_KEY);
 
-  program.selection = Selection{};
   program.editor.current_element = 0x06;
-  steps.clear();
-  AddClick(steps, ItemX(8), ItemY(8));
-  SetScriptWithEnd(steps);
-  Passes(2);
+  CommandForKey("f")->run(program, "f");
   EXPECT_EQ(program.editor.current_element, program.catalog.tiles[0x06].flip_horizontal);
   EXPECT_EQ(program.grid, original);
-  EXPECT_EQ(NextKey(), END_KEY);
 }
 
 TEST_F(MenuPanel, RotatingANonSquareSelectionOffersToSquareIt) {

@@ -47,3 +47,15 @@ TEST_F(MessageScenario, CheckOnABrokenTrackReportsReplaysAndLeavesTheTrackAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageScenario, AKeyDuringTheReplayOfTheCheckIsNotLost) {
+  REQUIRE_SHARED_TRACKS();
+  std::filesystem::copy_file(SharedTracksDirectory() + "ZCT044.TRK", home + "ZCT044.TRK");
+  // c: the message box, closed with Space; the replay starts and Esc, typed
+  // while it runs, ends it and then quits the unmodified track.
+  EXPECT_EQ(RunAsWritten("key space\nwait 0.1\nkey c\nwait 0.1\nkey space\nwait 0.5\nkey esc\nwait 0.1\n", "ZCT044.TRK"), 0);
+}
+
+}  // namespace

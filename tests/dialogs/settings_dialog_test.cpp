@@ -22,8 +22,9 @@ constexpr int ROW_VALUE_Y = 264, ROW_SPACING = 48;
 struct ListBox {
   int x, y;
 };
-constexpr ListBox FORMAT_LIST{402, 444}, GRID_LIST{402, 484}, CONFLICT_LIST{706, 444}, ALLOW_LIST{706, 484};
-constexpr int BUTTONS_Y = 540, CANCEL_X = 610, SAVE_X = 700;
+constexpr ListBox FORMAT_LIST{402, 444}, GRID_LIST{402, 484}, CONFLICT_LIST{706, 444}, ALLOW_LIST{706, 484},
+    GAME_LIST{402, 524};
+constexpr int BUTTONS_Y = 580, CANCEL_X = 610, SAVE_X = 700;
 
 // Clicks a row, takes `erase` characters away, types `typed` and ends with `end`.
 void AddRowEdit(std::vector<ScriptStep>& steps, int row, int erase, const std::string& typed,
@@ -278,11 +279,14 @@ TEST_F(SettingsDialogTest, SwitchListsDecideTheFileButNotTheLiveSwitches) {
   AddListChoice(steps, GRID_LIST, 2);
   AddListChoice(steps, CONFLICT_LIST, 2);
   AddListChoice(steps, ALLOW_LIST, 1);
+  AddListChoice(steps, GAME_LIST, 2);
   steps.push_back(KeyStep("\r"));
   Run(steps);
   EXPECT_TRUE(WrittenHas("grid=no"));
   EXPECT_TRUE(WrittenHas("warnings=no"));
   EXPECT_TRUE(WrittenHas("superpositions=yes"));
+  EXPECT_TRUE(WrittenHas("gamecheck=no"));
+  EXPECT_FALSE(program.settings.show_game_verdict);  // the game's verdict line goes at once
   EXPECT_TRUE(program.editor.show_grid);
   EXPECT_FALSE(program.editor.show_conflicts);
   EXPECT_TRUE(program.editor.allow_conflicts);

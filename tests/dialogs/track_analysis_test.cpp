@@ -12,6 +12,7 @@
 #include "dialogs/headless_dialog.h"
 #include "files/configuration.h"
 #include "files/track_file.h"
+#include "program/game_verdict_view.h"
 #include "render/bitmap_font.h"
 #include "screens/analysis_pages.h"
 #include "test_support.h"
@@ -222,6 +223,8 @@ TEST_F(TrackAnalysisDialog, TrackWithoutAWinningPathHasNoTimes) {
   EXPECT_TRUE(ShowsLine(page, "Stunts' own check: ", "no path at (5, 7)"));
   EXPECT_TRUE(Shows(page, TextImage({{"Stunts will not start a race on this track:", VALUE_COLOUR}}, PANEL_COLOUR)));
   EXPECT_TRUE(Shows(page, TextImage({{"no path at (5, 7)", VALUE_COLOUR}}, PANEL_COLOUR)));
+  // Closed, the page leaves that cell framed on the grid until the next edit.
+  EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{5, 7}));
 
   // A terrain error the game would crash on ranks above its refusal.
   program.grid.At(20, 20).terrain = 19;

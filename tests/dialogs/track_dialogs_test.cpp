@@ -5,7 +5,9 @@
 
 #include "dialogs/headless_dialog.h"
 #include "files/file_test_support.h"
+#include "files/storage.h"
 #include "files/track_file.h"
+#include "files/track_preview.h"
 #include "test_support.h"
 #include "ui/ui_context.h"
 
@@ -63,6 +65,29 @@ TEST_F(TrackDialogs, TypedNameLoadsTheTrackFromTheTrackDirectory) {
   EXPECT_FALSE(program.editor.track_modified);
 }
 
+// A name typed in another letter case finds the file; the title bar and the
+// Save dialog then show the file's own name, for a load and for an overwrite.
+TEST_F(TrackDialogs, AFileFoundInAnotherCaseIsNamedAsItIsOnDisk) {
+  TrackGrid track;
+  track.At(2, 2).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "RING4.TRK", WriteTrackBlock(track)));
+  SetScriptWithEnd(TypedName("ring4.trk"));
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, track);
+  EXPECT_EQ(program.current_file_name, "RING4.TRK");
+
+  program.current_file_name = "";
+  program.storage_format = StorageFormat::Raw;
+  std::vector<ScriptStep> steps = TypedName("Ring4");
+  steps.push_back(WaitStep(0.01));
+  steps.push_back(ClickButton(1));  // "  SAVE  " over the file there
+  SetHeadlessScript(steps);
+  SaveTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.current_file_name, "RING4.TRK");
+}
+
 TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "picked.trk", ReadBytes(SharedTracksDirectory() + "ZCT82.TRK")));
@@ -74,6 +99,118 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "picked.trk");
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
+}
+
+// Row `row` of the list of a file dialog centred on the grid.
+constexpr int ROW_X = DIALOG_CENTRE_X - 224 + 16 + 8 + 40;
+int RowY(int row) { return DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 * row + 6; }
+
+// Two clicks on a name, `pause` seconds apart, each a press and a release.
+std::vector<ScriptStep> TwoClicks(int row, double pause) {
+  return {WaitStep(0.05),       MouseStep(ROW_X, RowY(row)), MouseStep(ROW_X, RowY(row), 1),
+          MouseStep(ROW_X, RowY(row)), WaitStep(pause),     MouseStep(ROW_X, RowY(row), 1),
+          MouseStep(ROW_X, RowY(row))};
+}
+
+// A double-click on a name does what the dialog's button does; two clicks
+// further apart only pick the name.
+TEST_F(TrackDialogs, ADoubleClickOnANameLoadsIt) {
+  TrackGrid track;
+  track.At(6, 6).track = 0x05;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "ONE.TRK", WriteTrackBlock(track)));
+  SetScriptWithEnd(TwoClicks(1, 0.05));  // "[..]" in row 0, the track in row 1
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, track);
+  EXPECT_EQ(program.current_file_name, "ONE.TRK");
+
+  program = Program{};
+  program.track_directory = scratch.path;
+  std::vector<ScriptStep> slow = TwoClicks(1, 1.0);
+  slow.push_back(WaitStep(0.05));
+  slow.push_back(KeyStep("\x1b"));
+  SetScriptWithEnd(slow);
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, TrackGrid{});  // the dialog stayed open until Esc
+}
+
+// A double-click on a folder enters it; its second click does not go on to
+// the entry that then stands under the pointer.
+TEST_F(TrackDialogs, ADoubleClickOnAFolderEntersItAndNoMore) {
+  ASSERT_TRUE(std::filesystem::create_directory(scratch.path + "SUB"));
+  TrackGrid track;
+  track.At(6, 6).track = 0x05;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "SUB" + PATH_SEPARATOR + "X.TRK", WriteTrackBlock(track)));
+  // Here "[..]" and "[SUB]"; in SUB "[..]" and X.TRK, in the same rows.
+  std::vector<ScriptStep> steps = TwoClicks(1, 0.05);
+  steps.push_back(WaitStep(0.05));
+  steps.push_back(KeyStep("\r"));  // with no name picked: a message, closed by a key
+  steps.push_back(WaitStep(0.05));
+  steps.push_back(KeyStep(" "));
+  SetScriptWithEnd(steps);
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.track_directory, scratch.path + "SUB" + PATH_SEPARATOR);
+  EXPECT_EQ(program.grid, TrackGrid{});
+}
+
+// `text` in the built-in font, centred on x = 168 at y, is what the screen shows there.
+bool PaneLineReads(int y, const std::string& text, Colour colour) {
+  Image expected = CreateImage(SCREEN_WIDTH, 16, PANEL_COLOUR);
+  DrawCentredDefaultText(&expected, 168, 0, text, colour);
+  for (int dy = 0; dy < 16; ++dy)
+    for (int x = 52; x <= 283; ++x)
+      if (GetPixel(nullptr, x, y + dy) != GetPixel(&expected, x, dy)) return false;
+  return true;
+}
+
+// Beside the list, the track under the pointer: its map, its name, and its
+// title and author when it has them; moving to another name shows that one.
+TEST_F(TrackDialogs, TheTrackUnderThePointerIsPreviewedWithItsTitleAndAuthor) {
+  StandaloneTrack titled;
+  titled.grid.At(1, 1).track = 0x04;
+  titled.metadata.title = "Loop";
+  titled.metadata.author = "Ann";
+  titled.storage_format = StorageFormat::OneFile;
+  ASSERT_EQ(SaveTrackFile(scratch.path + "A.TRK", titled.Records(), 0), TrackWriteResult::Written);
+  TrackGrid plain;
+  plain.At(30, 30).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "B.TRK", WriteTrackBlock(plain)));
+  const int map_x = 108, map_y = 122, text_y = 122 + 120 + 14;
+  const Colour road = 0xFFB4B4B4;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(ROW_X, RowY(1)), WaitStep(0.05), RunStep([&] {
+                      EXPECT_EQ(GetPixel(nullptr, map_x + 1, map_y + 1), road);  // cell (1, 1)
+                      EXPECT_NE(GetPixel(nullptr, map_x + 118, map_y + 118), road);
+                      EXPECT_TRUE(PaneLineReads(text_y, "A.TRK", 0xFFFFFFFF));
+                      EXPECT_TRUE(PaneLineReads(text_y + 16, "Loop", 0xFFA0A0F0));
+                      EXPECT_TRUE(PaneLineReads(text_y + 32, "by Ann", 0xFFA0A0F0));
+                    }),
+                    MouseStep(ROW_X, RowY(2)), WaitStep(0.05), RunStep([&] {
+                      EXPECT_NE(GetPixel(nullptr, map_x + 1, map_y + 1), road);
+                      EXPECT_EQ(GetPixel(nullptr, map_x + 118, map_y + 118), road);  // cell (30, 30)
+                      EXPECT_TRUE(PaneLineReads(text_y, "B.TRK", 0xFFFFFFFF));
+                      EXPECT_TRUE(PaneLineReads(text_y + 16, "", 0xFFA0A0F0));  // no title
+                    }),
+                    KeyStep("\x1b")});
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
+// Each file is read once however often the highlight comes back to it.
+TEST_F(TrackDialogs, PreviewsAreReadOnceAndKept) {
+  TrackGrid grid;
+  grid.At(4, 4).track = 0x04;
+  ASSERT_TRUE(WriteFileAtomic(scratch.path + "C.TRK", WriteTrackBlock(grid)));
+  TrackPreviewCache cache;
+  EXPECT_TRUE(cache.Get(scratch.path + "C.TRK").readable);
+  ASSERT_TRUE(DeleteFile(scratch.path + "C.TRK"));
+  const TrackPreview& again = cache.Get(scratch.path + "C.TRK");
+  EXPECT_TRUE(again.readable);
+  EXPECT_EQ(again.grid, grid);
+  EXPECT_EQ(cache.FilesRead(), 1u);
+  EXPECT_FALSE(cache.Get(scratch.path + "NONE.TRK").readable);
+  EXPECT_FALSE(ReadTrackPreview(scratch.path + "C.TRK").readable);
 }
 
 TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {

@@ -44,7 +44,7 @@ void ExpectSameElements(const TrackGrid& before, const Bytes& region, const std:
   EXPECT_EQ(differences, 0) << what;
 }
 
-TEST(TransformsOnRealTracks, TurningAndMirroringBackGiveEveryElementBack) {
+TEST(TransformsOnRealTracks, TurningAndMirroringBackGiveTheTrackBack) {
   REQUIRE_SHARED_TRACKS();
   const TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
   const std::vector<RealTrack> tracks = RealTracks();
@@ -56,10 +56,11 @@ TEST(TransformsOnRealTracks, TurningAndMirroringBackGiveEveryElementBack) {
     ExpectSameElements(track.grid, clockwise, track.name + ": four clockwise turns");
     ExpectSameElements(track.grid, RotateRegionCounterClockwise(RotateRegionClockwise(whole, catalog), catalog),
                        track.name + ": there and back");
-    ExpectSameElements(track.grid, FlipRegionHorizontal(FlipRegionHorizontal(whole, catalog), catalog),
-                       track.name + ": mirrored east-west twice");
-    ExpectSameElements(track.grid, FlipRegionVertical(FlipRegionVertical(whole, catalog), catalog),
-                       track.name + ": mirrored north-south twice");
+    // A mirror only moves codes, so mirroring twice gives every byte back.
+    EXPECT_EQ(FlipRegionHorizontal(FlipRegionHorizontal(whole, catalog), catalog), whole)
+        << track.name << ": mirrored east-west twice";
+    EXPECT_EQ(FlipRegionVertical(FlipRegionVertical(whole, catalog), catalog), whole)
+        << track.name << ": mirrored north-south twice";
   }
 }
 

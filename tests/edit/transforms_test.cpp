@@ -62,8 +62,14 @@ TEST(Transforms, FixturesOfMultiCellElements) {
        Elements({{FILLER_SIDE}}), Elements({{FILLER_SIDE}})},
       {"elements in the filler cells of a 2 x 2 all survive a turn", RegionTransform::RotateClockwise,
        Elements({{BIG, STRAIGHT}, {ACROSS, 0x06}}), Elements({{STRAIGHT, 0x0B}, {0x06, ACROSS}})},
+      // A mirror only exchanges: a filler changes places with the cell after it
+      // whatever that holds, so nothing is lost and mirroring again undoes it.
       {"elements in the filler cells of a 2 x 2 all survive a mirroring", RegionTransform::FlipHorizontal,
-       Elements({{BIG, STRAIGHT, 0}, {ACROSS, FILLER_CORNER, 0}}), Elements({{0, STRAIGHT, 0x0C}, {0, FILLER_CORNER, ACROSS}})},
+       Elements({{BIG, STRAIGHT, 0}, {ACROSS, FILLER_CORNER, 0}}), Elements({{0, STRAIGHT, 0x0C}, {0, ACROSS, FILLER_CORNER}})},
+      {"a lone filler mirrored north-south changes places with the element after it", RegionTransform::FlipVertical,
+       Elements({{0}, {STRAIGHT}, {FILLER_BOTTOM}}), Elements({{STRAIGHT}, {FILLER_BOTTOM}, {0}})},
+      {"the scan goes on behind an exchanged pair", RegionTransform::FlipHorizontal,
+       Elements({{WIDE, FILLER_SIDE, FILLER_SIDE}}), Elements({{FILLER_SIDE, FILLER_SIDE, WIDE}})},
       {"a 2 x 2 cut by the edge keeps its code", RegionTransform::RotateClockwise, Elements({{BIG, FILLER_SIDE}}),
        Elements({{0x0B}, {FILLER_SIDE}})},
       {"a filler the file lacked is added", RegionTransform::RotateClockwise,

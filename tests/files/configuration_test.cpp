@@ -23,16 +23,19 @@ Parsed Parse(const std::string& text) {
 TEST(Configuration, Flags) {
   struct Case {
     const char* text;
-    bool show_grid, show_conflicts, allow_conflicts, use_curl;
+    bool show_grid, show_conflicts, allow_conflicts, use_curl, show_game_verdict;
   };
   const Case cases[] = {
-      {"", true, true, false, true},
-      {"GRID = Off ; comment", false, true, false, true},
-      {"grid=1", false, true, false, true},
-      {"grid=no\r\ngrid=ON", true, true, false, true},
-      {"warnings=no\nsuperposition=Yes\ncurl=false", true, false, true, false},
-      {"warning=TRUE\rsuperpositions=on", true, true, true, true},
-      {"; grid=no\n grid no \n=no\nunknown=yes", true, true, false, true},
+      {"", true, true, false, true, true},
+      {"GRID = Off ; comment", false, true, false, true, true},
+      {"grid=1", false, true, false, true, true},
+      {"grid=no\r\ngrid=ON", true, true, false, true, true},
+      {"warnings=no\nsuperposition=Yes\ncurl=false", true, false, true, false, true},
+      {"warning=TRUE\rsuperpositions=on", true, true, true, true, true},
+      {"; grid=no\n grid no \n=no\nunknown=yes", true, true, false, true, true},
+      // A file written before the game's verdict line existed shows it; one that says no hides it.
+      {"grid=no\nwarnings=yes", false, true, false, true, true},
+      {"GameCheck = no ; the line below the icons", true, true, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -41,6 +44,7 @@ TEST(Configuration, Flags) {
     EXPECT_EQ(p.settings.show_conflicts, c.show_conflicts);
     EXPECT_EQ(p.settings.allow_conflicts, c.allow_conflicts);
     EXPECT_EQ(p.settings.use_curl, c.use_curl);
+    EXPECT_EQ(p.settings.show_game_verdict, c.show_game_verdict);
   }
 }
 

@@ -24,6 +24,7 @@ Settings Sample() {
   s.show_conflicts = true;
   s.image_format = "png";
   s.use_curl = false;
+  s.show_game_verdict = false;
   return s;
 }
 
@@ -55,6 +56,9 @@ TEST(ConfigurationWriter, WritesEveryLineInOrder) {
                    "",
                    "; Show terrain conflict warnings",
                    "warnings=yes",
+                   "",
+                   "; Show the game's own verdict on the track below the option icons",
+                   "gamecheck=no",
                    "",
                    "; Image format when saving a track-shot",
                    "imageformat=png",

@@ -721,10 +721,11 @@ TEST(Storage, ACompanionIsNeverWrittenThroughALinkNorOverItsTrack) {
 // in a split format, the other alternately split and in one file (which
 // removes the companion).  Whoever saved last, the pair is that save's.
 TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
-  ScratchDirectory scratch(ScratchDirectory::Kind::InMemory);
+  // On disk: the flushes give the saves the length that lets them overlap.
+  ScratchDirectory scratch;
   const std::string path = scratch.path + "BOTH.TRK", companion = scratch.path + "BOTH.smd";
-  constexpr int ROUNDS = 60, SAVES = 3;
-  int mismatches = 0;
+  constexpr int ROUNDS = 60, SAVES = 2;
+  int mismatches = 0, failed_saves = 0;
   for (int round = 0; round < ROUNDS; ++round) {
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
@@ -742,7 +743,7 @@ TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
         s.grid.At(1, 1).track = static_cast<std::uint8_t>(version);
         s.metadata.title = "version " + std::to_string(version);
         const StorageFormat format =
-            editor == 0 ? StorageFormat::TextSplit : (save % 2 ? StorageFormat::OneFile : StorageFormat::BinarySplit);
+            editor == 0 ? StorageFormat::TextSplit : (save % 2 ? StorageFormat::BinarySplit : StorageFormat::OneFile);
         if (s.Save(path, format) != TrackWriteResult::Written) ::_exit(1);
       }
       ::_exit(0);
@@ -752,7 +753,7 @@ TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
     for (pid_t editor : editors) {
       int status = 0;
       ASSERT_EQ(::waitpid(editor, &status, 0), editor);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed_saves;
     }
     Session loaded;
     ASSERT_TRUE(loaded.Load(path));
@@ -764,6 +765,7 @@ TEST(Storage, TwoEditorsSavingOneTrackEndInAMatchingPair) {
     if (!matching) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0) << "of " << ROUNDS << " rounds";
+  EXPECT_EQ(failed_saves, 0) << "editors with a save that failed, of " << 2 * ROUNDS;
 }
 
 }  // namespace

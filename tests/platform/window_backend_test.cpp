@@ -33,9 +33,10 @@ class WindowBackend : public ::testing::Test {
     return TakeKey();
   }
   static void PushKey(SDL_Keycode key, Uint16 mods = KMOD_NONE, SDL_Scancode scan = SDL_SCANCODE_UNKNOWN,
-                      Uint32 type = SDL_KEYDOWN) {
+                      Uint32 type = SDL_KEYDOWN, bool repeat = false) {
     SDL_Event e{};
     e.type = type;
+    e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mods;
     e.key.keysym.scancode = scan;
@@ -111,6 +112,24 @@ TEST_F(WindowBackend, TypedTextArrivesAsCharactersAndF11OnlyAsAHeldKey) {
   EXPECT_FALSE(NextInputFrame(0).KeyHeld(Held::CTRL));
 }
 
+// A key that closes a dialog empties the key buffer; while it is still held,
+// its auto-repeat is no new key for what lies under the dialog.  A fresh press
+// is, and so are its own repeats.
+TEST_F(WindowBackend, TheRepeatOfAKeyHeldWhenTheBufferWasEmptiedIsNoKey) {
+  PushKey(SDLK_RETURN);
+  EXPECT_EQ(PollKey(), "\r");
+  DropKeys();
+  PushKey(SDLK_RETURN, KMOD_NONE, SDL_SCANCODE_UNKNOWN, SDL_KEYDOWN, true);
+  PushKey(SDLK_SPACE, KMOD_NONE, SDL_SCANCODE_UNKNOWN, SDL_KEYDOWN, true);
+  PushText(" ");  // the text of the repeated space
+  EXPECT_EQ(PollKey(), "");
+  PushKey(SDLK_RETURN);
+  PushKey(SDLK_RETURN, KMOD_NONE, SDL_SCANCODE_UNKNOWN, SDL_KEYDOWN, true);
+  EXPECT_EQ(PollKey(), "\r");
+  EXPECT_EQ(PollKey(), "\r");
+  EXPECT_EQ(PollKey(), "");
+}
+
 TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -123,6 +142,9 @@ TEST_F(WindowBackend, ClosingTheWindowAsksLikeAltF4AndDroppedTracksAreTaken) {
     SDL_PushEvent(&drop);
   }
   EXPECT_EQ(NextInputFrame(0).dropped_file, "/tmp/MY TRACK.TRK");
+  // It waits in the frames that follow until it is taken.
+  EXPECT_EQ(NextInputFrame(0).dropped_file, "/tmp/MY TRACK.TRK");
+  EXPECT_EQ(TakeDroppedFile(), "/tmp/MY TRACK.TRK");
   EXPECT_EQ(NextInputFrame(0).dropped_file, "");
 }
 

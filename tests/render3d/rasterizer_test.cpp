@@ -4,11 +4,18 @@
 // what is left.
 #include <gtest/gtest.h>
 
+#include "render3d/model_proportions.h"
 #include "render3d/rasterizer.h"
 
 namespace {
 
 constexpr Colour RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREY = 0xFF808080, BLACK = 0xFF000000;
+
+int CountOf(const Image& image, Colour colour) {
+  int n = 0;
+  for (Colour p : image.pixels) n += p == colour;
+  return n;
+}
 
 struct Canvas {
   Image image;
@@ -28,11 +35,7 @@ struct Canvas {
     DrawTriangle(target, projection, {Vec3{x0, y0, z}, Vec3{x1, y0, z}, Vec3{x1, y1, z}}, c, mode);
     DrawTriangle(target, projection, {Vec3{x0, y0, z}, Vec3{x1, y1, z}, Vec3{x0, y1, z}}, c, mode);
   }
-  int Count(Colour colour) const {
-    int n = 0;
-    for (Colour p : image.pixels) n += p == colour;
-    return n;
-  }
+  int Count(Colour colour) const { return CountOf(image, colour); }
 };
 
 TEST(Rasterizer, TwoTrianglesCoverTheScreenWithoutCracks) {
@@ -60,6 +63,44 @@ TEST(Rasterizer, TheNearerSurfaceWinsInEitherOrder) {
     if (!near_first) canvas.Quad(-10, -10, 10, 10, 1, BLUE);
     EXPECT_EQ(canvas.Count(BLUE), 64 * 48) << near_first;
   }
+}
+
+TEST(Rasterizer, OfTwoSurfacesAtOneDepthTheFirstDrawnStays) {
+  // The track draws its ground first and lifts what lies on it: a tie must
+  // keep the first, so that nothing drawn later at the same depth flickers in.
+  Canvas canvas;
+  canvas.Quad(-10, -10, 10, 10, 2, RED);
+  canvas.Quad(-10, -10, 10, 10, 2, BLUE);
+  EXPECT_EQ(canvas.Count(RED), 64 * 48);
+}
+
+TEST(Rasterizer, ARoadLiftedOffTheGroundWinsEvenFarAway) {
+  // Ground seen at a slant from the overview's height, a road a hair above it
+  // drawn afterwards: at every distance up to the far side of a track the
+  // depths keep the two apart.
+  Image image;
+  image.width = 256;
+  image.height = 192;
+  image.pixels.assign(256 * 192, BLACK);
+  RenderTarget target;
+  target.image = &image;
+  ClearDepth(target);
+  const Projection projection = MakeProjection(256, 192, 70);
+  const Vec3 eye{0, 40, 30};
+  const Vec3 forward = Normalized(Vec3{0, -40, -60}), right{1, 0, 0}, up = Cross(right, forward);
+  const auto view = [&](Vec3 p) {
+    const Vec3 d = p - eye;
+    return Vec3{Dot(d, right), Dot(d, up), Dot(d, forward)};
+  };
+  const auto quad = [&](float y, Colour colour) {
+    const Colour c[3] = {colour, colour, colour};
+    DrawTriangle(target, projection, {view({-40, y, -40}), view({40, y, -40}), view({40, y, 40})}, c, FillMode::Depth);
+    DrawTriangle(target, projection, {view({-40, y, -40}), view({40, y, 40}), view({-40, y, 40})}, c, FillMode::Depth);
+  };
+  quad(0, GREY);
+  quad(ROAD_LIFT, BLUE);
+  EXPECT_EQ(CountOf(image, GREY), 0);
+  EXPECT_GT(CountOf(image, BLUE), 256 * 192 / 3);
 }
 
 TEST(Rasterizer, GeometryReachingBehindTheEyeIsClippedAtTheNearPlane) {

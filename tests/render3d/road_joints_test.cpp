@@ -4,11 +4,11 @@
 // leave through its catalog openings at the heights of their edge kinds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "analysis/path_tracer.h"
 #include "analysis/track_step.h"
 #include "files/track_file.h"
+#include "model_fixtures.h"
 #include "render3d/driver_view.h"
 #include "render3d/model_proportions.h"
 #include "render3d/piece_models.h"
@@ -18,27 +18,6 @@
 namespace {
 
 constexpr float TOLERANCE = 0.002f;  // cells: a twentieth of a sheet pixel
-
-struct Models {
-  TileCatalog catalog = LoadTileCatalog(BuiltHomeDirectory());
-  PieceShapes shapes = LoadPieceShapes(BuiltHomeDirectory());
-  PieceModels pieces = BuildPieceModels(catalog, shapes, DefaultModelPalette());
-};
-
-const Models& TheModels() {
-  static const Models models;
-  return models;
-}
-
-std::vector<std::string> SharedTrackFiles() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(SharedTracksDirectory())) {
-    const std::string name = entry.path().filename().string();
-    const std::string extension = entry.path().extension().string();
-    if (extension == ".TRK" || extension == ".trk" || extension == ".rpl" || extension == ".RPL") files.push_back(name);
-  }
-  return files;
-}
 
 std::string Where(const std::string& file, const PathCursor& from, const PathCursor& to) {
   return file + ": (" + std::to_string(from.x) + "," + std::to_string(from.y) + ") to (" + std::to_string(to.x) + "," +

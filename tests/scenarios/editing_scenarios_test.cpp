@@ -2,6 +2,7 @@
 // at the track the editor holds.
 #include <gtest/gtest.h>
 
+#include "edit/transforms.h"
 #include "files/track_file.h"
 #include "model/clipboard.h"
 #include "scenarios/scenario_runner.h"
@@ -145,6 +146,49 @@ TEST_F(EditorScenario, FlipAndRotateSelectionsInPlace) {
   EXPECT_EQ(rotated.At(10, 11).track, FILLER_BOTTOM);
   EXPECT_EQ(rotated.At(11, 11).track, FILLER_CORNER);
   EXPECT_EQ(SavedTrack("refused.trk"), rotated);
+}
+
+// Centre of menu button n.
+std::string MenuButton(int n) { return Click(80 + 44 * (n % 4) + 22, 138 + 44 * (n / 4) + 22); }
+constexpr int SELECT = 4, FLIP_HORIZONTALLY = 8, FLIP_VERTICALLY = 9, ROTATE_CLOCKWISE = 10,
+              ROTATE_COUNTER_CLOCKWISE = 11;
+
+// The grid with the rectangle (x1, y1)-(x2, y2) transformed and written back.
+TrackGrid Transformed(TrackGrid grid, RegionTransform transform, int x1, int y1, int x2, int y2) {
+  const Bytes region = SerializeRegion(grid, x1, y1, x2, y2);
+  ApplyRegion(grid, x1, y1, TransformRegion(transform, region, LoadTileCatalog(BuiltHomeDirectory())), true,
+              RegionLayers{});
+  return grid;
+}
+
+// The menu's transform buttons with nothing selected turn the whole track,
+// one undo step each; with a selection drawn at the keyboard (Select, then
+// arrows) they turn that rectangle.  The keys keep turning the palette
+// choice (above).
+TEST_F(EditorScenario, MenuTransformsTakeTheWholeGridOrAKeyboardSelection) {
+  REQUIRE_SHARED_TRACKS();
+  const std::string pause = "wait 0.01\n";
+  std::string script = MenuButton(FLIP_HORIZONTALLY) + pause + "save-track mirrored.trk\n" + "key ctrl-z\n" + pause +
+                       "save-track undone.trk\n" + MenuButton(ROTATE_COUNTER_CLOCKWISE) + pause +
+                       "save-track turned.trk\n" + "key ctrl-z\n";
+  // The 2 x 2 piece at (10, 11) and its neighbours, selected at the keyboard.
+  script += CursorTo(9, 9) + MenuButton(SELECT) + Keys("right", 5) + Keys("down", 5) + MenuButton(ROTATE_CLOCKWISE) +
+            pause + "save-track selection_turned.trk\n" + MenuButton(FLIP_VERTICALLY) + pause +
+            "save-track selection_mirrored.trk\n";
+  ASSERT_EQ(Run(script, SharedTracksDirectory() + "ZCT070.TRK"), SCRIPT_ENDED);
+  TrackGrid track;
+  ASSERT_TRUE(ReadTrackFromFile(SharedTracksDirectory() + "ZCT070.TRK", track));
+  const TrackGrid mirrored = Transformed(track, RegionTransform::FlipHorizontal, 1, 1, GRID_SIZE, GRID_SIZE);
+  ASSERT_NE(mirrored, track);
+  EXPECT_EQ(SavedTrack("mirrored.trk"), mirrored);
+  EXPECT_EQ(SavedTrack("undone.trk"), track);
+  EXPECT_EQ(SavedTrack("turned.trk"),
+            Transformed(track, RegionTransform::RotateCounterClockwise, 1, 1, GRID_SIZE, GRID_SIZE));
+  const TrackGrid selection_turned = Transformed(track, RegionTransform::RotateClockwise, 9, 9, 14, 14);
+  ASSERT_NE(selection_turned, track);
+  EXPECT_EQ(SavedTrack("selection_turned.trk"), selection_turned);
+  EXPECT_EQ(SavedTrack("selection_mirrored.trk"),
+            Transformed(selection_turned, RegionTransform::FlipVertical, 9, 9, 14, 14));
 }
 
 TEST_F(EditorScenario, ClipboardFileAlternatesNineTenNineBytes) {

@@ -39,6 +39,7 @@ struct PageEvent {
   int code = 0;        // Button: the button bit; Wheel: notches; Held: the scan code
   bool down = false;   // Button, Held
   std::string text;    // Key: the key string; File: the path
+  bool repeat = false; // Key: an auto-repeat
 };
 
 struct CanvasState {
@@ -88,7 +89,7 @@ bool Report(CanvasState& c, InputRecorder& input) {
     switch (e.kind) {
       case PageEvent::Kind::Pointer: input.PointerAt(e.x, e.y); break;
       case PageEvent::Kind::Button: input.ButtonChanged(e.code, e.down); break;
-      case PageEvent::Kind::Key: input.KeyTyped(e.text); break;
+      case PageEvent::Kind::Key: input.KeyTyped(e.text, e.repeat); break;
       case PageEvent::Kind::Wheel: input.WheelMoved(e.code); break;
       case PageEvent::Kind::Held: input.KeyHeldChanged(e.code, e.down); break;
       case PageEvent::Kind::File: input.FileDropped(e.text); break;
@@ -173,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE void PlymeKeyDown(const char* key, const char* code, int mo
     C().keys_held.insert(scan);
     Add({.kind = PageEvent::Kind::Held, .code = scan, .down = true});
   }
-  if (std::string text = KeyStringOfDomKey(key, modifiers); !text.empty()) Add({.kind = PageEvent::Kind::Key, .text = text});
+  if (std::string text = KeyStringOfDomKey(key, modifiers); !text.empty())
+    Add({.kind = PageEvent::Kind::Key, .text = text, .repeat = (modifiers & DOM_REPEAT) != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE void PlymeKeyUp(const char* code) {

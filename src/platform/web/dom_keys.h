@@ -5,6 +5,8 @@
 
 // Modifier bits as the page reports them with every key.
 constexpr int DOM_SHIFT = 1, DOM_CTRL = 2, DOM_ALT = 4;
+// Beside them, the event is the key's auto-repeat.
+constexpr int DOM_REPEAT = 8;
 
 // The key string of a key going down ("" when it gives none, such as a lone
 // Shift); `key` is the event's KeyboardEvent.key, so letters follow the
