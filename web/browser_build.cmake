@@ -52,3 +52,5 @@ string(REGEX REPLACE "^[^ ]+ " "" PLYME_VERSION "${PLYME_VERSION_LINE}")
 configure_file(${PLYME_WEB_DIR}/index.html ${PLYME_WEB_OUTPUT}/index.html @ONLY)
 configure_file(${PLYME_WEB_DIR}/page.js ${PLYME_WEB_OUTPUT}/page.js COPYONLY)
 configure_file(${PLYME_WEB_DIR}/offline.js ${PLYME_WEB_OUTPUT}/offline.js @ONLY)
+# The page's icon is the program's.
+configure_file(${PLYME_DESKTOP_HOME}/plyme.png ${PLYME_WEB_OUTPUT}/favicon.png COPYONLY)

@@ -1,7 +1,7 @@
 // Keeps the page working offline once loaded: every file of the site is
 // fetched from the network when it can be and from the cache when it cannot.
 const CACHE = 'plyme-@PLYME_VERSION@';
-const PAGE_FILES = ['./', 'index.html', 'page.js', 'plyme.js', 'plyme.wasm', 'plyme.data'];
+const PAGE_FILES = ['./', 'index.html', 'page.js', 'plyme.js', 'plyme.wasm', 'plyme.data', 'favicon.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PAGE_FILES)));

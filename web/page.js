@@ -95,12 +95,25 @@ function trackFromAddress() {
   });
 }
 
+// After Exit the editor's last picture would stand frozen: the page takes it
+// away, says so and offers a fresh start.  The editor asked about unsaved
+// changes before it ended, so the page does not ask again.
+function showEnded() {
+  canvas.hidden = true;
+  canvas.style.display = 'none';
+  showStatus('');
+  inputSinceTrackSaved = false;
+  document.getElementById('ended').hidden = false;
+  document.getElementById('restart').focus();
+}
+document.getElementById('restart').addEventListener('click', function () { location.reload(); });
+
 var Module = {
   canvas: canvas,
   arguments: [],
   print: function (text) { console.log(text); },
   printErr: function (text) { console.warn(text); },
-  onPlymeEnded: function () { showStatus('Plyme has ended. Reload the page to start it again.'); },
+  onPlymeEnded: showEnded,
   onPlymeSaved: showSavedFile,
 };
 

@@ -44,3 +44,5 @@ int RunProgram(const std::vector<std::string>& arguments, double time_limit_seco
     nanosleep(&pause, nullptr);
   }
 }
+
+bool CanRunPrograms() { return true; }

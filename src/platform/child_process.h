@@ -8,3 +8,6 @@
 // did not end within the time limit (it is then killed).  arguments[0] is the
 // program, looked up in PATH.  Its output goes nowhere.
 int RunProgram(const std::vector<std::string>& arguments, double time_limit_seconds);
+
+// Whether this system can start other programs at all (a web page cannot).
+bool CanRunPrograms();

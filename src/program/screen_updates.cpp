@@ -33,6 +33,10 @@ void WritePointerStatusAt(Program& p, int cx, int cy) { WritePointerStatus(Scree
 
 void ClearStatusLines(Program& p) { ClearStatus(ScreenPanelScene(p)); }
 
+void WriteStatusMessageLines(Program& p, const std::string& line1, const std::string& line2) {
+  WriteStatusMessage(ScreenPanelScene(p), line1, line2);
+}
+
 void RefreshStatusLines(Program& p) { RefreshStatus(ScreenPanelScene(p)); }
 
 void WritePaletteSlotStatusAt(Program& p, int column, int row) {

@@ -1,6 +1,7 @@
 // The dispatch's way to the screen: the grid, one cell, the panel, the status
 // lines and the keyboard cursor, drawn from the program's state.
 #pragma once
+#include <string>
 
 struct Program;
 
@@ -16,6 +17,8 @@ void RedrawTerrainCell(const Program& p, int x, int y);
 void RefreshKeyboardCursorFrame(Program& p, bool force);
 void WritePointerStatusAt(Program& p, int cx, int cy);
 void ClearStatusLines(Program& p);
+// Two lines of news across the info box, until the next status is written.
+void WriteStatusMessageLines(Program& p, const std::string& line1, const std::string& line2);
 // Each pass: the status lines follow what changed under them.
 void RefreshStatusLines(Program& p);
 void WritePaletteSlotStatusAt(Program& p, int column, int row);

@@ -13,6 +13,7 @@ Vec3 Turned(float across, float up, float along, float yaw) {
 }  // namespace
 
 void AddBox(ModelMesh& mesh, Vec3 base, float width, float height, float depth, Colour colour, float yaw) {
+  const std::size_t first = mesh.triangles.size();
   const float hx = width / 2, hz = depth / 2;
   Vec3 c[8];
   for (int i = 0; i < 8; ++i)
@@ -26,10 +27,12 @@ void AddBox(ModelMesh& mesh, Vec3 base, float width, float height, float depth, 
   face(1, 3, 7, 5);
   face(3, 2, 6, 7);
   face(2, 0, 4, 6);
+  mesh.MarkSolid(first);
 }
 
 void AddSpindle(ModelMesh& mesh, Vec3 base, float bottom_radius, float top_radius, float height, int sides,
                 Colour colour) {
+  const std::size_t first = mesh.triangles.size();
   const Vec3 top_centre = base + Vec3{0, height, 0};
   for (int i = 0; i < sides; ++i) {
     const float a0 = 2 * PI * i / sides, a1 = 2 * PI * (i + 1) / sides;
@@ -44,9 +47,11 @@ void AddSpindle(ModelMesh& mesh, Vec3 base, float bottom_radius, float top_radiu
     mesh.Quad(b0, b1, t1, t0, colour, false, out);
     mesh.Triangle(t0, t1, top_centre, colour, false, Vec3{0, 1, 0});
   }
+  mesh.MarkSolid(first);
 }
 
 void AddGableRoof(ModelMesh& mesh, Vec3 base, float width, float depth, float rise, Colour colour, float yaw) {
+  const std::size_t first = mesh.triangles.size();
   const float hx = width / 2, hz = depth / 2;
   const Vec3 a = base + Turned(-hx, 0, -hz, yaw), b = base + Turned(hx, 0, -hz, yaw);
   const Vec3 c = base + Turned(hx, 0, hz, yaw), d = base + Turned(-hx, 0, hz, yaw);
@@ -56,4 +61,5 @@ void AddGableRoof(ModelMesh& mesh, Vec3 base, float width, float depth, float ri
   mesh.Quad(b, c, r1, r0, colour, false, (b + r1) * 0.5f - middle);
   mesh.Triangle(a, b, r0, colour, false, (a + b) * 0.5f - middle);
   mesh.Triangle(c, d, r1, colour, false, (c + d) * 0.5f - middle);
+  mesh.MarkSolid(first);
 }

@@ -16,6 +16,9 @@ struct ModelTriangle {
   Vec3 outward{};
   // This triangle and the next one make a quad, shaded as one face.
   bool quad_first = false;
+  // A face of a closed solid (a box, a spindle, a roof, the ground): never
+  // seen from behind, so not drawn when turned away from the eye.
+  bool solid = false;
 };
 
 struct ModelMesh {
@@ -28,6 +31,10 @@ struct ModelMesh {
   void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Colour colour, bool road = false, Vec3 outward = {}) {
     triangles.push_back(ModelTriangle{{a, b, c}, colour, road, outward, true});
     Triangle(a, c, d, colour, road, outward);
+  }
+  // Marks the triangles from `first` on as faces of a closed solid.
+  void MarkSolid(std::size_t first) {
+    for (std::size_t i = first; i < triangles.size(); ++i) triangles[i].solid = true;
   }
   void Append(const ModelMesh& other) { triangles.insert(triangles.end(), other.triangles.begin(), other.triangles.end()); }
 };

@@ -98,6 +98,7 @@ void SweepProfile(ModelMesh& mesh, const std::vector<RoadSample>& samples, const
 void AddKerbs(ModelMesh& mesh, const std::vector<RoadSample>& samples, const HalfWidthAt& half_width,
               const LeftOut& left_out) {
   if (samples.size() < 2) return;
+  const std::size_t first = mesh.triangles.size();
   const float last = static_cast<float>(samples.size() - 1);
   for (float side : {-1.0f, 1.0f}) {
     for (std::size_t i = 1; i < samples.size(); ++i) {
@@ -114,6 +115,7 @@ void AddKerbs(ModelMesh& mesh, const std::vector<RoadSample>& samples, const Hal
           Plain(c), false);
     }
   }
+  mesh.MarkSolid(first);  // a kerb is a bar lying on the road
 }
 
 void AddDashes(ModelMesh& mesh, const std::vector<RoadSample>& samples, const HalfWidthAt& half_width, float offset,
@@ -131,11 +133,13 @@ void AddDashes(ModelMesh& mesh, const std::vector<RoadSample>& samples, const Ha
 }
 
 void AddRails(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width, Colour colour) {
+  const std::size_t first = mesh.triangles.size();
   for (float side : {-1.0f, 1.0f}) {
     const float outer = side * width / 2, inner = side * (width / 2 - KERB_WIDTH * 0.7f);
     const Profile rail{{inner, 0}, {inner, RAIL_HEIGHT}, {outer, RAIL_HEIGHT}, {outer, -0.01f}};
     SweepProfile(mesh, samples, [&](float) { return rail; }, Plain(colour), false);
   }
+  mesh.MarkSolid(first);  // a rail is a bar along the deck's edge
 }
 
 void AddDeckEdges(ModelMesh& mesh, const std::vector<RoadSample>& samples, float width, Colour colour) {

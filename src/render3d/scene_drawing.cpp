@@ -9,6 +9,8 @@ namespace {
 void DrawHazed(RenderTarget& target, const Projection& projection, const Camera& camera, const HorizonLook& look,
                const std::vector<SceneTriangle>& triangles) {
   for (const SceneTriangle& t : triangles) {
+    if (t.solid && Dot(Cross(t.corners[1] - t.corners[0], t.corners[2] - t.corners[0]), camera.eye - t.corners[0]) <= 0)
+      continue;  // seen from behind
     const Vec3 view[3] = {camera.ToView(t.corners[0]), camera.ToView(t.corners[1]), camera.ToView(t.corners[2])};
     if (view[0].z < projection.near && view[1].z < projection.near && view[2].z < projection.near) continue;
     const float distance = (view[0].z + view[1].z + view[2].z) * (1.0f / 3);

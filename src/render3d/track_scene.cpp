@@ -32,7 +32,11 @@ void AddLitMesh(TrackScene& scene, const ModelMesh& mesh, std::int16_t cell, con
     Vec3 normal = (t.quad_first || second_half) && Dot(quad_normal, quad_normal) > 1e-14f ? quad_normal : own;
     const bool one_sided = Dot(t.outward, t.outward) > 0;
     if (one_sided && Dot(normal, t.outward) < 0) normal = -normal;
-    scene.triangles.push_back(SceneTriangle{{p[0], p[1], p[2]}, Lit(t.colour, normal, one_sided), cell});
+    const bool solid = one_sided && t.solid;
+    // A solid's face runs anticlockwise round the way it faces.
+    const bool turn = solid && Dot(own, normal) < 0;
+    scene.triangles.push_back(
+        SceneTriangle{{p[0], turn ? p[2] : p[1], turn ? p[1] : p[2]}, Lit(t.colour, normal, one_sided), cell, solid});
   }
 }
 

@@ -14,6 +14,9 @@ struct SceneTriangle {
   Vec3 corners[3];
   Colour colour = 0;       // lit
   std::int16_t cell = -1;  // (y - 1) * 30 + (x - 1) of the element it belongs to; -1 for the ground
+  // A face of a closed solid, its corners anticlockwise seen from outside:
+  // left out when turned away from the eye.
+  bool solid = false;
 };
 
 struct TrackScene {

@@ -81,14 +81,39 @@ std::string SafeTimeText(const Program& p, const PathStatistics& stats) {
 }
 
 // Runs the page's loop until a button or a key; the button's id, 0 for a key.
+// What the status lines say while the pointer is over the racers of a class.
+struct RacerClassHelp {
+  int y1 = 0, y2 = 0;  // the heading's line to the last racer's
+  const char* line1;
+  const char* line2;
+};
+constexpr const char* VOZAV_HELP[] = {"VOZAV: laps of famous racers, with", "the Porsche March Indy as reference"};
+constexpr const char* NORH_HELP[] = {"NoRH: a variant of VOZAV racing with", "times of its own, 8 to 11 % slower"};
+
+// Shows the help of the class under the pointer, and takes it away when the
+// pointer leaves; `shown` is the class shown, -1 for none.
+void ShowRacerClassHelp(Program& p, std::span<const RacerClassHelp> classes, const MouseState& mouse, int& shown) {
+  int under = -1;
+  for (int i = 0; i < static_cast<int>(classes.size()); ++i)
+    if (mouse.x >= GRID_X && mouse.y >= classes[i].y1 && mouse.y <= classes[i].y2) under = i;
+  if (under == shown) return;
+  if (under >= 0) WriteStatusMessageLines(p, classes[under].line1, classes[under].line2);
+  else ClearStatusLines(p);
+  shown = under;
+}
+
 template <typename OnCarChange>
-int PollPage(Program& p, DropDownList* selector, OnCarChange on_car_change) {
+int PollPage(Program& p, DropDownList* selector, OnCarChange on_car_change, std::span<const RacerClassHelp> help = {}) {
   WaitForMouseRelease();
+  int help_shown = -1;
   for (;;) {
     NextInputFrame();
+    ShowRacerClassHelp(p, help, CurrentInput().Mouse(), help_shown);
     if (selector && PollCarSelector(p, *selector)) on_car_change();
-    if (const int id = PollButtons(); id != 0) return id;
-    if (!TakeKey().empty()) return 0;
+    int id = PollButtons();
+    if (id == 0 && TakeKey().empty()) continue;
+    ShowRacerClassHelp(p, help, MouseState{}, help_shown);  // the help goes with the page
+    return id;
   }
 }
 
@@ -128,7 +153,7 @@ DropDownList CarSelector(const Program& p) {
 
 }  // namespace
 
-AnalysisSession MakeAnalysisSession(const Program& p, const PathTables& tables) {
+AnalysisSession MakeAnalysisSession(Program& p, const Program& p, const PathTables& tables) {
   AnalysisSession session;
   session.measures = MeasureAllPaths(tables, p.grid, p.catalog);
   session.stats = ComputePathStatistics(tables, session.measures);
@@ -147,13 +172,13 @@ void EndAnalysisPage(Program& p) {
   RedrawGridAndPanel(p);
 }
 
-double SelectedCarFactor(const Program& p) {
+double SelectedCarFactor(Program& p, const Program& p) {
   const std::vector<CarHandicap>& cars = p.cars.cars;
   const int row = p.selected_car;
   return row >= 1 && row <= static_cast<int>(cars.size()) ? cars[row - 1].factor : 1.0;
 }
 
-std::string EstimatedTimeText(const Program& p, int tokens, double quotient) {
+std::string EstimatedTimeText(Program& p, const Program& p, int tokens, double quotient) {
   return FormatLapTime(EstimateLapTime(tokens, quotient, SelectedCarFactor(p)));
 }
 
@@ -226,14 +251,21 @@ AnalysisPage ShowRacerTimesPage(Program& p, AnalysisSession& session) {
   layout.left_x += 112;
   const int value_x = layout.left_x + 160;
   PrintCentredLine(-1, "", INK_COLOUR);
+  const int vozav_heading_y = layout.line_y;
   PrintCentredLine(-1, "Estimated VOZAV times for famous racers", INK_COLOUR);
   PrintCentredLine(-1, "", INK_COLOUR);
   const int vozav_y = PrintRacerRows(p, VOZAV_RACERS, tokens, value_x);
   layout.line_y += 144;
   PrintCentredLine(-1, "", INK_COLOUR);
+  const int norh_heading_y = layout.line_y;
   PrintCentredLine(-1, "Estimated VOZAV NoRH times for famous racers", INK_COLOUR);
   PrintCentredLine(-1, "", INK_COLOUR);
   const int norh_y = PrintRacerRows(p, NORH_RACERS, tokens, value_x);
+  const RacerClassHelp help[] = {
+      {vozav_heading_y, vozav_y + LINE_HEIGHT * static_cast<int>(std::size(VOZAV_RACERS)) - 1, VOZAV_HELP[0],
+       VOZAV_HELP[1]},
+      {norh_heading_y, norh_y + LINE_HEIGHT * static_cast<int>(std::size(NORH_RACERS)) - 1, NORH_HELP[0],
+       NORH_HELP[1]}};
   layout.line_y += 64;
   PrintCentredLine(-1, "", INK_COLOUR);
   PrintCentredLine(-1, "Estimations based on selected car", INK_COLOUR);
@@ -250,7 +282,7 @@ AnalysisPage ShowRacerTimesPage(Program& p, AnalysisSession& session) {
     FillBox(nullptr, value_x, norh_y, value_x + 79, norh_y + 47, PANEL_COLOUR);
     PrintRacerTimes(p, VOZAV_RACERS, tokens, value_x, vozav_y);
     PrintRacerTimes(p, NORH_RACERS, tokens, value_x, norh_y);
-  });
+  }, help);
   EndAnalysisPage(p);
   switch (id) {
     case 1: return AnalysisPage::MAIN;

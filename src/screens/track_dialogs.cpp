@@ -219,9 +219,11 @@ void SaveTrackDialog(Program& p) {
     if (FORMAT_ITEMS[i] == p.storage_format) formats.selected = i + 1;
   }
   int list_x = frame.BrowserX1() + 7, list_y = frame.BrowserY2() + 8;
-  formats.x1 = list_x, formats.y1 = list_y, formats.x2 = list_x + 159, formats.y2 = list_y + 31;
+  // 168 pixels wide, so that "Raw (no metadata)" ends clear of the arrow; the
+  // buttons stand where they would beside a list of 160.
+  formats.x1 = list_x, formats.y1 = list_y, formats.x2 = list_x + 167, formats.y2 = list_y + 31;
   formats.redraw = true;
-  AddButtonAt(formats.x2 + 17, list_y, "  Save  ", ACCEPT);
+  AddButtonAt(list_x + 176, list_y, "  Save  ", ACCEPT);
   AddButtonAt(-1, -1, " Cancel ", CANCEL);
   std::string name = p.current_file_name;
   const bool accepted = RunNameLoop(p, frame, name, &formats) == ACCEPT;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/child_process.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -23,16 +24,20 @@ constexpr int LABEL_WIDTH = 26;
 constexpr int LIST_WIDTH = 101;
 constexpr int LIST_HEIGHT = 32;
 constexpr const char* FORMATS[] = {"TGA", "BMP", "PCX", "GIF", "JPG", "PNG"};
+// Where no converter can be started (a web page) only what the program writes itself.
+constexpr const char* OWN_FORMATS[] = {"TGA", "BMP", "PNG"};
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // The format list, preset to the remembered format (any letter case), else TGA.
 DropDownList FormatList(const std::string& image_format, int x, int y) {
+  const std::vector<std::string> formats =
+      CanRunPrograms() ? std::vector<std::string>(std::begin(FORMATS), std::end(FORMATS))
+                       : std::vector<std::string>(std::begin(OWN_FORMATS), std::end(OWN_FORMATS));
   int selected = 1;
-  for (int i = 0; i < static_cast<int>(std::size(FORMATS)); ++i)
-    if (Lowered(FORMATS[i]) == Lowered(image_format)) selected = i + 1;
-  return MakeDropDownList({std::begin(FORMATS), std::end(FORMATS)}, selected, x, y, x + LIST_WIDTH - 1,
-                          y + LIST_HEIGHT - 1);
+  for (int i = 0; i < static_cast<int>(formats.size()); ++i)
+    if (Lowered(formats[i]) == Lowered(image_format)) selected = i + 1;
+  return MakeDropDownList(formats, selected, x, y, x + LIST_WIDTH - 1, y + LIST_HEIGHT - 1);
 }
 
 // Enter counts as Save and Esc as Cancel; other keys do nothing.
@@ -84,8 +89,13 @@ void TrackShotDialog(Program& p) {
   DropDownList list = FormatList(p.settings.image_format, layout.pen_x, layout.line_y - 8);
   layout.line_y += LIST_HEIGHT;
   PrintCentredLine(-1, "", LABEL_COLOUR);
-  PrintCentredLine(-1, "Only TGA and BMP are supported natively", LABEL_COLOUR);
-  PrintCentredLine(-1, "Other formats require ImageMagick", LABEL_COLOUR);
+  if (CanRunPrograms()) {
+    PrintCentredLine(-1, "Only TGA and BMP are supported natively", LABEL_COLOUR);
+    PrintCentredLine(-1, "Other formats require ImageMagick", LABEL_COLOUR);
+  } else {
+    PrintCentredLine(-1, "This page writes TGA, BMP and PNG", LABEL_COLOUR);
+    PrintCentredLine(-1, "(JPG, PCX and GIF need ImageMagick)", LABEL_COLOUR);
+  }
   PrintCentredLine(-1, "", LABEL_COLOUR);
   AddButton(" Cancel ", CANCEL, 0, 16);
   AddButton("  Save  ", SAVE, 0, 16);

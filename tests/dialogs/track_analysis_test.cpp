@@ -321,6 +321,33 @@ TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
         << racer.name;
 }
 
+// Over the racers of a class the status lines say what the class is; away
+// from them, and once the pages are left, they say nothing of it.
+TEST_F(TrackAnalysisDialog, TheRacerClassesAreExplainedUnderThePointer) {
+  REQUIRE_SHARED_TRACKS();
+  ASSERT_TRUE(LoadShared("FONYOD.TRK"));
+  std::vector<Colour> over_vozav, over_norh, elsewhere;
+  std::vector<ScriptStep> steps{WaitStep(0.005)};
+  AddButtonClick(steps, MAIN_WITH_TIMES, 1, MAIN_BUTTONS_Y);  // See times
+  for (auto [y, into] : {std::pair{300, &over_vozav}, {470, &over_norh}, {600, &elsewhere}}) {
+    steps.push_back(MouseStep(682, y));
+    steps.push_back(WaitStep(0.005));
+    steps.push_back(Capture(*into));
+  }
+  steps.push_back(MouseStep(682, 300));
+  steps.push_back(WaitStep(0.005));
+  steps.push_back(KeyStep(" "));
+  RunAnalysis(steps);
+  const Image vozav = TextImage({{"VOZAV: laps of famous racers, with", 0xFFC8C8C8}}, PANEL_COLOUR);
+  const Image norh = TextImage({{"NoRH: a variant of VOZAV racing with", 0xFFC8C8C8}}, PANEL_COLOUR);
+  EXPECT_TRUE(Shows(over_vozav, vozav));
+  EXPECT_FALSE(Shows(over_vozav, norh));
+  EXPECT_TRUE(Shows(over_norh, norh));
+  EXPECT_FALSE(Shows(elsewhere, vozav));
+  EXPECT_FALSE(Shows(elsewhere, norh));
+  EXPECT_NE(program.status_lines.source, StatusLines::Source::Message);  // left with the pages
+}
+
 TEST_F(TrackAnalysisDialog, PathListMarksTheShortestAndTheFastestRoute) {
   using namespace trace_fixture;
   struct Case {

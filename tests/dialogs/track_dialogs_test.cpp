@@ -213,6 +213,34 @@ TEST_F(TrackDialogs, PreviewsAreReadOnceAndKept) {
   EXPECT_FALSE(ReadTrackPreview(scratch.path + "C.TRK").readable);
 }
 
+// The longest format, "Raw (no metadata)", stands whole in its box, and at
+// least a letter's width of space parts it from the arrow at the box's end.
+TEST_F(TrackDialogs, TheLongestFormatFitsItsBox) {
+  program.storage_format = StorageFormat::Raw;
+  const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 7 + 8, y = DIALOG_CENTRE_Y - 232 + 44 + 359 + 7;
+  SetScriptWithEnd({MouseStep(900, 100), WaitStep(0.05), RunStep([&] {
+                      Image expected = CreateImage(17 * 8, 16, PANEL_COLOUR);
+                      DrawDefaultText(&expected, 0, 0, "Raw (no metadata)", INK_COLOUR);
+                      int last_ink = -1;
+                      for (int dy = 0; dy < 16; ++dy)
+                        for (int dx = 0; dx < 17 * 8; ++dx) {
+                          ASSERT_EQ(GetPixel(nullptr, x + dx, y + dy), GetPixel(&expected, dx, dy)) << dx << "," << dy;
+                          if (GetPixel(&expected, dx, dy) == INK_COLOUR) last_ink = std::max(last_ink, dx);
+                        }
+                      const auto column_has_ink = [&](int column) {
+                        for (int dy = 0; dy < 16; ++dy)
+                          if (GetPixel(nullptr, x + column, y + dy) == INK_COLOUR) return true;
+                        return false;
+                      };
+                      int arrow = last_ink + 1;
+                      while (arrow < 200 && !column_has_ink(arrow)) ++arrow;
+                      EXPECT_GE(arrow - last_ink - 1, 8) << "blank columns before the arrow";
+                    }),
+                    KeyStep("\x1b")});
+  SaveTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+}
+
 TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
   REQUIRE_SHARED_TRACKS();
   const std::string name = std::string(63, 'L') + ".trk";  // 67 characters in a 40-character field

@@ -17,11 +17,12 @@
 
 namespace {
 
-// The start gantry's yellow banner, lit and hazed, and nothing else of the
-// track: dirt roads are browner (less green for their red), sand paler.
+// The start gantry's yellow banner, lit from the front or turned from the
+// sun, and hazed, and nothing else of the track: dirt roads are browner (less
+// green for their red, more blue), sand paler, grass greener than red.
 bool IsBannerYellow(Colour c) {
   const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-  return r > 110 && g > r * 3 / 4 && g <= r && b < r / 3;
+  return r > 70 && g > r * 3 / 4 && g <= r && b < r / 4;
 }
 
 bool HasStartLine(const std::string& track) {

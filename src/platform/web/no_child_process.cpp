@@ -3,3 +3,5 @@
 #include "platform/child_process.h"
 
 int RunProgram(const std::vector<std::string>& arguments, double time_limit_seconds) { return -1; }
+
+bool CanRunPrograms() { return false; }
