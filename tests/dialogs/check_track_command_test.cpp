@@ -45,7 +45,7 @@ class CheckTrackDialog : public HeadlessDialog {
     SetScriptWithEnd({WaitStep(0.005), RunStep([&] { box = ScreenPixels(); }), KeyStep(" ")});
     MessageBox(message, title);
     EXPECT_EQ(NextKey(), END_KEY);
-    ScreenImage()->pixels = saved;
+    RestoreScreenPixels(saved);
     return box;
   }
 };

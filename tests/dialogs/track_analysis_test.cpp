@@ -137,7 +137,7 @@ class TrackAnalysisDialog : public HeadlessDialog {
     SetScriptWithEnd({WaitStep(0.005), Capture(box), KeyStep(" ")});
     MessageBox(message, title);
     EXPECT_EQ(NextKey(), END_KEY);
-    ScreenImage()->pixels = saved;
+    RestoreScreenPixels(saved);
     return box;
   }
 
