@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "app/program_instance.h"
 #include "platform/screen.h"
+#include "program/program_drawing.h"
 #include "test_support.h"
 
 namespace {
@@ -149,16 +149,10 @@ TEST_F(SpriteDrawing, DrawTileBlendsTheCellAtThePosition) {
     for (int x = 100; x < 100 + TILE_SIZE; ++x) ASSERT_EQ(GetPixel(nullptr, x, y), 0xFF0000FFu);
 }
 
-TEST_F(SpriteDrawing, DrawTileGoesToTheTrackShotImageWhileOneIsActive) {
+TEST_F(SpriteDrawing, TheProgramsDrawTileUsesItsSheetOnTheScreen) {
   program.sprite_sheet = TestSheet();
-  Image shot = CreateImage(100, 100, 0xFF000000);
-  program.drawing_target = &shot;
   FillBox(nullptr, 0, 0, 100, 100, 0xFF0000FF);
-  DrawTile(1, 1, 10, 10);
-  program.drawing_target = nullptr;
-  EXPECT_EQ(shot.At(10, 10), 0xFF00FF00u);
-  EXPECT_EQ(GetPixel(nullptr, 10, 10), 0xFF0000FFu);
-  DrawTile(1, 1, 10, 10);
+  DrawTile(program, 1, 1, 10, 10);
   EXPECT_EQ(GetPixel(nullptr, 10, 10), 0xFF00FF00u);
   program = Program{};
 }
