@@ -153,7 +153,7 @@ DropDownList CarSelector(const Program& p) {
 
 }  // namespace
 
-AnalysisSession MakeAnalysisSession(Program& p, const Program& p, const PathTables& tables) {
+AnalysisSession MakeAnalysisSession(const Program& p, const PathTables& tables) {
   AnalysisSession session;
   session.measures = MeasureAllPaths(tables, p.grid, p.catalog);
   session.stats = ComputePathStatistics(tables, session.measures);
@@ -172,13 +172,13 @@ void EndAnalysisPage(Program& p) {
   RedrawGridAndPanel(p);
 }
 
-double SelectedCarFactor(Program& p, const Program& p) {
+double SelectedCarFactor(const Program& p) {
   const std::vector<CarHandicap>& cars = p.cars.cars;
   const int row = p.selected_car;
   return row >= 1 && row <= static_cast<int>(cars.size()) ? cars[row - 1].factor : 1.0;
 }
 
-std::string EstimatedTimeText(Program& p, const Program& p, int tokens, double quotient) {
+std::string EstimatedTimeText(const Program& p, int tokens, double quotient) {
   return FormatLapTime(EstimateLapTime(tokens, quotient, SelectedCarFactor(p)));
 }
 

@@ -172,7 +172,8 @@ using LowColourSpriteDrawing = LowColourScreen;
 
 TEST_F(LowColourSpriteDrawing, PixelsBelowHalfAlphaAreSkipped) {
   Bytes packets = Join({RunPacket(1, 0x7FFF0000), RunPacket(1, 0x80FFFFFF), RunPacket(22 * 22 - 2, 0x00000000)});
-  SpriteSheet sheet{DecodeSpriteSheet(SheetFile(22, 22, packets), true), {}};
+  SpriteSheet sheet;
+  sheet.image = DecodeSpriteSheet(SheetFile(22, 22, packets), true);
   FillBox(nullptr, 0, 0, 50, 50, 0xFF0000FF);
   Colour fill = GetPixel(nullptr, 30, 30);
   DrawTile(sheet, 0, 0, nullptr, 0, 0, true);
