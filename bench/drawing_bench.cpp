@@ -2,13 +2,16 @@
 // the same 660 x 660 area, the panel, and one pointer move between cells.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
+#include "app/program_instance.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
+#include "program/screen_drawing.h"
 #include "render/sprite_sheet.h"
 
 namespace {
@@ -29,7 +32,7 @@ bool OpenBenchScreen() {
 void BM_DrawGridZct070(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen, data or ZCT070.TRK");
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -46,29 +49,42 @@ void BM_CopyGridArea(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyGridArea)->Unit(benchmark::kMicrosecond);
 
-// Both in each iteration, so the ratio is taken under the same conditions.
+// Both in each iteration, so the ratio is taken under the same conditions: the
+// whole grid against a plain memcpy of the same 661 x 661 area into the
+// screen, row by row.  Medians of the two times, in microseconds, and their
+// ratio (the machine is shared: single passes are noisy).
 void BM_DrawGridOverCopyRatio(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen, data or ZCT070.TRK");
   const Image area = CreateImage(GRID_PIXELS + 1, GRID_PIXELS + 1, 0xFF336699);
-  double grid_seconds = 0, copy_seconds = 0;
+  Image& screen = *ScreenImage();
+  std::vector<double> grid_us, copy_us;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     const auto middle = std::chrono::steady_clock::now();
-    PutImage(nullptr, GRID_X, GRID_Y, area, PutMode::Copy);
+    for (int y = 0; y < area.height; ++y)
+      std::memcpy(&screen.At(GRID_X, GRID_Y + y), area.Row(y), sizeof(Colour) * area.width);
     const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ScreenImage()->pixels.data());
-    grid_seconds += std::chrono::duration<double>(middle - start).count();
-    copy_seconds += std::chrono::duration<double>(end - middle).count();
+    benchmark::DoNotOptimize(screen.pixels.data());
+    benchmark::ClobberMemory();
+    grid_us.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    copy_us.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
   }
-  state.counters["grid_over_copy"] = grid_seconds / copy_seconds;
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const double grid = median(grid_us), copy = median(copy_us);
+  state.counters["grid_us"] = grid;
+  state.counters["memcpy_us"] = copy;
+  state.counters["grid_over_memcpy"] = grid / copy;
 }
-BENCHMARK(BM_DrawGridOverCopyRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawGridOverCopyRatio)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DrawPanel(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");
   for (auto _ : state) {
-    DrawPanel();
+    DrawPanel(ScreenPanelScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -80,7 +96,7 @@ void BM_PointerMoveStatus(benchmark::State& state) {
   int x = 1;
   for (auto _ : state) {
     x = x % GRID_SIZE + 1;
-    WritePointerStatus(x, 7);
+    WritePointerStatus(ScreenPanelScene(program), x, 7);
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -97,7 +113,7 @@ void BM_DrawGridEmpty(benchmark::State& state) {
   ClearGrid(program.grid);
   program.editor.show_grid = state.range(0) != 0;
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
   program.grid = saved;

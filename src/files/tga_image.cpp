@@ -58,8 +58,9 @@ void EncodeRow(Bytes& out, const Colour* row, int width, bool with_alpha) {
 }  // namespace
 
 Bytes EncodeTgaImage(const Image& image) {
-  const bool with_alpha = std::any_of(image.pixels.begin(), image.pixels.end(),
-                                      [](Colour c) { return (c >> 24) != 0xFF; });
+  bool with_alpha = false;
+  for (int y = 0; y < image.height && !with_alpha; ++y)
+    with_alpha = std::any_of(image.Row(y), image.Row(y) + image.width, [](Colour c) { return (c >> 24) != 0xFF; });
   Bytes out;
   out.reserve(18 + image.pixels.size() * 5 / 4 + 26);
   out.push_back(0);   // no image ID
@@ -73,14 +74,14 @@ Bytes EncodeTgaImage(const Image& image) {
   out.push_back(with_alpha ? 32 : 24);
   out.push_back(with_alpha ? 8 : 0);  // alpha bits; origin at the bottom left
   for (int y = image.height - 1; y >= 0; --y)
-    EncodeRow(out, &image.pixels[static_cast<std::size_t>(y) * image.width], image.width, with_alpha);
+    EncodeRow(out, image.Row(y), image.width, with_alpha);
   out.insert(out.end(), 8, 0);  // no extension or developer area
   out.insert(out.end(), TGA_SIGNATURE, TGA_SIGNATURE + sizeof TGA_SIGNATURE);  // with its zero
   return out;
 }
 
 bool WriteTgaImage(const std::string& path, const Image& image) {
-  if (image.Empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height ||
+  if (image.Empty() || image.pixels.size() < static_cast<std::size_t>(image.Stride()) * image.height ||
       image.width > 0xFFFF || image.height > 0xFFFF)
     return false;
   return WriteFileAtomic(path, EncodeTgaImage(image));

@@ -71,6 +71,23 @@ void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std:
   }
 }
 
+void DrawUprightLines(Image* target, int x, int spacing, int count, int y1, int y2, Colour colour) {
+  Image& image = DrawTarget(target);
+  const Colour stored = StoredColour(colour);
+  if (spacing <= 0 || count <= 0) return;
+  // The lines that lie inside the target, and the rows they share.
+  const long long left = x, step = spacing, right = image.width - 1LL;
+  const long long first = left < 0 ? (step - 1 - left) / step : 0;
+  long long last = count - 1LL;
+  if (left + last * step > right) last = left > right ? -1 : (right - left) / step;
+  const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), image.height - 1);
+  if (first > last) return;
+  for (int y = top; y <= bottom; ++y) {
+    Colour* row = image.Row(y);
+    for (long long k = first; k <= last; ++k) row[left + k * step] = stored;
+  }
+}
+
 void DrawBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);

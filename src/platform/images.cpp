@@ -29,29 +29,10 @@ Colour Blend(Colour source, Colour destination) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Sprite rows are mostly all clear or all solid: such a row is skipped or
-// copied whole after one test.  False when the row is mixed or shorter than
-// eight pixels.  The last eight pixels are read (and copied) as one piece that
-// may overlap the piece before it, which changes neither the test nor the
-// copy.  AVX2 is common but not universal, so it is asked for at run time.
+// Eight pixels at a time; AVX2 is common but not universal, so it is asked
+// for at run time.
 __attribute__((target("avx2"))) inline __m256i Piece(const Colour* pixels) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
-}
-
-__attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* source, Colour* destination, int count) {
-  if (count < 8) return false;
-  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  __m256i any = Piece(source + count - 8), all = any;
-  for (int n = 0; n + 8 < count; n += 8) {
-    const __m256i s = Piece(source + n);
-    any = _mm256_or_si256(any, s);
-    all = _mm256_and_si256(all, s);
-  }
-  if (_mm256_testz_si256(any, alpha_bits)) return true;
-  if (!_mm256_testc_si256(all, alpha_bits)) return false;
-  for (int n = 0; n + 8 < count; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + n), Piece(source + n));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), Piece(source + count - 8));
-  return true;
 }
 
 #endif
@@ -60,9 +41,10 @@ __attribute__((target("avx2"))) inline bool PutUniformRowAvx2(const Colour* sour
 // Blend's results: the division by 255 is done as (v + 1 + (v >> 8)) >> 8,
 // which is exact for every value a blend can produce.  Opaque and clear
 // pixels are stored or skipped four at a time.
-// Inlined into both the plain and the AVX2 loop, so that each is encoded
-// one way only: mixing the two encodings costs more than the blend itself.
-__attribute__((always_inline)) inline void BlendRow(const Colour* source, Colour* destination, int count) {
+// The loop for machines without AVX2; the AVX2 loop has a blend of its own
+// to the end of each row, as mixing the two encodings costs more than the
+// blend itself.
+inline void BlendRow(const Colour* source, Colour* destination, int count) {
   int i = 0;
 #ifdef __SSE2__
   const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -112,12 +94,29 @@ struct PixelArea {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The blend of BlendRow, eight pixels at a time.
-__attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Colour* destination, int count) {
+__attribute__((target("avx2"))) inline __m256i BlendPiece(__m256i s, __m256i d) {
   const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i round = _mm256_set1_epi16(127);
   const __m256i one = _mm256_set1_epi16(1);
+  const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
+  __m256i halves[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
+    const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
+    const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
+    const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
+    __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
+    v = _mm256_add_epi16(v, round);
+    halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+  }
+  // Unpacking and packing both work within each 128-bit half, so the order holds.
+  return _mm256_packus_epi16(halves[0], halves[1]);
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(const Colour* source, Colour* destination, int count) {
+  const __m256i alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i s = Piece(source + i);
@@ -126,29 +125,31 @@ __attribute__((target("avx2"))) void BlendMixedRowAvx2(const Colour* source, Col
       continue;
     }
     if (_mm256_testz_si256(s, alpha_bits)) continue;
-    const __m256i d = Piece(destination + i);
-    const __m256i opaque_s = _mm256_or_si256(s, alpha_bits);
-    __m256i halves[2];
-    for (int h = 0; h < 2; ++h) {
-      const __m256i s16 = h ? _mm256_unpackhi_epi8(opaque_s, zero) : _mm256_unpacklo_epi8(opaque_s, zero);
-      const __m256i d16 = h ? _mm256_unpackhi_epi8(d, zero) : _mm256_unpacklo_epi8(d, zero);
-      const __m256i raw = h ? _mm256_unpackhi_epi8(s, zero) : _mm256_unpacklo_epi8(s, zero);
-      const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(raw, 0xFF), 0xFF);
-      __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)));
-      v = _mm256_add_epi16(v, round);
-      halves[h] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
-    }
-    // Unpacking and packing both work within each 128-bit half, so the order holds.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_packus_epi16(halves[0], halves[1]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), BlendPiece(s, Piece(destination + i)));
   }
-  BlendRow(source + i, destination + i, count - i);
+  if (i == count) return;
+  // Sprite rows end mostly all clear or all solid: the last eight pixels,
+  // read as one piece that overlaps the one before, are then skipped or
+  // copied whole (a solid pixel blends to itself, so the overlap changes
+  // nothing).  Else the last few pixels are one piece whose lanes past the
+  // row are neither read nor written.
+  if (count >= 8) {
+    const __m256i last = Piece(source + count - 8);
+    if (_mm256_testz_si256(last, alpha_bits)) return;
+    if (_mm256_testc_si256(last, alpha_bits))
+      return _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + count - 8), last);
+  }
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + i), lanes);
+  const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(destination + i), lanes);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(destination + i), lanes, BlendPiece(s, d));
 }
 
 __attribute__((target("avx2"))) void BlendAreaAvx2(const PixelArea& area) {
   for (int row = 0; row < area.height; ++row) {
     const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
     Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
-    if (!PutUniformRowAvx2(s, d, area.width)) BlendMixedRowAvx2(s, d, area.width);
+    BlendRowAvx2(s, d, area.width);
   }
 }
 #endif
@@ -161,6 +162,50 @@ void BlendArea(const PixelArea& area) {
   for (int row = 0; row < area.height; ++row)
     BlendRow(area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride,
              area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride, area.width);
+}
+
+// Row by row.  Narrow rows (the editor's sprites) go in pieces of four
+// pixels, the last piece of a row overlapping the one before it: no call and
+// no test per row.  Wider rows are left to memcpy, which is faster there.
+constexpr int NARROW_ROW = 64;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same in pieces of eight.
+__attribute__((target("avx2"))) void CopyNarrowAreaAvx2(const PixelArea& area) {
+  const int last = area.width - 8;
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+    const __m256i tail = Piece(s + last);
+    for (int n = 0; n < last; n += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n), Piece(s + n));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+  }
+}
+#endif
+
+void CopyArea(const PixelArea& area) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2 && area.width >= 8 && area.width <= NARROW_ROW) return CopyNarrowAreaAvx2(area);
+#endif
+#ifdef __SSE2__
+  if (area.width >= 4 && area.width <= NARROW_ROW) {
+    const int last = area.width - 4;
+    for (int row = 0; row < area.height; ++row) {
+      const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+      Colour* d = area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride;
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + last));
+      for (int n = 0; n < last; n += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + last), tail);
+    }
+    return;
+  }
+#endif
+  for (int row = 0; row < area.height; ++row) {
+    const Colour* s = area.source + static_cast<std::ptrdiff_t>(row) * area.source_stride;
+    std::copy(s, s + area.width, area.destination + static_cast<std::ptrdiff_t>(row) * area.destination_stride);
+  }
 }
 
 }  // namespace
@@ -197,13 +242,11 @@ void PutImage(Image* target, int x, int y, const Image& image, Rect source, PutM
   if (low && mode == PutMode::AlphaBlend) mode = PutMode::Transparent;
   if (!low && (mode == PutMode::Copy || mode == PutMode::AlphaBlend)) {
     // The editor's hot paths (sprites, pictures): row by row.
-    const Colour* s = image.pixels.data() + static_cast<std::size_t>(source.y1 + skip_y) * image.width + source.x1 + skip_x;
     const int w = width - skip_x, h = height - skip_y;
     if (w <= 0 || h <= 0) return;
-    Colour* d = &dest.At(x + skip_x, y + skip_y);
-    if (mode == PutMode::AlphaBlend) return BlendArea(PixelArea{s, image.width, d, dest.width, w, h});
-    for (int row = 0; row < h; ++row) std::copy(s + row * image.width, s + row * image.width + w, d + row * dest.width);
-    return;
+    const PixelArea area{image.Row(source.y1 + skip_y) + source.x1 + skip_x, image.Stride(),
+                         &dest.At(x + skip_x, y + skip_y), dest.Stride(), w, h};
+    return mode == PutMode::AlphaBlend ? BlendArea(area) : CopyArea(area);
   }
   for (int row = skip_y; row < height; ++row) {
     for (int col = skip_x; col < width; ++col) {

@@ -45,11 +45,12 @@ bool SaveImagePng(const Image& image, const std::string& path) {
   if (image.Empty()) return false;
   std::vector<png_byte> rows(static_cast<std::size_t>(image.width) * image.height * 3);
   std::size_t i = 0;
-  for (Colour c : image.pixels) {
-    rows[i++] = (c >> 16) & 0xFF;
-    rows[i++] = (c >> 8) & 0xFF;
-    rows[i++] = c & 0xFF;
-  }
+  for (int y = 0; y < image.height; ++y)
+    for (const Colour* c = image.Row(y); c != image.Row(y) + image.width; ++c) {
+      rows[i++] = (*c >> 16) & 0xFF;
+      rows[i++] = (*c >> 8) & 0xFF;
+      rows[i++] = *c & 0xFF;
+    }
   Bytes out;
   if (!EncodePng(image, out, rows)) return false;
   return WriteFileAtomic(path, out);

@@ -33,7 +33,8 @@ int OpenScreen(int width, int height, int bpp, int pages) {
   if (!TheBackend().Open(width, height)) return 1;
   s.screen.width = width;
   s.screen.height = height;
-  s.screen.pixels.assign(static_cast<std::size_t>(width) * height, StoredColour(0xFF000000));
+  s.screen.stride = width + SCREEN_ROW_PADDING;
+  s.screen.pixels.assign(static_cast<std::size_t>(s.screen.stride) * height, StoredColour(0xFF000000));
   s.open = true;
   s.changed = true;
   return 0;
@@ -59,7 +60,7 @@ Image* ScreenImage() { return &TheScreen().screen; }
 
 ImageInfo GetImageInfo(const Image& image) {
   int bytes = TheScreen().depth / 8;
-  return {image.width, image.height, bytes, image.width * bytes, image.pixels.data()};
+  return {image.width, image.height, bytes, image.Stride() * bytes, image.pixels.data()};
 }
 
 ScreenBackend& TheBackend() {

@@ -98,6 +98,9 @@ Image* ScreenImage();
 
 void DrawLine(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
 void DrawBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
+// `count` solid upright lines from row y1 to row y2, the first at column x and
+// each next one `spacing` columns on (grid lines): drawn row by row.
+void DrawUprightLines(Image* target, int x, int spacing, int count, int y1, int y2, Colour colour);
 void FillBox(Image* target, int x1, int y1, int x2, int y2, Colour colour, std::uint16_t dash = DASH_SOLID);
 void SetPixel(Image* target, int x, int y, Colour colour);
 Colour GetPixel(const Image* target, int x, int y);

@@ -5,6 +5,12 @@
 #include "platform/screen.h"
 #include "platform/screen_backend.h"
 
+// The screen's rows are padded by this many words: at 1024 pixels a row is
+// exactly 4 KiB, so the rows of a sprite put all fall into the same few cache
+// sets and push each other out; 1040 words a row spread them.  Backends and
+// picture writers take the rows by Image::Row, never as one block.
+constexpr int SCREEN_ROW_PADDING = 16;
+
 struct ScreenState {
   ScreenOptions options;
   bool open = false;

@@ -55,7 +55,7 @@ void Relayout(WindowState& w) {
 
 void Present(WindowState& w) {
   ScreenState& s = *w.screen;
-  SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.width * 4);
+  SDL_UpdateTexture(w.texture, nullptr, s.screen.pixels.data(), s.screen.Stride() * 4);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
   SDL_Rect dest{w.fit.left, w.fit.top, w.fit.width, w.fit.height};
@@ -241,10 +241,12 @@ bool ServerHasInput(WindowState& w, int timeout_ms) {
 }
 
 // SDL also makes events of its own (signals, window states), so it is pumped
-// every 10 ms in any case.
+// every PUMP_MS in any case (each resting tick, when that is longer).
+constexpr int PUMP_MS = 10;
+
 void Pump(WindowState& w, bool server_has_input) {
   Uint64 now = SDL_GetPerformanceCounter();
-  if (server_has_input || Seconds(now - w.last_pump) >= 0.010) {
+  if (server_has_input || Seconds(now - w.last_pump) >= PUMP_MS / 1000.0) {
     SDL_PumpEvents();
     w.last_pump = now;
   }
@@ -258,11 +260,17 @@ void PresentIfDue(WindowState& w, bool before_waiting) {
 
 // A pass that found nothing new waits for an event a millisecond at most, so
 // polling loops cost almost nothing; after 50 ms without input or drawing the
-// tick grows to QUIET_TICK_MS, which keeps an idle editor near no CPU at all.
+// tick grows to QUIET_TICK_MS, and after a second to RESTING_TICK_MS, which
+// keeps an editor at rest near no CPU at all.  Input ends any tick at once;
+// only the program's timers (a status message's end, a text cursor's blink)
+// are later by up to a resting tick, and what they draw makes the tick short
+// again.
 constexpr int QUIET_TICK_MS = 4;
+constexpr int RESTING_TICK_MS = 20;
 
 int TickMilliseconds(WindowState& w) {
-  return Seconds(SDL_GetPerformanceCounter() - w.last_event) > 0.050 ? QUIET_TICK_MS : 1;
+  const double quiet = Seconds(SDL_GetPerformanceCounter() - w.last_event);
+  return quiet > 1.0 ? RESTING_TICK_MS : quiet > 0.050 ? QUIET_TICK_MS : 1;
 }
 
 class WindowScreen final : public ScreenBackend {
@@ -379,8 +387,9 @@ void WindowScreen::Wait(int max_wait_ms, InputRecorder& input) {
     if (now >= end) return;
     const int left = static_cast<int>((end - now) * 1000 / SDL_GetPerformanceFrequency()) + 1;
     if (w.x11) {
-      // Short waits watch the connection alone; SDL's timers get a pump every 10 ms.
-      Pump(w, ServerHasInput(w, std::min(left, 10)));
+      // Short waits watch the connection alone; SDL's timers get a pump every
+      // PUMP_MS, or once a tick when the tick is longer.
+      Pump(w, ServerHasInput(w, std::min(left, std::max(tick, PUMP_MS))));
       if (Drain(w, input)) return;
     } else {
       SDL_Event e;

@@ -238,36 +238,69 @@ void DrawRegionBorder(const CellDrawing& d, Colour border) {
 
 }  // namespace
 
-void DrawCell(const GridScene& scene, int x, int y, bool highlight) {
-  if (!InGrid(x, y)) return;
-  const CellDrawing d{scene, x, y, CellPixelX(scene, x), CellPixelY(scene, y)};
-  const TrackCell& cell = scene.grid->At(x, y);
-  const EditorState& editor = *scene.editor;
-  const int last = CELL_SIZE - 1;
+namespace {
 
+// The layers under the grid lines: terrain and colouring.
+void DrawGround(const CellDrawing& d, const TrackCell& cell) {
+  const int last = CELL_SIZE - 1;
   DrawTerrain(d, cell.terrain, cell.track);
   if (cell.background_colour != 0)
-    FillBox(scene.target, d.px, d.py, d.px + last, d.py + last, cell.background_colour);
-  if (editor.show_grid) {
-    DrawLine(scene.target, d.px + last, d.py, d.px, d.py, GRID_LINE_COLOUR);
-    DrawLine(scene.target, d.px, d.py, d.px, d.py + last, GRID_LINE_COLOUR);
-  }
+    FillBox(d.scene.target, d.px, d.py, d.px + last, d.py + last, cell.background_colour);
+}
+
+// The layers over the grid lines: slope overlay, element, region borders,
+// selection, highlight and the fault mark.
+void DrawCover(const CellDrawing& d, const TrackCell& cell, bool highlight) {
+  const GridScene& scene = d.scene;
+  const EditorState& editor = *scene.editor;
   DrawSlopeOverlay(d, cell.terrain, cell.track);
   DrawElement(d, cell.track);
   if (cell.border_colour != 0) DrawRegionBorder(d, cell.border_colour);
-  if (scene.selection != nullptr && scene.selection->Exists() && InSelection(*scene.selection, x, y))
+  if (scene.selection != nullptr && scene.selection->Exists() && InSelection(*scene.selection, d.x, d.y))
     d.Sprite(editor.low_colour ? TINT_LOW_COLOUR : TINT);
   if (highlight) d.Sprite(TINT);
   // Inside the keyboard cursor's frame, so that both show on one cell.
-  if (scene.fault_mark == Cell{x, y}) {
+  const int last = CELL_SIZE - 1;
+  if (scene.fault_mark == Cell{d.x, d.y}) {
     DrawBox(scene.target, d.px + 2, d.py + 2, d.px + last - 2, d.py + last - 2, FAULT_MARK_COLOUR);
     DrawBox(scene.target, d.px + 3, d.py + 3, d.px + last - 3, d.py + last - 3, FAULT_MARK_COLOUR);
   }
 }
 
+CellDrawing CellAt(const GridScene& scene, int x, int y) {
+  return CellDrawing{scene, x, y, CellPixelX(scene, x), CellPixelY(scene, y)};
+}
+
+}  // namespace
+
+void DrawCell(const GridScene& scene, int x, int y, bool highlight) {
+  if (!InGrid(x, y)) return;
+  const CellDrawing d = CellAt(scene, x, y);
+  const TrackCell& cell = scene.grid->At(x, y);
+  const int last = CELL_SIZE - 1;
+  DrawGround(d, cell);
+  if (scene.editor->show_grid) {
+    DrawLine(scene.target, d.px + last, d.py, d.px, d.py, GRID_LINE_COLOUR);
+    DrawLine(scene.target, d.px, d.py, d.px, d.py + last, GRID_LINE_COLOUR);
+  }
+  DrawCover(d, cell, highlight);
+}
+
+// Row of cells by row of cells, layer by layer, the grid lines of a row in two
+// calls: every cell draws inside its own 22 x 22 pixels only, so each
+// pixel gets the same drawing, in the same order, as from DrawCell, and the
+// row being drawn stays in the cache for all its layers.
 void DrawGrid(const GridScene& scene) {
   DrawBox(scene.target, scene.origin_x, scene.origin_y, scene.origin_x + GRID_PIXELS,
           scene.origin_y + GRID_PIXELS, scene.editor->show_grid ? GRID_LINE_COLOUR : SCREEN_BACKGROUND);
-  for (int y = 1; y <= GRID_SIZE; ++y)
-    for (int x = 1; x <= GRID_SIZE; ++x) DrawCell(scene, x, y, false);
+  const int last = CELL_SIZE - 1;
+  for (int y = 1; y <= GRID_SIZE; ++y) {
+    for (int x = 1; x <= GRID_SIZE; ++x) DrawGround(CellAt(scene, x, y), scene.grid->At(x, y));
+    if (scene.editor->show_grid) {
+      const int top = CellPixelY(scene, y);
+      FillBox(scene.target, scene.origin_x, top, scene.origin_x + GRID_PIXELS - 1, top, GRID_LINE_COLOUR);
+      DrawUprightLines(scene.target, scene.origin_x, CELL_SIZE, GRID_SIZE, top, top + last, GRID_LINE_COLOUR);
+    }
+    for (int x = 1; x <= GRID_SIZE; ++x) DrawCover(CellAt(scene, x, y), scene.grid->At(x, y), false);
+  }
 }

@@ -38,5 +38,6 @@ inline int CellPixelX(const GridScene& scene, int x) { return scene.origin_x + C
 inline int CellPixelY(const GridScene& scene, int y) { return scene.origin_y + CELL_SIZE * (y - 1); }
 
 void DrawCell(const GridScene& scene, int x, int y, bool highlight);
-// The outline (black with grid lines, else the background colour) and all cells, row by row.
+// The outline (black with grid lines, else the background colour) and all
+// cells, pixel for pixel as DrawCell draws each of them.
 void DrawGrid(const GridScene& scene);

@@ -1,5 +1,6 @@
 #include "render/sprite_sheet.h"
 
+#include "platform/colour_depth.h"
 #include "platform/little_endian.h"
 #include "platform/screen.h"
 
@@ -64,13 +65,17 @@ SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string
   if (file) sheet.image = DecodeSpriteSheet(*file, low_colour);
   const int columns = sheet.image.width / TILE_SIZE, rows = sheet.image.height / TILE_SIZE;
   sheet.clear_tiles.assign(static_cast<std::size_t>(columns) * rows, true);
+  sheet.opaque_tiles.assign(static_cast<std::size_t>(columns) * rows, true);
   for (int y = 0; y < rows * TILE_SIZE; ++y)
     for (int x = 0; x < columns * TILE_SIZE; ++x) {
+      const std::size_t cell = static_cast<std::size_t>(y / TILE_SIZE) * columns + x / TILE_SIZE;
+      const Colour p = sheet.image.At(x, y);
       // What a put skips: clear pixels, or in low colour the key (which at
       // 32 bits is an opaque colour like any other).
-      const Colour p = sheet.image.At(x, y);
-      if (low_colour ? p != TRANSPARENT_KEY : (p >> 24) != 0)
-        sheet.clear_tiles[static_cast<std::size_t>(y / TILE_SIZE) * columns + x / TILE_SIZE] = false;
+      if (low_colour ? p != TRANSPARENT_KEY : (p >> 24) != 0) sheet.clear_tiles[cell] = false;
+      // What a put copies unchanged: opaque pixels that no depth takes for
+      // the key (a 16-bit screen skips every colour of the key's 5-6-5 form).
+      if ((!low_colour && (p >> 24) != 0xFF) || ReduceTo565(p) == TRANSPARENT_KEY_16) sheet.opaque_tiles[cell] = false;
     }
   return sheet;
 }
@@ -78,7 +83,14 @@ SpriteSheet LoadSpriteSheet(const std::string& home_directory, const std::string
 void DrawTile(const SpriteSheet& sheet, int column, int row, Image* target, int x, int y, bool low_colour) {
   const int columns = sheet.image.width / TILE_SIZE;
   const std::size_t cell = static_cast<std::size_t>(row) * columns + column;
-  if (column >= 0 && column < columns && row >= 0 && cell < sheet.clear_tiles.size() && sheet.clear_tiles[cell]) return;
+  const bool known = column >= 0 && column < columns && row >= 0;
+  if (known && cell < sheet.clear_tiles.size() && sheet.clear_tiles[cell]) return;
+  if (known && cell < sheet.opaque_tiles.size() && sheet.opaque_tiles[cell]) {
+    // Blending or keying an opaque cell gives its own pixels: a copy does the same.
+    const Rect source{TILE_SIZE * column, TILE_SIZE * row, TILE_SIZE * column + TILE_SIZE - 1, TILE_SIZE * row + TILE_SIZE - 1};
+    PutImage(target, x, y, sheet.image, source, PutMode::Copy);
+    return;
+  }
   PutCell(sheet.image, TILE_SIZE, column, row, target, x, y, low_colour);
 }
 

@@ -22,6 +22,10 @@ struct SpriteSheet {
   // or the transparent key in the low-colour mode).  A grid has hundreds of
   // empty cells whose puts would change nothing.  Empty when not worked out.
   std::vector<bool> clear_tiles;
+  // Per 22-pixel cell: every pixel is drawn whole (fully opaque; in the
+  // low-colour mode no pixel is the key), so a put is a plain copy.  Most
+  // terrain and road cells are.  Empty when not worked out.
+  std::vector<bool> opaque_tiles;
 };
 
 // The pixels of a biggfx.tga file: size at offsets 12 and 14, run-length packets

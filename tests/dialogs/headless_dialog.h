@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "platform/headless_script.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
@@ -102,7 +102,20 @@ inline void SetScriptWithEnd(std::vector<ScriptStep> steps) {
   SetHeadlessScript(std::move(steps));
 }
 
-inline std::vector<Colour> ScreenPixels() { return ScreenImage()->pixels; }
+// The screen's pixels row by row, SCREEN_WIDTH a row (without the padding of
+// its rows), and the same put back.
+inline std::vector<Colour> ScreenPixels() {
+  const Image& screen = *ScreenImage();
+  std::vector<Colour> pixels;
+  pixels.reserve(static_cast<std::size_t>(screen.width) * screen.height);
+  for (int y = 0; y < screen.height; ++y) pixels.insert(pixels.end(), screen.Row(y), screen.Row(y) + screen.width);
+  return pixels;
+}
+inline void RestoreScreenPixels(const std::vector<Colour>& pixels) {
+  Image& screen = *ScreenImage();
+  for (int y = 0; y < screen.height; ++y)
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width, screen.width, screen.Row(y));
+}
 
 // The pixels a message box of `lines` lines covers, as the screen shows them now.
 inline std::vector<Colour> MessageBoxPixels(int lines = 1) {

@@ -28,6 +28,29 @@ TEST_F(HeadlessScreen, LinesAndBoxesFollowTheDashPattern) {
   EXPECT_EQ(Row(box, 3, ink), "#####");
 }
 
+// Upright lines drawn together are the same lines drawn one by one, clipped
+// alike at every edge of the target.
+TEST_F(HeadlessScreen, UprightLinesAreTheirLinesOneByOne) {
+  struct Comb {
+    int x, spacing, count, y1, y2;
+  };
+  const Comb combs[] = {{1, 3, 3, 0, 3},          {-5, 3, 6, 1, 2},         {4, 2, 9, -3, 9},
+                        {0, 1, 12, 3, 0},         {11, 5, 2, 0, 3},         {12, 3, 4, 0, 3},
+                        {-9, 4, 2, 0, 3},         {INT_MIN, 7, 3, 0, 3},    {2, 3, 0, 0, 3},
+                        {2, INT_MAX, 3, 0, 3},    {-2, 1, INT_MAX, 2, 2}};
+  for (const Comb c : combs) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.spacing << " " << c.count);
+    Image together = CreateImage(12, 4, 0xFF000000), alone = together;
+    DrawUprightLines(&together, c.x, c.spacing, c.count, c.y1, c.y2, 0xFFFFFFFF);
+    for (long long k = 0; k < c.count && k < 20; ++k) {
+      const long long column = c.x + k * c.spacing;
+      if (column >= INT_MIN && column <= INT_MAX)
+        DrawLine(&alone, static_cast<int>(column), c.y1, static_cast<int>(column), c.y2, 0xFFFFFFFF);
+    }
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(Row(together, y, 0xFFFFFFFF), Row(alone, y, 0xFFFFFFFF)) << y;
+  }
+}
+
 TEST_F(HeadlessScreen, DrawingIsClippedToTheTarget) {
   FillBox(nullptr, -50, -50, 5000, 5000, 0xFF1E1E32);
   DrawLine(nullptr, -100, 384, 2000, 384, 0xFFFFFFFF);

@@ -30,6 +30,48 @@ TEST_F(HeadlessScreen, PutImageModesCombineOnePixel) {
   }
 }
 
+// Rows of every width up to 40 blend pixel by pixel as the mode says, in
+// the patterns sprite rows have: all solid, all clear, solid or clear but for
+// one pixel at either end, and mixed throughout.  Each row is put over a
+// destination of its own, and the pixels right of it stay as they were.
+TEST_F(HeadlessScreen, AlphaBlendOfEveryRowWidthIsThatOfItsPixels) {
+  // Source over destination with the source's alpha, each channel rounded to nearest.
+  auto one_pixel = [](Colour source, Colour destination) {
+    const Colour a = source >> 24;
+    auto mix = [a](Colour s, Colour d) { return (s * a + d * (255 - a) + 127) / 255; };
+    Colour out = (a + ((destination >> 24) * (255 - a) + 127) / 255) << 24;
+    for (int shift : {16, 8, 0}) out |= mix(source >> shift & 0xFF, destination >> shift & 0xFF) << shift;
+    return out;
+  };
+  const auto pattern = [](int kind, int x, int width) -> Colour {
+    const Colour rgb = 0x00102030u + 0x00070503u * static_cast<Colour>(x);
+    const Colour alphas[] = {0x00, 0x01, 0x40, 0x80, 0xC3, 0xFE, 0xFF};
+    switch (kind) {
+      case 0: return 0xFF000000u | rgb;
+      case 1: return rgb;
+      case 2: return (x == width - 1 ? 0x80000000u : 0xFF000000u) | rgb;
+      case 3: return (x == 0 ? 0x80000000u : 0x00000000u) | rgb;
+      case 4: return (x == width - 1 ? 0x00000000u : 0xFF000000u) | rgb;
+      default: return alphas[(x * 5 + kind) % 7] << 24 | rgb;
+    }
+  };
+  for (int width = 1; width <= 40; ++width)
+    for (int kind = 0; kind <= 6; ++kind) {
+      Image source = CreateImage(width, 1);
+      Image target = CreateImage(width + 8, 1);
+      for (int x = 0; x < width + 8; ++x) {
+        if (x < width) source.At(x, 0) = pattern(kind, x, width);
+        target.At(x, 0) = (x % 3 == 0 ? 0x7F000000u : 0xFF000000u) | (0x00F0E0D0u - 0x00030507u * static_cast<Colour>(x));
+      }
+      const Image before = target;
+      PutImage(&target, 0, 0, source, PutMode::AlphaBlend);
+      for (int x = 0; x < width + 8; ++x) {
+        const Colour expected = x < width ? one_pixel(source.At(x, 0), before.At(x, 0)) : before.At(x, 0);
+        ASSERT_EQ(target.At(x, 0), expected) << "width " << width << ", pattern " << kind << ", pixel " << x;
+      }
+    }
+}
+
 TEST_F(HeadlessScreen, PutImageClipsAndTakesTheSourceRectangle) {
   Image source = CreateImage(4, 4, 0xFF000000);
   for (int y = 0; y < 4; ++y)

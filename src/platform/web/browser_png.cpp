@@ -22,7 +22,7 @@ EM_JS(std::uint8_t*, EncodePngInBrowser, (const std::uint8_t* rgba, int width, i
 bool SaveImagePng(const Image& image, const std::string& path) {
   if (image.Empty()) return false;
   Bytes rgba;
-  ToOpaqueRgba(image.pixels, rgba);
+  ToOpaqueRgba(image, rgba);
   int length = 0;
   std::uint8_t* png = EncodePngInBrowser(rgba.data(), image.width, image.height, &length);
   if (!png) return false;

@@ -61,7 +61,7 @@ double Now() { return emscripten_get_now() / 1000.0; }
 
 void Present(CanvasState& c) {
   ScreenState& s = TheScreen();
-  ToOpaqueRgba(s.screen.pixels, c.rgba);
+  ToOpaqueRgba(s.screen, c.rgba);
   ShowOnCanvas(c.rgba.data(), s.screen.width, s.screen.height);
   s.changed = false;
   c.last_present = c.last_event = Now();

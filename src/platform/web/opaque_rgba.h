@@ -6,13 +6,15 @@
 
 #include "platform/image.h"
 
-inline void ToOpaqueRgba(const std::vector<Colour>& pixels, std::vector<std::uint8_t>& rgba) {
-  rgba.resize(pixels.size() * 4);
+// Row by row, without the padding of the screen's rows.
+inline void ToOpaqueRgba(const Image& image, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
   std::uint8_t* out = rgba.data();
-  for (Colour colour : pixels) {
-    *out++ = (colour >> 16) & 0xFF;
-    *out++ = (colour >> 8) & 0xFF;
-    *out++ = colour & 0xFF;
-    *out++ = 0xFF;
-  }
+  for (int y = 0; y < image.height; ++y)
+    for (const Colour* c = image.Row(y); c != image.Row(y) + image.width; ++c) {
+      *out++ = (*c >> 16) & 0xFF;
+      *out++ = (*c >> 8) & 0xFF;
+      *out++ = *c & 0xFF;
+      *out++ = 0xFF;
+    }
 }
