@@ -6,6 +6,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
 FUZZ_HARNESSES ?=
 JOBS    ?= $(shell nproc)
+# A warning in our own code fails `make test` always, and every other build
+# with WERROR=ON (.ci/run sets it).
+WERROR  ?= OFF
 
 .PHONY: all setup configure-release release program run test bench e2e fuzz sheet web web-run web-test clean
 
@@ -15,7 +18,7 @@ setup:
 	@scripts/setup
 
 configure-release: setup
-	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON >/dev/null
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_BENCH=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 
 release: configure-release
 	@cmake --build $(RELEASE) -j $(JOBS)
@@ -32,7 +35,7 @@ run: program
 	mkdir -p "$(TRACKS)" && cd "$(TRACKS)" && "$(abspath $(RELEASE))/home/plyme" $(abspath $(TRACK))
 
 test: setup
-	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLYME_SANITIZE=ON -DPLYME_WERROR=ON >/dev/null
 	@cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 
@@ -61,7 +64,7 @@ e2e: release
 # in $(FUZZ)/corpus/; a crash leaves its input in $(FUZZ)/crashes/.
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON >/dev/null
+	  -DPLYME_SANITIZE=ON -DPLYME_TESTS=OFF -DPLYME_FUZZ=ON -DPLYME_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
 	scripts/fuzz $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_HARNESSES)
 
@@ -71,7 +74,7 @@ WEB := build/web
 export NODE_PATH := /usr/share/nodejs
 
 web: release
-	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF \
+	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYME_TESTS=OFF -DPLYME_WERROR=$(WERROR) \
 	  -DPLYME_DESKTOP_BUILD=$(abspath $(RELEASE)) -DPLYME_WEB_OUTPUT=$(abspath $(WEB)) >/dev/null
 	@cmake --build build/web-build -j $(JOBS)
 	@echo "the page is in $(WEB)/"

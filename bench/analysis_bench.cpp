@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "analysis/analysis_fixtures.h"
-#include "bench_directory.h"
 #include "analysis/path_tracer.h"
 #include "analysis/path_walk.h"
 #include "app/check_command.h"
+#include "bench_directory.h"
 #include "files/track_file.h"
 
 namespace {

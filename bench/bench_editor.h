@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "files/track_file.h"
 #include "platform/headless_script.h"
 #include "platform/screen.h"

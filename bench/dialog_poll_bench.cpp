@@ -3,7 +3,7 @@
 // happens, the making of its input frame included but not the wait itself.
 #include <benchmark/benchmark.h>
 
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "platform/headless_script.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
+#include "app/program_instance.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
+#include "program/screen_drawing.h"
 #include "render/sprite_sheet.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool OpenBenchScreen() {
 void BM_DrawGridZct070(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen, data or ZCT070.TRK");
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -60,7 +60,7 @@ void BM_DrawGridOverCopyRatio(benchmark::State& state) {
   std::vector<double> grid_us, copy_us;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     const auto middle = std::chrono::steady_clock::now();
     for (int y = 0; y < area.height; ++y)
       std::memcpy(&screen.At(GRID_X, GRID_Y + y), area.Row(y), sizeof(Colour) * area.width);
@@ -84,7 +84,7 @@ BENCHMARK(BM_DrawGridOverCopyRatio)->Unit(benchmark::kMicrosecond)->Repetitions(
 void BM_DrawPanel(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");
   for (auto _ : state) {
-    DrawPanel();
+    DrawPanel(ScreenPanelScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -96,7 +96,7 @@ void BM_PointerMoveStatus(benchmark::State& state) {
   int x = 1;
   for (auto _ : state) {
     x = x % GRID_SIZE + 1;
-    WritePointerStatus(x, 7);
+    WritePointerStatus(ScreenPanelScene(program), x, 7);
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }
@@ -113,7 +113,7 @@ void BM_DrawGridEmpty(benchmark::State& state) {
   ClearGrid(program.grid);
   program.editor.show_grid = state.range(0) != 0;
   for (auto _ : state) {
-    DrawGrid();
+    DrawGrid(ScreenGridScene(program));
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
   program.grid = saved;

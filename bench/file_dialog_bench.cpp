@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "bench_directory.h"
 #include "files/storage.h"
 #include "files/track_preview.h"

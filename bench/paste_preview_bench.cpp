@@ -7,7 +7,7 @@
 #include "bench_editor.h"
 
 #include "app/commands.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 
@@ -37,7 +37,7 @@ void BM_PastePreviewFollowsPointer(benchmark::State& state) {
     const MouseState mouse = NextInputFrame(0).Mouse();
     const TileInfo& element = program.catalog.tiles[program.editor.current_element];
     const PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
-    PrepareCommands(cell, mouse.buttons);
+    PrepareCommands(program, cell, mouse.buttons);
     benchmark::DoNotOptimize(ScreenImage()->pixels.data());
   }
 }

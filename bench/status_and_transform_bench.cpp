@@ -6,7 +6,7 @@
 #include "bench_editor.h"
 
 #include "app/commands.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "edit/transforms.h"
 #include "files/track_file.h"
 #include "platform/input_frame.h"
@@ -28,9 +28,9 @@ void BM_PassWithThePointerAtRest(benchmark::State& state) {
   MoveMouse(352 + 22 * 7 + 11, 86 + 22 * 8 + 11);  // over (8, 9), an overlapped cell
   const MouseState mouse = NextInputFrame(0).Mouse();
   const PointerCell cell = ComputePointerCell(mouse.x, mouse.y, false, false);
-  PrepareCommands(cell, 0);
+  PrepareCommands(program, cell, 0);
   for (auto _ : state) {
-    PrepareCommands(cell, 0);
+    PrepareCommands(program, cell, 0);
     benchmark::DoNotOptimize(program.status_lines.shown.data());
   }
 }

@@ -1,6 +1,6 @@
 // "manual.txt": any text gives lines the help viewer can page and jump in.
-#include "screens/manual.h"
 #include "fuzz_input.h"
+#include "screens/manual.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ManualLines manual = ParseManual(InputBytes(data, size));

@@ -5,7 +5,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Bytes file = InputBytes(data, size);
   for (bool low_colour : {false, true}) {
-    SpriteSheet sheet{DecodeSpriteSheet(file, low_colour), {}};
+    SpriteSheet sheet;
+    sheet.image = DecodeSpriteSheet(file, low_colour);
     FUZZ_REQUIRE(sheet.image.pixels.size() == static_cast<std::size_t>(sheet.image.width) * sheet.image.height);
     Image target{TILE_SIZE * 2, TILE_SIZE * 2, std::vector<Colour>(TILE_SIZE * TILE_SIZE * 4)};
     DrawTile(sheet, 0, 0, &target, 0, 0, low_colour);

@@ -3,7 +3,9 @@
 // refusal of the game's own check comes before everything the path rules find.
 #pragma once
 
+struct Program;
+
 // The message box of a problem code of the tracer or the terrain check.
 void ShowCheckMessage(int code);
 // Traces the current track, reports and shows; never changes the track.
-void CheckTrackCommand();
+void CheckTrackCommand(Program& p);

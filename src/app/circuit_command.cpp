@@ -1,14 +1,13 @@
 #include "app/circuit_command.h"
 
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "app/grid_actions.h"
 #include "edit/closed_circuit.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 
-void BuildClosedCircuitCommand() {
-  const PlacingRules rules{program.catalog, program.editor.allow_conflicts, RedrawCell};
-  const CircuitResult result =
-      BuildClosedCircuit(program.grid, rules, program.selection, program.editor.current_element);
+void BuildClosedCircuitCommand(Program& p) {
+  const CircuitResult result = BuildClosedCircuit(p.grid, Rules(p), p.selection, p.editor.current_element);
   if (result == CircuitResult::Nothing) return;
-  RecordSnapshot(program.undo, program.grid);
-  if (result == CircuitResult::Built) RedrawGrid();
+  RecordSnapshot(p.undo, p.grid);
+  if (result == CircuitResult::Built) RedrawGrid(p);
 }

@@ -2,4 +2,6 @@
 // the current element, then one undo snapshot and the grid redrawn.
 #pragma once
 
-void BuildClosedCircuitCommand();
+struct Program;
+
+void BuildClosedCircuitCommand(Program& p);

@@ -5,9 +5,9 @@
 #include "app/check_command.h"
 #include "app/exit_codes.h"
 #include "app/file_commands.h"
-#include "app/program.h"
 #include "app/shot_command.h"
 #include "platform/fs.h"
+#include "program/program.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/command_table.h"
 
 #include "app/editor_commands.h"
-#include "screens/view3d_screen.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "screens/view3d_screen.h"
 
 namespace {
 
@@ -206,4 +206,8 @@ std::vector<HelpLine> HelpLinesOf(int page) {
     for (const HelpLine& line : command.help)
       if (line.page == page) lines.push_back(line);
   return lines;
+}
+
+HelpKeyPages HelpKeyPagesOfCommands() {
+  return {HelpLinesOf(HELP_OPTION_KEYS), HelpLinesOf(HELP_TILE_SHORTCUTS), HelpLinesOf(HELP_MENU_KEYS)};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/help_screens.h"
+
 struct Program;
 
 // Runs a command on the program; `key` is the key that ran it, or the row's
@@ -14,14 +16,6 @@ struct Program;
 using CommandFunction = void (*)(Program& p, const std::string& key);
 
 constexpr int NO_BUTTON = -1;
-// Help pages that list keys.
-constexpr int HELP_OPTION_KEYS = 1, HELP_TILE_SHORTCUTS = 2, HELP_MENU_KEYS = 4;
-
-struct HelpLine {
-  int page;                 // HELP_OPTION_KEYS, HELP_TILE_SHORTCUTS or HELP_MENU_KEYS
-  std::string key;  // the key column, as the page shows it
-  std::string description;
-};
 
 struct EditorCommand {
   const char* name;  // the menu button's label when it has one
@@ -49,6 +43,8 @@ void RunFromButton(const EditorCommand& command, Program& p);
 
 // The lines of one help page, in order.
 std::vector<HelpLine> HelpLinesOf(int page);
+// The key pages, as the help shows them.
+HelpKeyPages HelpKeyPagesOfCommands();
 
 // The key a hover label names beside the command ("Ctrl-Z" for Undo), as its
 // help line shows it; "" for a command without a key.

@@ -3,134 +3,134 @@
 #include "app/command_table.h"
 #include "app/element_choice.h"
 #include "app/grid_actions.h"
-#include "app/program.h"
-#include "app/screen_updates.h"
-#include "screens/background_dialog.h"
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "model/paste_preview.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "render/grid_drawing.h"
+#include "screens/background_dialog.h"
 
 namespace {
 
 constexpr int LEFT = 1, RIGHT = 2, MIDDLE = 4;
 
 // The palette's 6 x 6 slots in pointer cells: columns -5..0, rows 22..27.
-bool OverPaletteSlot(const PointerCell& p) { return p.cx >= -5 && p.cx <= 0 && p.cy >= 22 && p.cy <= 27; }
+bool OverPaletteSlot(const PointerCell& cell) { return cell.cx >= -5 && cell.cx <= 0 && cell.cy >= 22 && cell.cy <= 27; }
 
 // ---- mouse -----------------------------------------------------------------
 
-void LeftButton(const PointerCell& p) {
-  EditorState& editor = program.editor;
-  DispatchState& d = program.dispatch;
-  const bool in_grid = p.InGrid();
+void LeftButton(Program& p, const PointerCell& cell) {
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
+  const bool in_grid = cell.InGrid();
   if (editor.selection_mode != SelectionMode::None && in_grid) {
     editor.selection_mode = SelectionMode::MouseDrag;
-    Selection& s = program.selection;
+    Selection& s = p.selection;
     if (!s.Exists()) {
-      s = SingleCellSelection(p.cx, p.cy);
-      RedrawGrid();
-    } else if (p.cx != s.x2 || p.cy != s.y2) {
-      s.x2 = static_cast<std::uint8_t>(p.cx);
-      s.y2 = static_cast<std::uint8_t>(p.cy);
-      RedrawGrid();
+      s = SingleCellSelection(cell.cx, cell.cy);
+      RedrawGrid(p);
+    } else if (cell.cx != s.x2 || cell.cy != s.y2) {
+      s.x2 = static_cast<std::uint8_t>(cell.cx);
+      s.y2 = static_cast<std::uint8_t>(cell.cy);
+      RedrawGrid(p);
     }
-  } else if (program.clipboard.paste_mode && in_grid) {
-    FixPasteNow();
+  } else if (p.clipboard.paste_mode && in_grid) {
+    FixPasteNow(p);
     WaitForButtonsUp(LEFT, false);
     editor.track_modified = true;
-  } else if (in_grid && program.selection.Exists()) {
-    ClearSelectionAndRedraw();
+  } else if (in_grid && p.selection.Exists()) {
+    ClearSelectionAndRedraw(p);
     WaitForButtonsUp(LEFT, true);
   } else if (in_grid && editor.colouring_mode) {
     d.edit_in_progress = true;
-    if (d.last_coloured_cell != Cell{p.cx, p.cy}) {
-      ColourCell(p.cx, p.cy);
-      d.last_coloured_cell = Cell{p.cx, p.cy};
+    if (d.last_coloured_cell != Cell{cell.cx, cell.cy}) {
+      ColourCell(p, cell.cx, cell.cy);
+      d.last_coloured_cell = Cell{cell.cx, cell.cy};
       editor.track_modified = true;
     }
   } else if (in_grid) {
     d.edit_in_progress = true;
     if (editor.palette_page <= 9) {
-      PlaceElement(program.grid, Rules(), p.px, p.py, editor.current_element);
-      editor.last_placed = Cell{p.px, p.py};
+      PlaceElement(p.grid, Rules(p), cell.px, cell.py, editor.current_element);
+      editor.last_placed = Cell{cell.px, cell.py};
     } else if (editor.palette_page == 10) {
-      SetTerrain(p.cx, p.cy, editor.current_terrain);
-    } else if (TerrainWaterTool()) {
-      AddWater(program.grid, p.hx, p.hy, RedrawTerrainCell);
+      SetTerrain(p, cell.cx, cell.cy, editor.current_terrain);
+    } else if (TerrainWaterTool(p)) {
+      AddWater(p.grid, cell.hx, cell.hy, [&p](int x, int y) { RedrawTerrainCell(p, x, y); });
     } else {
-      RaiseMountain(program.grid, p.hx, p.hy, RedrawTerrainCell);
+      RaiseMountain(p.grid, cell.hx, cell.hy, [&p](int x, int y) { RedrawTerrainCell(p, x, y); });
     }
     editor.track_modified = true;
-  } else if (p.cx >= -5 && p.cx <= -1 && (p.cy == 29 || p.cy == 30)) {
-    editor.palette_page = static_cast<std::uint8_t>(p.cx + 5 * p.cy - 140);
-    RedrawPanel();
-  } else if (p.cx == 0 && (p.cy == 29 || p.cy == 30)) {
-    editor.palette_page = static_cast<std::uint8_t>(p.cy - 19);
-    RedrawPanel();
-  } else if (OverPaletteSlot(p)) {
-    ChoosePaletteSlot(p.cx + 5, p.cy - 22);
+  } else if (cell.cx >= -5 && cell.cx <= -1 && (cell.cy == 29 || cell.cy == 30)) {
+    editor.palette_page = static_cast<std::uint8_t>(cell.cx + 5 * cell.cy - 140);
+    RedrawPanel(p);
+  } else if (cell.cx == 0 && (cell.cy == 29 || cell.cy == 30)) {
+    editor.palette_page = static_cast<std::uint8_t>(cell.cy - 19);
+    RedrawPanel(p);
+  } else if (OverPaletteSlot(cell)) {
+    ChoosePaletteSlot(p, cell.cx + 5, cell.cy - 22);
     Sleep(200);
-    RedrawPanel();
-  } else if (p.cx >= -13 && p.cx <= -7 && (p.cy == 29 || p.cy == 30)) {
-    BackgroundDialog();
-    RedrawGridAndPanel();
+    RedrawPanel(p);
+  } else if (cell.cx >= -13 && cell.cx <= -7 && (cell.cy == 29 || cell.cy == 30)) {
+    BackgroundDialog(p);
+    RedrawGridAndPanel(p);
     editor.track_modified = true;
   }
 }
 
-void RightButton(const PointerCell& p) {
-  if (!p.InGrid()) return;
-  EditorState& editor = program.editor;
-  DispatchState& d = program.dispatch;
-  if (program.clipboard.paste_mode) {
-    CancelPasteNow();
+void RightButton(Program& p, const PointerCell& cell) {
+  if (!cell.InGrid()) return;
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
+  if (p.clipboard.paste_mode) {
+    CancelPasteNow(p);
     WaitForButtonsUp(RIGHT, false);
-  } else if (program.selection.Exists()) {
-    ClearSelectionAndRedraw();
+  } else if (p.selection.Exists()) {
+    ClearSelectionAndRedraw(p);
     WaitForButtonsUp(RIGHT, true);
   } else if (editor.colouring_mode) {
     d.edit_in_progress = true;
-    if (d.last_coloured_cell != Cell{p.cx, p.cy}) {
-      UncolourCell(p.cx, p.cy);
-      d.last_coloured_cell = Cell{p.cx, p.cy};
+    if (d.last_coloured_cell != Cell{cell.cx, cell.cy}) {
+      UncolourCell(p, cell.cx, cell.cy);
+      d.last_coloured_cell = Cell{cell.cx, cell.cy};
       editor.track_modified = true;
     }
   } else {
     d.edit_in_progress = true;
     if (editor.palette_page <= 9) {
-      EraseElement(program.grid, Rules(), p.cx, p.cy);
+      EraseElement(p.grid, Rules(p), cell.cx, cell.cy);
     } else if (editor.palette_page == 10) {
-      SetTerrain(p.cx, p.cy, 0);
-    } else if (TerrainWaterTool()) {
-      RemoveWater(program.grid, p.hx, p.hy, RedrawTerrainCell);
+      SetTerrain(p, cell.cx, cell.cy, 0);
+    } else if (TerrainWaterTool(p)) {
+      RemoveWater(p.grid, cell.hx, cell.hy, [&p](int x, int y) { RedrawTerrainCell(p, x, y); });
     } else {
-      LowerMountain(program.grid, p.hx, p.hy, RedrawTerrainCell);
+      LowerMountain(p.grid, cell.hx, cell.hy, [&p](int x, int y) { RedrawTerrainCell(p, x, y); });
     }
     editor.track_modified = true;
   }
 }
 
-void MiddleButton(const PointerCell& p) {
-  if (p.InGrid()) PickFromCell(Cell{p.cx, p.cy});
+void MiddleButton(Program& p, const PointerCell& cell) {
+  if (cell.InGrid()) PickFromCell(p, Cell{cell.cx, cell.cy});
 }
 
-void NoButton() {
-  DispatchState& d = program.dispatch;
+void NoButton(Program& p) {
+  DispatchState& d = p.dispatch;
   if (d.edit_in_progress) {
     d.edit_in_progress = false;
-    Snapshot();
+    Snapshot(p);
   }
   d.last_coloured_cell = Cell{-1, -1};
-  if (program.editor.selection_mode == SelectionMode::MouseDrag) program.editor.selection_mode = SelectionMode::None;
+  if (p.editor.selection_mode == SelectionMode::MouseDrag) p.editor.selection_mode = SelectionMode::None;
 }
 
 // ---- keys ------------------------------------------------------------------
 
-std::string FunctionKeysFromHeld(std::string key) {
-  DispatchState& d = program.dispatch;
+std::string FunctionKeysFromHeld(Program& p, std::string key) {
+  DispatchState& d = p.dispatch;
   const bool f11 = CurrentInput().KeyHeld(Held::F11), f12 = CurrentInput().KeyHeld(Held::F12);
   if (!d.function_key_latch) {
     if (f11) {
@@ -149,9 +149,9 @@ std::string FunctionKeysFromHeld(std::string key) {
 
 }  // namespace
 
-void PrepareCommands(const PointerCell& cell, int buttons) {
-  EditorState& editor = program.editor;
-  DispatchState& d = program.dispatch;
+void PrepareCommands(Program& p, const PointerCell& cell, int buttons) {
+  EditorState& editor = p.editor;
+  DispatchState& d = p.dispatch;
   d.mouse_buttons = buttons;
   d.shift_held = CurrentInput().ShiftHeld();
   if (CurrentInput().KeyHeld(Held::CTRL)) {
@@ -169,46 +169,46 @@ void PrepareCommands(const PointerCell& cell, int buttons) {
   d.pointer = cell;
   const Cell now{cell.cx, cell.cy};
   if (now != d.previous_pointer_cell || d.preview_refresh) {
-    if (program.clipboard.paste_mode) {
-      MovePastePreview(program.grid, program.paste_preview, program.selection, program.clipboard.region, cell.cx,
+    if (p.clipboard.paste_mode) {
+      MovePastePreview(p.grid, p.paste_preview, p.selection, p.clipboard.region, cell.cx,
                        cell.cy, PasteLayers(editor));
-      RedrawGrid();
+      RedrawGrid(p);
     }
     d.preview_refresh = false;
     d.status_due = true;
     d.previous_pointer_cell = now;
   }
   // A message (a save's) holds the lines for a while, then the pointer's cell takes them back.
-  const bool message_holds = program.status_lines.source == StatusLines::Source::Message &&
-                             CurrentInput().clock < program.status_message_until;
+  const bool message_holds = p.status_lines.source == StatusLines::Source::Message &&
+                             CurrentInput().clock < p.status_message_until;
   if (d.status_due && !message_holds) {
-    if (cell.InGrid()) WritePointerStatusAt(cell.cx, cell.cy);
-    else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(cell.cx + 5, cell.cy - 22);
-    else ClearStatusLines();
+    if (cell.InGrid()) WritePointerStatusAt(p, cell.cx, cell.cy);
+    else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(p, cell.cx + 5, cell.cy - 22);
+    else ClearStatusLines(p);
     d.status_due = false;
   }
-  RefreshStatusLines();
-  RefreshKeyboardCursorFrame(false);
+  RefreshStatusLines(p);
+  RefreshKeyboardCursorFrame(p, false);
   if (d.palette_focus && d.palette_cursor_dirty) {
-    RedrawPanel();
-    DrawPaletteCursor();
+    RedrawPanel(p);
+    DrawPaletteCursor(p);
     d.palette_cursor_dirty = false;
   }
 }
 
-void HandleMouseButtons(const PointerCell& cell, int buttons) {
+void HandleMouseButtons(Program& p, const PointerCell& cell, int buttons) {
   switch (buttons) {
-    case LEFT: LeftButton(cell); break;
-    case RIGHT: RightButton(cell); break;
-    case MIDDLE: MiddleButton(cell); break;
-    case 0: NoButton(); break;
+    case LEFT: LeftButton(p, cell); break;
+    case RIGHT: RightButton(p, cell); break;
+    case MIDDLE: MiddleButton(p, cell); break;
+    case 0: NoButton(p); break;
     default: break;
   }
 }
 
-void DispatchKey(const std::string& key_in, const PointerCell& cell) {
-  program.dispatch.pointer = cell;
-  const std::string key = FunctionKeysFromHeld(key_in);
+void DispatchKey(Program& p, const std::string& key_in, const PointerCell& cell) {
+  p.dispatch.pointer = cell;
+  const std::string key = FunctionKeysFromHeld(p, key_in);
   if (key.empty()) return;
-  if (const EditorCommand* command = CommandForKey(key)) command->run(program, key);
+  if (const EditorCommand* command = CommandForKey(key)) command->run(p, key);
 }

@@ -6,11 +6,13 @@
 
 #include "app/main_loop.h"
 
+struct Program;
+
 // Before the buttons: Ctrl arming a selection, and what follows the pointer
 // when it changes cell (paste preview, pointer status, keyboard cursor, which
 // hides while a button is down).
-void PrepareCommands(const PointerCell& cell, int buttons);
+void PrepareCommands(Program& p, const PointerCell& cell, int buttons);
 // The button value as a whole: 1 left, 2 right, 4 middle, 0 none.
-void HandleMouseButtons(const PointerCell& cell, int buttons);
+void HandleMouseButtons(Program& p, const PointerCell& cell, int buttons);
 // F11 and F12 (seen only as held keys) join here, then the key is dispatched.
-void DispatchKey(const std::string& key, const PointerCell& cell);
+void DispatchKey(Program& p, const std::string& key, const PointerCell& cell);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/program.h"
-#include "app/screen_updates.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "ui/quit_dialog.h"
 
 void EndProgram(int exit_code) {
@@ -14,7 +14,7 @@ void EndProgram(int exit_code) {
   std::exit(exit_code);
 }
 
-void ConfirmQuit() {
-  if (!program.editor.track_modified || AskToQuit()) EndProgram(0);
-  RedrawGridAndPanel();
+void ConfirmQuit(Program& p) {
+  if (!p.editor.track_modified || AskToQuit()) EndProgram(0);
+  RedrawGridAndPanel(p);
 }

@@ -4,26 +4,27 @@
 
 #include "app/check_track_command.h"
 #include "app/circuit_command.h"
+#include "app/command_table.h"
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/grid_actions.h"
-#include "screens/help_screens.h"
-#include "app/program.h"
-#include "app/screen_updates.h"
 #include "app/track_analysis.h"
 #include "app/track_hash_box.h"
+#include "edit/transforms.h"
+#include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
+#include "render/grid_drawing.h"
+#include "screens/cannot_rotate_dialog.h"
 #include "screens/colouring_dialog.h"
+#include "screens/help_screens.h"
 #include "screens/new_track_dialog.h"
 #include "screens/scenery_dialog.h"
-#include "edit/transforms.h"
 #include "screens/settings_dialog.h"
 #include "screens/track_dialogs.h"
 #include "screens/track_information_dialog.h"
 #include "screens/track_shot_dialog.h"
-#include "platform/screen.h"
-#include "render/grid_drawing.h"
 #include "ui/about_box.h"
-#include "screens/cannot_rotate_dialog.h"
 
 namespace {
 
@@ -32,21 +33,21 @@ constexpr int LEFT = 1;
 std::uint8_t ScanOf(const std::string& key) { return key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0; }
 char CharacterOf(const std::string& key) { return key.size() == 1 ? key[0] : '\0'; }
 
-void ToggleView(bool& option) {
+void ToggleView(Program& p, bool& option) {
   option = !option;
-  RedrawGridAndPanel();
+  RedrawGridAndPanel(p);
 }
 
 // A paste preview shows the layers the paste will write, so it is built anew.
 void TogglePasteLayer(Program& p, bool& layer) {
   layer = !layer;
   if (p.clipboard.paste_mode) p.dispatch.preview_refresh = true;
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
 void UndoOrRedo(Program& p, bool undo) {
   if (p.clipboard.paste_mode) return;
-  if (undo ? Undo(p.undo, p.grid) : Redo(p.undo, p.grid)) RedrawGrid();
+  if (undo ? Undo(p.undo, p.grid) : Redo(p.undo, p.grid)) RedrawGrid(p);
   p.editor.track_modified = true;
 }
 
@@ -66,8 +67,8 @@ void SelectPalettePage(Program& p, const std::string& key) {
     // F1 twice: the first F1 left page 0 showing, the second opens the help
     // over the page the user came from.
     editor.palette_page = d.saved_page;
-    RedrawPanel();
-    ShowHelp();
+    RedrawPanel(p);
+    ShowHelp(p, HelpKeyPagesOfCommands());
     return;
   } else if (n != 0) {
     d.saved_page = editor.palette_page;
@@ -77,20 +78,20 @@ void SelectPalettePage(Program& p, const std::string& key) {
   } else if (scan == Scan::F12 || scan == Scan::SHIFT_F2) {
     editor.palette_page = 11;
   }
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
-void RedrawTrack(Program&, const std::string&) { RedrawGrid(); }
+void RedrawTrack(Program& p, const std::string&) { RedrawGrid(p); }
 
 void SelectAll(Program& p, const std::string&) {
   if (p.clipboard.paste_mode || p.dispatch.mouse_buttons != 0) return;
   p.selection = p.selection.Exists() ? Selection{} : Selection{1, 1, GRID_SIZE, GRID_SIZE};
-  RedrawGrid();
+  RedrawGrid(p);
 }
 
-void LinkTilesCommand(Program& p, const std::string&) { LinkTiles(Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
+void LinkTilesCommand(Program& p, const std::string&) { LinkTiles(p, Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
 
-void CheckTrack(Program&, const std::string&) { CheckTrackCommand(); }
+void CheckTrack(Program& p, const std::string&) { CheckTrackCommand(p); }
 
 // Arrows arrive in their Ctrl form while Ctrl arms a selection; both move.
 void MoveCursor(Program& p, const std::string& key) {
@@ -115,56 +116,56 @@ void MoveCursor(Program& p, const std::string& key) {
   if (editor.selection_mode == SelectionMode::KeyboardDrag) {
     p.selection.x2 = static_cast<std::uint8_t>(cursor.x);
     p.selection.y2 = static_cast<std::uint8_t>(cursor.y);
-    RedrawGrid();
+    RedrawGrid(p);
   }
   // The paste preview follows the pointer, so the pointer follows the cursor.
   if (p.clipboard.paste_mode) {
     MoveMouse(GRID_X + CELL_SIZE * (cursor.x - 1) + CELL_SIZE / 2, GRID_Y + CELL_SIZE * cursor.y - CELL_SIZE / 2);
-    RedrawGrid();
+    RedrawGrid(p);
   }
 }
 
 void SwitchFocus(Program& p, const std::string&) {
   if (p.editor.colouring_mode) {
-    ColouringDialog();
+    ColouringDialog(p);
     return;
   }
   DispatchState& d = p.dispatch;
   d.palette_focus = !d.palette_focus;
   d.palette_cursor_dirty = true;
-  RedrawPanel();
-  RefreshKeyboardCursorFrame(true);
+  RedrawPanel(p);
+  RefreshKeyboardCursorFrame(p, true);
 }
 
 void PlaceOrBuildCircuit(Program& p, const std::string&) {
   EditorState& editor = p.editor;
   DispatchState& d = p.dispatch;
   if (d.palette_focus) {
-    if (editor.palette_page <= 10) ChoosePaletteSlot(d.palette_cursor.x, d.palette_cursor.y);
-    RedrawPanel();
+    if (editor.palette_page <= 10) ChoosePaletteSlot(p, d.palette_cursor.x, d.palette_cursor.y);
+    RedrawPanel(p);
     return;
   }
   if (p.clipboard.paste_mode) {
-    FixPasteNow();
+    FixPasteNow(p);
     editor.track_modified = true;
     return;
   }
   editor.track_modified = true;
   if (p.selection.Exists()) {
-    BuildClosedCircuitCommand();
+    BuildClosedCircuitCommand(p);
     return;
   }
   const Cell at = editor.keyboard_cursor;
   if (editor.colouring_mode) {
-    ColourCell(at.x, at.y);
+    ColourCell(p, at.x, at.y);
   } else if (editor.palette_page <= 9) {
-    PlaceElement(p.grid, Rules(), at.x, at.y, editor.current_element);
+    PlaceElement(p.grid, Rules(p), at.x, at.y, editor.current_element);
     editor.last_placed = at;
   } else if (editor.palette_page == 10) {
-    SetTerrain(at.x, at.y, editor.current_terrain);
+    SetTerrain(p, at.x, at.y, editor.current_terrain);
   }
-  Snapshot();
-  RefreshKeyboardCursorFrame(true);
+  Snapshot(p);
+  RefreshKeyboardCursorFrame(p, true);
 }
 
 void DeleteAtCursorOrSelection(Program& p, const std::string&) {
@@ -181,70 +182,70 @@ void DeleteAtCursorOrSelection(Program& p, const std::string&) {
           if (editor.colouring_mode) cell.border_colour = cell.background_colour = 0;
         }
       }
-      ClearSelectionAndRedraw();
+      ClearSelectionAndRedraw(p);
     }
   } else {
     const Cell at = editor.keyboard_cursor;
     if (editor.palette_page <= 9) {
-      EraseElement(p.grid, Rules(), at.x, at.y);
+      EraseElement(p.grid, Rules(p), at.x, at.y);
     } else if (editor.palette_page == 10) {
-      SetTerrain(at.x, at.y, 0);
+      SetTerrain(p, at.x, at.y, 0);
     }
-    RefreshKeyboardCursorFrame(true);
+    RefreshKeyboardCursorFrame(p, true);
   }
-  Snapshot();
+  Snapshot(p);
 }
 
-void PickElementCommand(Program& p, const std::string&) { PickElement(Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
+void PickElementCommand(Program& p, const std::string&) { PickElement(p, Cell{p.dispatch.pointer.cx, p.dispatch.pointer.cy}); }
 
-void TypeElementCodeCommand(Program&, const std::string&) { TypeElementCode(); }
+void TypeElementCodeCommand(Program& p, const std::string&) { TypeElementCode(p); }
 
 void FindByNameOrSwitchTool(Program& p, const std::string&) {
   EditorState& editor = p.editor;
   if (editor.palette_page != 11) {
-    FindElementByName();
+    FindElementByName(p);
     return;
   }
   editor.current_terrain = (editor.current_terrain == 0 || editor.current_terrain > 5) ? 1 : 6;
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
 void ChooseByLetterCommand(Program& p, const std::string& key) {
   p.editor.current_element = ChooseByLetter(p.grid, p.catalog, p.editor.last_placed, p.editor.current_element,
                                             CharacterOf(key));
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
 void ChangeMaterial(Program& p, const std::string&) {
   p.editor.current_element = CycleMaterial(p.editor.current_element);
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
 void ChooseFiller(Program& p, const std::string& key) {
   p.editor.current_element = FillerForKey(CharacterOf(key));
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
-void ShowTrackHash(Program&, const std::string&) {
-  ShowTrackHashBox();
-  RedrawGridAndPanel();
+void ShowTrackHash(Program& p, const std::string&) {
+  ShowTrackHashBox(p);
+  RedrawGridAndPanel(p);
 }
 
 // ---- keys and option icons -----------------------------------------------------
 
-void ToggleDebugView(Program& p, const std::string&) { ToggleView(p.editor.debug_view); }
+void ToggleDebugView(Program& p, const std::string&) { ToggleView(p, p.editor.debug_view); }
 
 void ToggleAllowConflicts(Program& p, const std::string&) {
   p.editor.allow_conflicts = !p.editor.allow_conflicts;
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
-void ToggleShowConflicts(Program& p, const std::string&) { ToggleView(p.editor.show_conflicts); }
-void ToggleShowGrid(Program& p, const std::string&) { ToggleView(p.editor.show_grid); }
+void ToggleShowConflicts(Program& p, const std::string&) { ToggleView(p, p.editor.show_conflicts); }
+void ToggleShowGrid(Program& p, const std::string&) { ToggleView(p, p.editor.show_grid); }
 
-void TakeTrackShot(Program&, const std::string&) {
-  TrackShotDialog();
-  RedrawGridAndPanel();
+void TakeTrackShot(Program& p, const std::string&) {
+  TrackShotDialog(p);
+  RedrawGridAndPanel(p);
 }
 
 void TogglePasteTerrain(Program& p, const std::string&) { TogglePasteLayer(p, p.editor.paste_terrain); }
@@ -252,7 +253,7 @@ void TogglePasteTrack(Program& p, const std::string&) { TogglePasteLayer(p, p.ed
 
 void ToggleColouringMode(Program& p, const std::string&) {
   p.editor.colouring_mode = !p.editor.colouring_mode;
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
 // Paste mode stays on: what is left to preview is nothing.
@@ -273,18 +274,18 @@ void TransformCommand(Program& p, RegionTransform transform, TransformOrigin ori
     rect = SelectedRect(p.selection);
   } else if (origin == TransformOrigin::Key) {
     TransformPaletteChoice(editor, p.catalog, transform);
-    RedrawPanel();
+    RedrawPanel(p);
     return;
   }
   if (IsRotation(transform) && rect.Width() != rect.Height()) {
     CannotRotateDialog(p.selection);
-    RedrawGridAndPanel();
+    RedrawGridAndPanel(p);
     return;
   }
   const Bytes region = SerializeRegion(p.grid, rect.x1, rect.y1, rect.x2, rect.y2);
   ApplyRegion(p.grid, rect.x1, rect.y1, TransformRegion(transform, region, p.catalog), true, PasteLayers(editor));
-  RedrawGrid();
-  Snapshot();
+  RedrawGrid(p);
+  Snapshot(p);
   editor.track_modified = true;
   if (IsRotation(transform)) WaitForButtonsUp(LEFT, false);
 }
@@ -295,18 +296,18 @@ void TransformCommand(Program& p, RegionTransform transform, TransformOrigin ori
 void ArmSelection(Program& p, const std::string&) {
   p.editor.selection_mode = SelectionMode::Armed;
   p.dispatch.ctrl_armed = false;
-  ClearSelectionAndRedraw();
+  ClearSelectionAndRedraw(p);
 }
 
 void CopyCommand(Program& p, const std::string&) {
-  if (CopySelection(p.selection, p.grid, p.clipboard, p.home_directory)) RedrawGrid();
-  RedrawPanel();
+  if (CopySelection(p.selection, p.grid, p.clipboard, p.home_directory)) RedrawGrid(p);
+  RedrawPanel(p);
 }
 
 void CutCommand(Program& p, const std::string&) {
-  if (CutSelection(p.selection, p.grid, p.clipboard, p.home_directory, PasteLayers(p.editor))) RedrawGrid();
-  Snapshot();
-  RedrawPanel();
+  if (CutSelection(p.selection, p.grid, p.clipboard, p.home_directory, PasteLayers(p.editor))) RedrawGrid(p);
+  Snapshot(p);
+  RedrawPanel(p);
   p.editor.track_modified = true;
 }
 
@@ -319,29 +320,29 @@ void PasteCommand(Program& p, const std::string&) {
 void UndoCommand(Program& p, const std::string&) { UndoOrRedo(p, true); }
 void RedoCommand(Program& p, const std::string&) { UndoOrRedo(p, false); }
 
-void ExitPlyme(Program&, const std::string&) { ConfirmQuit(); }
+void ExitPlyme(Program& p, const std::string&) { ConfirmQuit(p); }
 
 // ---- menu buttons that open a dialog -------------------------------------------
 
-void OpenNewTrack(Program&, const std::string&) { NewTrackDialog(); }
-void OpenSaveTrack(Program&, const std::string&) { SaveTrackDialog(); }
-void OpenLoadTrack(Program&, const std::string&) { LoadTrackDialog(); }
-void OpenTrackInformation(Program&, const std::string&) { TrackInformationDialog(); }
-void OpenHelp(Program&, const std::string&) { ShowHelp(); }
+void OpenNewTrack(Program& p, const std::string&) { NewTrackDialog(p); }
+void OpenSaveTrack(Program& p, const std::string&) { SaveTrackDialog(p); }
+void OpenLoadTrack(Program& p, const std::string&) { LoadTrackDialog(p); }
+void OpenTrackInformation(Program& p, const std::string&) { TrackInformationDialog(p); }
+void OpenHelp(Program& p, const std::string&) { ShowHelp(p, HelpKeyPagesOfCommands()); }
 
-void OpenSceneryGenerator(Program&, const std::string&) {
-  SceneryGeneratorDialog();
-  RedrawPanel();
+void OpenSceneryGenerator(Program& p, const std::string&) {
+  SceneryGeneratorDialog(p);
+  RedrawPanel(p);
 }
 
-void OpenTrackAnalysis(Program&, const std::string&) { ShowTrackAnalysis(); }
+void OpenTrackAnalysis(Program& p, const std::string&) { ShowTrackAnalysis(p); }
 
-void ShowTournaments(Program&, const std::string&) {
+void ShowTournaments(Program& p, const std::string&) {
   ShowTournamentsNotice();
-  RedrawGridAndPanel();
+  RedrawGridAndPanel(p);
 }
 
-void OpenSettings(Program&, const std::string&) {
-  SettingsDialog();
-  RedrawGridAndPanel();
+void OpenSettings(Program& p, const std::string&) {
+  SettingsDialog(p);
+  RedrawGridAndPanel(p);
 }

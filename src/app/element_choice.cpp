@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
+#include "app/grid_actions.h"
 #include "edit/placing.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "render/sprite_sheet.h"
 #include "ui/modal.h"
 
@@ -22,9 +23,9 @@ constexpr double POINTER_SLACK_PIXELS = 10.0;
 
 // The cell the pick and link commands work on: the keyboard cursor while it is
 // shown, else the pointer cell when it is in the grid.
-bool CommandCell(Cell pointer_cell, Cell& cell) {
-  if (program.editor.keyboard_cursor_shown) {
-    cell = program.editor.keyboard_cursor;
+bool CommandCell(Program& p, Cell pointer_cell, Cell& cell) {
+  if (p.editor.keyboard_cursor_shown) {
+    cell = p.editor.keyboard_cursor;
     return true;
   }
   if (InGrid(pointer_cell.x, pointer_cell.y)) {
@@ -38,7 +39,7 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 
 }  // namespace
 
-void FindElementByName() {
+void FindElementByName(Program& p) {
   const MouseState start = CurrentInput().Mouse();
   const double started = ReadClock();
   std::string text;
@@ -54,13 +55,13 @@ void FindElementByName() {
       } else {
         break;
       }
-      const NameMatch match = FindElementCodeByName(program.catalog, text);
+      const NameMatch match = FindElementCodeByName(p.catalog, text);
       if (match.code != 0) {
-        program.editor.current_element = match.code;
-        RedrawPanel();
+        p.editor.current_element = match.code;
+        RedrawPanel(p);
         // The panel centres the name on x = 99; the matched part is drawn again
         // over it in the highlight colour.
-        const std::string name = program.catalog.tiles[match.code].Name();
+        const std::string name = p.catalog.tiles[match.code].Name();
         const std::size_t first = name.find_first_not_of(' ');
         const std::string part = name.substr(first + static_cast<std::size_t>(match.position - 1), text.size());
         DrawDefaultText(nullptr, 91 + 8 * match.position - 4 * match.name_length, 630, part, MATCH_COLOUR);
@@ -72,21 +73,21 @@ void FindElementByName() {
     if (mouse.x != -1 && std::hypot(mouse.x - start.x, mouse.y - start.y) > POINTER_SLACK_PIXELS) break;
     if (ReadClock() - started > NAME_SEARCH_SECONDS) break;
   }
-  RedrawPanel();
+  RedrawPanel(p);
   WaitForMouseRelease();
 }
 
-void TypeElementCode() {
-  if (!program.editor.allow_conflicts) {
-    RedrawPanel();
+void TypeElementCode(Program& p) {
+  if (!p.editor.allow_conflicts) {
+    RedrawPanel(p);
     return;
   }
   // The preview box shows the "type a code" picture while the digits come.
   FillBox(nullptr, 77, 581, 120, 624, 0xFF1E1E32);
-  DrawTile(19, 18, 77, 581);
-  DrawTile(20, 18, 99, 581);
-  DrawTile(19, 19, 77, 603);
-  DrawTile(20, 19, 99, 603);
+  DrawTile(p, 19, 18, 77, 581);
+  DrawTile(p, 20, 18, 99, 581);
+  DrawTile(p, 19, 19, 77, 603);
+  DrawTile(p, 20, 19, 99, 603);
   std::string text;
   double started = ReadClock();
   while (ReadClock() - started <= TYPING_SECONDS && text.size() < 2) {
@@ -105,41 +106,40 @@ void TypeElementCode() {
   }
   if (!text.empty()) {
     const auto value = static_cast<std::uint8_t>(std::stoi(text, nullptr, 16));
-    if (program.editor.palette_page == 10) {
-      program.editor.current_terrain = value;
+    if (p.editor.palette_page == 10) {
+      p.editor.current_terrain = value;
     } else {
-      program.editor.current_element = value;
+      p.editor.current_element = value;
     }
   }
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
-void PickElement(Cell pointer_cell) {
+void PickElement(Program& p, Cell pointer_cell) {
   Cell cell;
-  if (CommandCell(pointer_cell, cell)) PickFromCell(cell);
+  if (CommandCell(p, pointer_cell, cell)) PickFromCell(p, cell);
 }
 
-void PickFromCell(Cell cell) {
-  if (program.editor.colouring_mode) {
-    const TrackCell& source = program.grid.At(cell.x, cell.y);
-    program.editor.background_colour = source.background_colour;
-    program.editor.border_colour = source.border_colour;
+void PickFromCell(Program& p, Cell cell) {
+  if (p.editor.colouring_mode) {
+    const TrackCell& source = p.grid.At(cell.x, cell.y);
+    p.editor.background_colour = source.background_colour;
+    p.editor.border_colour = source.border_colour;
   } else {
-    program.editor.current_element = PickedElement(program.grid, cell.x, cell.y);
+    p.editor.current_element = PickedElement(p.grid, cell.x, cell.y);
   }
-  RedrawPanel();
+  RedrawPanel(p);
 }
 
-void LinkTiles(Cell pointer_cell) {
+void LinkTiles(Program& p, Cell pointer_cell) {
   Cell cell;
-  if (!CommandCell(pointer_cell, cell)) return;
-  const std::optional<std::uint8_t> code = LinkingElement(program.grid, program.catalog, cell.x, cell.y);
+  if (!CommandCell(p, pointer_cell, cell)) return;
+  const std::optional<std::uint8_t> code = LinkingElement(p.grid, p.catalog, cell.x, cell.y);
   if (code) {
-    PlaceElement(program.grid, PlacingRules{program.catalog, program.editor.allow_conflicts, RedrawCell}, cell.x,
-                 cell.y, *code);
-    RecordSnapshot(program.undo, program.grid);
+    PlaceElement(p.grid, Rules(p), cell.x, cell.y, *code);
+    RecordSnapshot(p.undo, p.grid);
     // A link changes the track, so quitting must not drop it silently.
-    program.editor.track_modified = true;
+    p.editor.track_modified = true;
   }
-  RedrawPanel();
+  RedrawPanel(p);
 }

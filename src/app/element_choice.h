@@ -9,6 +9,8 @@
 #include "model/tile_catalog.h"
 #include "model/track_grid.h"
 
+struct Program;
+
 // The next code of the element's three-step material cycle; other codes stay.
 std::uint8_t CycleMaterial(std::uint8_t code);
 
@@ -45,10 +47,10 @@ std::uint8_t PickedElement(const TrackGrid& grid, int x, int y);
 std::optional<std::uint8_t> LinkingElement(const TrackGrid& grid, const TileCatalog& catalog, int x, int y);
 
 // The commands, acting on `program`.
-void FindElementByName();
-void TypeElementCode();
+void FindElementByName(Program& p);
+void TypeElementCode(Program& p);
 // The cell: the keyboard cursor while it is shown, else the pointer's cell.
-void PickElement(Cell pointer_cell);
+void PickElement(Program& p, Cell pointer_cell);
 // The cell's element becomes the current one; in colouring mode its colours do.
-void PickFromCell(Cell cell);
-void LinkTiles(Cell pointer_cell);
+void PickFromCell(Program& p, Cell cell);
+void LinkTiles(Program& p, Cell pointer_cell);

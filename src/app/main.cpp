@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/program_instance.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   LaunchOptions options;
   int exit_code = RunCommandLine(words, options);
   if (exit_code >= 0) return exit_code;
-  return StartEditor(options);
+  return StartEditor(program, options);
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "app/commands.h"
-#include "app/game_verdict_view.h"
 #include "app/menu_panel.h"
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
 #include "app/startup.h"
-#include "app/track_files.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/game_verdict_view.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
 #include "render/grid_drawing.h"
 
 namespace {
@@ -24,13 +24,13 @@ int CellOf(int pixel, int origin) {
 }
 
 // A track file dropped on the window is loaded as the Load dialog loads one.
-void LoadDroppedTrack(const std::string& path) {
-  if (ConfirmLoadOverChanges() && LoadProgramTrack(path)) {
-    program.current_file_name = path.substr(DirectoryOf(path).size());
-    program.track_directory = DirectoryOf(path);
+void LoadDroppedTrack(Program& p, const std::string& path) {
+  if (ConfirmLoadOverChanges(p) && LoadProgramTrack(p, path)) {
+    p.current_file_name = path.substr(DirectoryOf(path).size());
+    p.track_directory = DirectoryOf(path);
   }
-  DrawTitleBar();
-  RedrawGridAndPanel();
+  DrawTitleBar(p);
+  RedrawGridAndPanel(p);
 }
 
 }  // namespace
@@ -46,15 +46,7 @@ PointerCell ComputePointerCell(int x, int y, bool two_wide, bool two_high) {
   return cell;
 }
 
-IdleDecision DecideIdle(double now, double& last_activity, bool pointer_present, bool key_came) {
-  if (pointer_present || key_came) last_activity = now;
-  IdleDecision decision;
-  decision.pause = now - last_activity > 1.0;
-  decision.check_clipboard = now - last_activity > 0.1;
-  return decision;
-}
-
-void MainLoop() {
+void MainLoop(Program& p) {
   double last_activity = ReadClock();
   int wait = INPUT_TICK;
   for (;;) {
@@ -65,14 +57,14 @@ void MainLoop() {
     IdleDecision idle = DecideIdle(input.clock, last_activity, mouse.x != -1, !key.empty());
     // The pause is the next pass's wait, so input ends it at once.
     wait = idle.pause ? IDLE_PAUSE_MS : INPUT_TICK;
-    if (!dropped.empty()) LoadDroppedTrack(dropped);
-    if (idle.check_clipboard && SyncClipboardFile(program.clipboard, program.home_directory)) RedrawPanel();
-    const TileInfo& element = program.catalog.tiles[program.editor.current_element];
+    if (!dropped.empty()) LoadDroppedTrack(p, dropped);
+    if (idle.check_clipboard && SyncClipboardFile(p.clipboard, p.home_directory)) RedrawPanel(p);
+    const TileInfo& element = p.catalog.tiles[p.editor.current_element];
     PointerCell cell = ComputePointerCell(mouse.x, mouse.y, element.width == 2, element.height == 2);
-    PrepareCommands(cell, mouse.buttons);
-    HandleMouseButtons(cell, mouse.buttons);
-    PollMenuPanel(mouse);
-    DispatchKey(key, cell);
-    RefreshGameVerdictView(mouse.x, mouse.y);
+    PrepareCommands(p, cell, mouse.buttons);
+    HandleMouseButtons(p, cell, mouse.buttons);
+    PollMenuPanel(p, mouse);
+    DispatchKey(p, key, cell);
+    RefreshGameVerdictView(p, mouse.x, mouse.y);
   }
 }

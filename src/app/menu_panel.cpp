@@ -5,11 +5,11 @@
 #include "app/command_table.h"
 #include "app/grid_actions.h"
 #include "app/main_loop.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
-#include "screens/colouring_dialog.h"
 #include "edit/menu_colours.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
+#include "screens/colouring_dialog.h"
 #include "ui/modal.h"
 
 namespace {
@@ -28,21 +28,21 @@ constexpr int BACKGROUND_SWATCH_X = 214, BORDER_SWATCH_X = 246;
 
 // One press runs the item once: the panel waits for the button to come up
 // (a dialog has waited for itself already, and then this returns at once).
-void RunItem(int item) {
-  if (const EditorCommand* command = CommandForMenuItem(item)) RunFromButton(*command, program);
+void RunItem(Program& p, int item) {
+  if (const EditorCommand* command = CommandForMenuItem(item)) RunFromButton(*command, p);
   WaitForButtonsUp(1, false);
 }
 
-void DrawItem(int item, bool hovered) {
+void DrawItem(Program& p, int item, bool hovered) {
   const int c = item % 4, r = item / 4;
   const int x = MENU_X + MENU_BUTTON_SIZE * c, y = MENU_Y + MENU_BUTTON_SIZE * r;
   FillBox(nullptr, x, y, x + MENU_BUTTON_SIZE - 1, y + MENU_BUTTON_SIZE - 1, hovered ? MENU_HOVER : MENU_BACKGROUND);
   const Rect picture{SHEET_MENU_X + MENU_BUTTON_SIZE * c, SHEET_MENU_Y + MENU_BUTTON_SIZE * r,
                      SHEET_MENU_X + MENU_BUTTON_SIZE * c + MENU_BUTTON_SIZE - 1,
                      SHEET_MENU_Y + MENU_BUTTON_SIZE * r + MENU_BUTTON_SIZE - 1};
-  if (!program.sprite_sheet.image.Empty())
-    PutImage(nullptr, x, y, program.sprite_sheet.image, picture,
-             program.editor.low_colour ? PutMode::Transparent : PutMode::AlphaBlend);
+  if (!p.sprite_sheet.image.Empty())
+    PutImage(nullptr, x, y, p.sprite_sheet.image, picture,
+             p.editor.low_colour ? PutMode::Transparent : PutMode::AlphaBlend);
 }
 
 // The palette tab under the pointer cell: its page, or -1.
@@ -59,11 +59,11 @@ std::string TabLabel(int page) {
   return "Elements page " + std::to_string(page + 1) + "  F" + std::to_string(page + 1);
 }
 
-void UpdateHover(int item, const std::string& label) {
-  MenuPanelState& menu = program.menu_panel;
+void UpdateHover(Program& p, int item, const std::string& label) {
+  MenuPanelState& menu = p.menu_panel;
   if (item != menu.hovered_item) {
-    if (menu.hovered_item >= 0) DrawItem(menu.hovered_item, false);
-    if (item >= 0) DrawItem(item, true);
+    if (menu.hovered_item >= 0) DrawItem(p, menu.hovered_item, false);
+    if (item >= 0) DrawItem(p, item, true);
   } else if (label == menu.shown_label) {
     return;
   }
@@ -73,31 +73,31 @@ void UpdateHover(int item, const std::string& label) {
   menu.shown_label = label;
 }
 
-void PressOptionIcon(int icon) {
-  DrawTile(21 + icon, 13, ICONS_X + 22 * icon, ICONS_Y);
-  if (const EditorCommand* command = CommandForOptionIcon(icon)) RunFromButton(*command, program);
+void PressOptionIcon(Program& p, int icon) {
+  DrawTile(p, 21 + icon, 13, ICONS_X + 22 * icon, ICONS_Y);
+  if (const EditorCommand* command = CommandForOptionIcon(icon)) RunFromButton(*command, p);
   WaitForButtonsUp(1, false);
-  RedrawGridAndPanel();
+  RedrawGridAndPanel(p);
 }
 
 // The wheel steps through the menu colours; the right button takes the colour away.
-void PollSwatches(const MouseState& mouse) {
+void PollSwatches(Program& p, const MouseState& mouse) {
   if (mouse.y < SWATCH_Y1 || mouse.y > SWATCH_Y2) return;
-  MenuPanelState& menu = program.menu_panel;
-  EditorState& editor = program.editor;
+  MenuPanelState& menu = p.menu_panel;
+  EditorState& editor = p.editor;
   const int step = mouse.wheel > menu.previous_wheel ? 1 : mouse.wheel < menu.previous_wheel ? MENU_COLOUR_COUNT - 1 : 0;
   if (mouse.x >= BACKGROUND_SWATCH_X && mouse.x < BACKGROUND_SWATCH_X + 22) {
     if (step != 0) {
       menu.background_colour_index = (menu.background_colour_index + step) % MENU_COLOUR_COUNT;
       editor.background_colour = DarkenedMenuColour(menu.background_colour_index);
-      RedrawPanel();
+      RedrawPanel(p);
     } else if (mouse.buttons == 2) {
       editor.background_colour = 0;
       menu.background_colour_index = 0;
       WaitForButtonsUp(2, false);
-      RedrawPanel();
+      RedrawPanel(p);
     } else if (mouse.buttons == 1) {
-      ColouringDialog();
+      ColouringDialog(p);
     }
   } else if (mouse.x >= BORDER_SWATCH_X && mouse.x < BORDER_SWATCH_X + 22) {
     if (step != 0) {
@@ -105,13 +105,13 @@ void PollSwatches(const MouseState& mouse) {
       for (int i = 0; i < MENU_COLOUR_COUNT; ++i)
         if (MENU_COLOURS[i] == editor.border_colour) index = i;
       editor.border_colour = MENU_COLOURS[(index + step) % MENU_COLOUR_COUNT];
-      RedrawPanel();
+      RedrawPanel(p);
     } else if (mouse.buttons == 2) {
       editor.border_colour = 0;
       WaitForButtonsUp(2, false);
-      RedrawPanel();
+      RedrawPanel(p);
     } else if (mouse.buttons == 1) {
-      ColouringDialog();
+      ColouringDialog(p);
     }
   }
 }
@@ -140,18 +140,13 @@ std::string HoverLabelAt(int x, int y) {
   return "";
 }
 
-void ForgetMenuHover() {
-  program.menu_panel.hovered_item = -1;
-  program.menu_panel.shown_label.clear();
-}
-
-void PollMenuPanel(const MouseState& mouse) {
+void PollMenuPanel(Program& p, const MouseState& mouse) {
   const int item = MenuItemAt(mouse.x, mouse.y);
-  UpdateHover(item, HoverLabelAt(mouse.x, mouse.y));
-  if (item >= 0 && mouse.buttons == 1) RunItem(item);
+  UpdateHover(p, item, HoverLabelAt(mouse.x, mouse.y));
+  if (item >= 0 && mouse.buttons == 1) RunItem(p, item);
   if (mouse.buttons == 1 && mouse.x >= ICONS_X && mouse.x < ICONS_X + 22 * ICON_COUNT && mouse.y >= ICONS_Y &&
       mouse.y < ICONS_Y + 22)
-    PressOptionIcon((mouse.x - ICONS_X) / 22);
-  if (program.editor.colouring_mode) PollSwatches(mouse);
-  program.menu_panel.previous_wheel = mouse.wheel;
+    PressOptionIcon(p, (mouse.x - ICONS_X) / 22);
+  if (p.editor.colouring_mode) PollSwatches(p, mouse);
+  p.menu_panel.previous_wheel = mouse.wheel;
 }

@@ -6,15 +6,10 @@
 
 #include "platform/screen.h"
 
+struct Program;
+
 constexpr int MENU_ITEMS = 20;
 constexpr int MENU_X = 80, MENU_Y = 138, MENU_BUTTON_SIZE = 44;
-
-struct MenuPanelState {
-  int hovered_item = -1;  // item drawn highlighted, -1 = none
-  std::string shown_label;  // the hover label in the label strip, "" = none
-  int previous_wheel = 0;
-  int background_colour_index = 0;  // where background_colour stands among the menu colours
-};
 
 // The item under (x, y), or -1.
 int MenuItemAt(int x, int y);
@@ -25,6 +20,4 @@ const char* MenuItemLabel(int item);
 std::string HoverLabelAt(int x, int y);
 // Highlights the item under the pointer, shows its label and runs its command
 // while the left button is down on it; handles the option icons and swatches.
-void PollMenuPanel(const MouseState& mouse);
-// After the panel was drawn anew: the highlight is drawn again on the next poll.
-void ForgetMenuHover();
+void PollMenuPanel(Program& p, const MouseState& mouse);

@@ -6,7 +6,6 @@
 #include <map>
 #include <sstream>
 
-#include "app/program.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -131,84 +130,147 @@ std::vector<std::string> Characters(const std::string& text) {
   return characters;
 }
 
-// One line into steps; false when the line makes no sense.
-bool ParseLine(const std::string& line, std::vector<ScriptStep>& steps) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  if (words.empty() || words[0][0] == '#') return true;
-  const std::string command = Lowered(words[0]);
+// One line of the script as its command's parser sees it.
+struct ScriptLine {
+  const std::string& text;                // the whole line
+  const std::vector<std::string>& words;  // words[0] is the command
+  const TrackGrid& grid;                  // what save-track writes
+  std::string Command() const { return Lowered(words[0]); }
+};
+
+// Each parser appends the line's steps; false when the line makes no sense.
+using LineParser = bool (*)(const ScriptLine& line, std::vector<ScriptStep>& steps);
+
+bool ParseKey(const ScriptLine& line, std::vector<ScriptStep>& steps) {
   ScriptStep step;
-  int x = 0, y = 0, buttons = 0;
-  if (command == "key" && words.size() == 2 && KeyStep(words[1], step)) {
-    steps.push_back(step);
-  } else if (command == "text" && words.size() >= 2) {
-    std::string text = line.substr(line.find(words[0]) + words[0].size() + 1);
-    std::size_t first = text.find_first_not_of(" \t");
-    text = text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    for (const std::string& character : Characters(text)) {
-      ScriptStep key;
-      key.key = character;
-      steps.push_back(key);
-    }
-  } else if ((command == "hold" || command == "release") && words.size() == 2 &&
-             HeldKeys().count(Lowered(words[1]))) {
-    step.kind = command == "hold" ? ScriptStep::Kind::Hold : ScriptStep::Kind::Release;
-    step.scan = HeldKeys().at(Lowered(words[1]));
-    steps.push_back(step);
-  } else if ((command == "mouse" || command == "click" || command == "cell") && words.size() >= 3 &&
-             ParseInt(words[1], x) && ParseInt(words[2], y) &&
-             Button(words, 3, command == "click" ? 1 : 0, buttons)) {
-    long long px = x, py = y;
-    if (command == "cell") {
-      px = GRID_X + CELL_SIZE * (px - 1) + CELL_SIZE / 2;
-      py = GRID_Y + CELL_SIZE * (py - 1) + CELL_SIZE / 2;
-    }
-    steps.push_back(MouseStep(px, py, buttons));
-    if (command == "click") steps.back().kind = ScriptStep::Kind::Click;
-  } else if (command == "wheel" && words.size() == 2 && ParseInt(words[1], x)) {
-    step.kind = ScriptStep::Kind::Wheel;
-    step.wheel = x;
-    steps.push_back(step);
-  } else if (command == "wait" && words.size() == 2) {
-    char* end = nullptr;
-    double seconds = std::strtod(words[1].c_str(), &end);
-    // A finite time up to a day: an endless wait would never let the script end.
-    if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > MAX_WAIT_SECONDS) return false;
-    step.kind = ScriptStep::Kind::Wait;
-    step.seconds = seconds;
-    steps.push_back(step);
-  } else if (command == "shot" && words.size() == 2) {
-    step.kind = ScriptStep::Kind::Run;
-    std::string path = words[1];
-    step.run = [path] { SaveScreenPng(path); };
-    steps.push_back(step);
-  } else if (command == "drop" && words.size() == 2) {
-    step.kind = ScriptStep::Kind::Drop;
-    step.file = words[1];
-    steps.push_back(step);
-  } else if (command == "save-track" && words.size() == 2) {
-    step.kind = ScriptStep::Kind::Run;
-    std::string path = words[1];
-    step.run = [path] { WriteFileAtomic(path, WriteTrackBlock(program.grid)); };
-    steps.push_back(step);
-  } else {
-    return false;
+  if (line.words.size() != 2 || !KeyStep(line.words[1], step)) return false;
+  steps.push_back(step);
+  return true;
+}
+
+bool ParseText(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  const std::vector<std::string>& words = line.words;
+  if (words.size() < 2) return false;
+  std::string text = line.text.substr(line.text.find(words[0]) + words[0].size() + 1);
+  std::size_t first = text.find_first_not_of(" \t");
+  text = text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  for (const std::string& character : Characters(text)) {
+    ScriptStep key;
+    key.key = character;
+    steps.push_back(key);
   }
   return true;
 }
 
+// hold KEY and release KEY.
+bool ParseHeld(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  if (line.words.size() != 2) return false;
+  const auto held = HeldKeys().find(Lowered(line.words[1]));
+  if (held == HeldKeys().end()) return false;
+  ScriptStep step;
+  step.kind = line.Command() == "hold" ? ScriptStep::Kind::Hold : ScriptStep::Kind::Release;
+  step.scan = held->second;
+  steps.push_back(step);
+  return true;
+}
+
+// mouse, click and cell: a point and a button.
+bool ParsePointer(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  const std::vector<std::string>& words = line.words;
+  const std::string command = line.Command();
+  int x = 0, y = 0, buttons = 0;
+  if (words.size() < 3 || !ParseInt(words[1], x) || !ParseInt(words[2], y) ||
+      !Button(words, 3, command == "click" ? 1 : 0, buttons))
+    return false;
+  long long px = x, py = y;
+  if (command == "cell") {
+    px = GRID_X + CELL_SIZE * (px - 1) + CELL_SIZE / 2;
+    py = GRID_Y + CELL_SIZE * (py - 1) + CELL_SIZE / 2;
+  }
+  steps.push_back(MouseStep(px, py, buttons));
+  if (command == "click") steps.back().kind = ScriptStep::Kind::Click;
+  return true;
+}
+
+bool ParseWheel(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  ScriptStep step;
+  if (line.words.size() != 2 || !ParseInt(line.words[1], step.wheel)) return false;
+  step.kind = ScriptStep::Kind::Wheel;
+  steps.push_back(step);
+  return true;
+}
+
+bool ParseWait(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  if (line.words.size() != 2) return false;
+  char* end = nullptr;
+  const double seconds = std::strtod(line.words[1].c_str(), &end);
+  // A finite time up to a day: an endless wait would never let the script end.
+  if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > MAX_WAIT_SECONDS) return false;
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Wait;
+  step.seconds = seconds;
+  steps.push_back(step);
+  return true;
+}
+
+bool ParseShot(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  if (line.words.size() != 2) return false;
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Run;
+  step.run = [path = line.words[1]] { SaveScreenPng(path); };
+  steps.push_back(step);
+  return true;
+}
+
+bool ParseDrop(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  if (line.words.size() != 2) return false;
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Drop;
+  step.file = line.words[1];
+  steps.push_back(step);
+  return true;
+}
+
+bool ParseSaveTrack(const ScriptLine& line, std::vector<ScriptStep>& steps) {
+  if (line.words.size() != 2) return false;
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Run;
+  step.run = [path = line.words[1], &grid = line.grid] { WriteFileAtomic(path, WriteTrackBlock(grid)); };
+  steps.push_back(step);
+  return true;
+}
+
+const std::map<std::string, LineParser>& ScriptCommands() {
+  static const std::map<std::string, LineParser> commands = {
+      {"key", ParseKey},       {"text", ParseText},       {"hold", ParseHeld},  {"release", ParseHeld},
+      {"mouse", ParsePointer}, {"click", ParsePointer},   {"cell", ParsePointer}, {"wheel", ParseWheel},
+      {"wait", ParseWait},     {"shot", ParseShot},       {"drop", ParseDrop},  {"save-track", ParseSaveTrack},
+  };
+  return commands;
+}
+
+// One line into steps; false when the line makes no sense.
+bool ParseLine(const std::string& text, const TrackGrid& grid, std::vector<ScriptStep>& steps) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.empty() || words[0][0] == '#') return true;
+  const ScriptLine line{text, words, grid};
+  const auto command = ScriptCommands().find(line.Command());
+  return command != ScriptCommands().end() && command->second(line, steps);
+}
+
 }  // namespace
 
-std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error) {
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const TrackGrid& grid, std::string& error) {
   std::vector<ScriptStep> steps;
   std::istringstream in(text);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!ParseLine(line, steps)) {
+    if (!ParseLine(line, grid, steps)) {
       error = "script line " + std::to_string(number) + " is not understood: " + line;
       return std::nullopt;
     }

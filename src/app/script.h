@@ -27,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "model/track_grid.h"
 #include "platform/headless_script.h"
 
-// The steps of the script, or nothing with `error` naming the faulty line.
-std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, std::string& error);
+// The steps of the script, or nothing with `error` naming the faulty line;
+// save-track writes `grid` as it stands when the line runs.
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const TrackGrid& grid, std::string& error);

@@ -6,15 +6,15 @@
 #include "app/data_files.h"
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
-#include "app/program.h"
-#include "app/save_track_shot.h"
 #include "app/startup.h"
-#include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/save_track_shot.h"
+#include "program/track_files.h"
 #include "platform/text.h"
-#include "render3d/piece_shapes.h"
 #include "render/sprite_sheet.h"
+#include "render3d/piece_shapes.h"
 #include "render3d/track_view.h"
 
 namespace {
@@ -25,22 +25,22 @@ std::string ShotHomeDirectory() { return FindOwnHomeDirectory().value_or(Program
 
 // The program's data and the track, as the editor would have them: 0, or
 // the exit code with the message printed.
-int LoadDataAndTrack(const std::string& track_name) {
-  program.home_directory = ShotHomeDirectory();
-  if (!FileExists(program.home_directory + "plyme.cfg")) {
+int LoadDataAndTrack(Program& p, const std::string& track_name) {
+  p.home_directory = ShotHomeDirectory();
+  if (!FileExists(p.home_directory + "plyme.cfg")) {
     std::fputs(NO_CONFIGURATION_MESSAGE, stderr);
     return 1;
   }
-  if (std::string unusable = UnusableDataFile(program.home_directory, {"xlation.dat", "biggfx.tga"});
+  if (std::string unusable = UnusableDataFile(p.home_directory, {"xlation.dat", "biggfx.tga"});
       !unusable.empty()) {
-    ReportUnusableDataFile(program.home_directory, unusable);
+    ReportUnusableDataFile(p.home_directory, unusable);
     return 1;
   }
-  ApplyConfiguration();
-  program.catalog = LoadTileCatalog(program.home_directory);
-  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", false);
+  ApplyConfiguration(p);
+  p.catalog = LoadTileCatalog(p.home_directory);
+  p.sprite_sheet = LoadSpriteSheet(p.home_directory, "biggfx", false);
   const std::string track = ResolveTrackName(track_name);
-  if (track.empty() || !LoadProgramTrack(track)) {
+  if (track.empty() || !LoadProgramTrack(p, track)) {
     std::fprintf(stderr, "plyme: cannot read %s\n", track_name.c_str());
     return 1;
   }
@@ -51,8 +51,9 @@ int LoadDataAndTrack(const std::string& track_name) {
 
 int RunShotCommand(const std::vector<std::string>& values) {
   const std::string& picture_name = values[1];
-  if (const int failed = LoadDataAndTrack(values[0])) return failed;
-  if (!SaveTrackShot(picture_name)) {
+  Program p;
+  if (const int failed = LoadDataAndTrack(p, values[0])) return failed;
+  if (!SaveTrackShot(p, picture_name)) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", picture_name.c_str());
     return 1;
   }
@@ -106,11 +107,12 @@ int RunShot3dCommand(const std::vector<std::string>& values) {
       return BAD_COMMAND_LINE_EXIT_CODE;
     }
   }
-  if (const int failed = LoadDataAndTrack(values[0])) return failed;
+  Program p;
+  if (const int failed = LoadDataAndTrack(p, values[0])) return failed;
   TrackView view;
-  BuildTrackView(view, program.grid, program.catalog, LoadPieceShapes(program.home_directory),
-                 ModelPaletteFromSheet(program.sprite_sheet, program.catalog));
-  const Image picture = DrawTrackPicture(view, program.grid, program.catalog, which, width, height);
+  BuildTrackView(view, p.grid, p.catalog, LoadPieceShapes(p.home_directory),
+                 ModelPaletteFromSheet(p.sprite_sheet, p.catalog));
+  const Image picture = DrawTrackPicture(view, p.grid, p.catalog, which, width, height);
   if (!SaveImagePng(picture, values[1])) {
     std::fprintf(stderr, "plyme: cannot write the picture %s\n", values[1].c_str());
     return 1;

@@ -7,26 +7,26 @@
 #include "app/exit_codes.h"
 #include "app/home_directory.h"
 #include "app/main_loop.h"
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
 #include "app/script.h"
-#include "app/track_files.h"
 #include "platform/fs.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
 #include "render/grid_drawing.h"
 #include "ui/about_box.h"
 #include "ui/ui_context.h"
 
 namespace {
 
-bool PrepareHeadlessInput(const std::string& script_path) {
+bool PrepareHeadlessInput(const TrackGrid& grid, const std::string& script_path) {
   std::optional<Bytes> text = ReadWholeFile(script_path);
   std::string error = "cannot read the script " + script_path;
   std::optional<std::vector<ScriptStep>> steps;
-  if (text) steps = ParseScript(std::string(text->begin(), text->end()), error);
+  if (text) steps = ParseScript(std::string(text->begin(), text->end()), grid, error);
   if (!steps) {
     std::fprintf(stderr, "plyme: %s\n", error.c_str());
     return false;
@@ -46,14 +46,9 @@ std::string ResolveTrackName(const std::string& name) {
   return "";
 }
 
-std::string DirectoryOf(const std::string& path) {
-  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
-  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
-}
-
-int StartEditor(const LaunchOptions& options) {
+int StartEditor(Program& p, const LaunchOptions& options) {
   // A faulty script is a fault of the command line, found before anything else.
-  if (options.headless && !PrepareHeadlessInput(options.script_path)) return BAD_COMMAND_LINE_EXIT_CODE;
+  if (options.headless && !PrepareHeadlessInput(p.grid, options.script_path)) return BAD_COMMAND_LINE_EXIT_CODE;
   std::optional<std::string> home = FindOwnHomeDirectory();
   if (!home) {
     ShowConsoleError(NO_CONFIGURATION_MESSAGE);
@@ -64,42 +59,42 @@ int StartEditor(const LaunchOptions& options) {
     ReportUnusableDataFile(*home, unusable);
     return NO_CONFIGURATION_EXIT_CODE;
   }
-  program.home_directory = *home;
-  program.track_directory = CurrentDirectory();
+  p.home_directory = *home;
+  p.track_directory = CurrentDirectory();
 
   ScreenOptions screen;
   screen.backend = options.headless ? Backend::Headless : Backend::Window;
   screen.depth = options.depth;
   ConfigureScreen(screen);
-  if (!options.headless) program.random_source = SeededRandomSource(FreshRandomSeed());
+  if (!options.headless) p.random_source = SeededRandomSource(FreshRandomSeed());
   if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 2) != 0) {
     if (OpenScreen(SCREEN_WIDTH, SCREEN_HEIGHT, 16, 2) != 0) {
       std::fprintf(stderr, "plyme: cannot open a 1024 x 768 window\n");
       return BAD_COMMAND_LINE_EXIT_CODE;
     }
-    program.editor.low_colour = true;
+    p.editor.low_colour = true;
   }
   SetTextGrid(128, 48);
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, SCREEN_BACKGROUND);
-  ApplyConfiguration();
+  ApplyConfiguration(p);
 
-  program.sprite_sheet = LoadSpriteSheet(program.home_directory, "biggfx", program.editor.low_colour);
-  if (program.sprite_sheet.image.width == 0) {
+  p.sprite_sheet = LoadSpriteSheet(p.home_directory, "biggfx", p.editor.low_colour);
+  if (p.sprite_sheet.image.width == 0) {
     CloseScreen();
-    ReportUnusableDataFile(program.home_directory, "biggfx.tga");
+    ReportUnusableDataFile(p.home_directory, "biggfx.tga");
     return NO_CONFIGURATION_EXIT_CODE;
   }
-  SetWindowIcon(ProgramIcon(program.sprite_sheet));
-  program.catalog = LoadTileCatalog(program.home_directory);
-  program.font = LoadBitmapFont(program.home_directory, "latin1p");
-  Ui().font = &program.font;
-  PrepareEmptyTrackMetadata();
+  SetWindowIcon(ProgramIcon(p.sprite_sheet));
+  p.catalog = LoadTileCatalog(p.home_directory);
+  p.font = LoadBitmapFont(p.home_directory, "latin1p");
+  Ui().font = &p.font;
+  PrepareEmptyTrackMetadata(p);
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
-  if (!track.empty() && LoadProgramTrack(track)) program.track_directory = DirectoryOf(track);
-  DrawTitleBar();
-  RedrawGridAndPanel();
+  if (!track.empty() && LoadProgramTrack(p, track)) p.track_directory = DirectoryOf(track);
+  DrawTitleBar(p);
+  RedrawGridAndPanel(p);
   ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);
-  RedrawGridAndPanel();
-  MainLoop();
+  RedrawGridAndPanel(p);
+  MainLoop(p);
 }

@@ -5,12 +5,11 @@
 
 #include "app/command_line.h"
 
+struct Program;
+
 // The file a command-line track name stands for: the name itself, else with
 // ".trk" appended (letter case forgiven); "" when neither is a file.
 std::string ResolveTrackName(const std::string& name);
 
-// The directory part of a path, up to and including its last separator.
-std::string DirectoryOf(const std::string& path);
-
-// Runs the editor; returns only an exit code of a failed start.
-int StartEditor(const LaunchOptions& options);
+// Runs the editor on `p`; returns only an exit code of a failed start.
+int StartEditor(Program& p, const LaunchOptions& options);

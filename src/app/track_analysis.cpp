@@ -1,72 +1,38 @@
 #include "app/track_analysis.h"
 
-#include <algorithm>
-
-#include "analysis/nonstandard_content.h"
-#include "analysis/prognosis.h"
-#include "analysis/terrain_check.h"
+#include "program/game_verdict_view.h"
+#include "program/program.h"
 #include "screens/analysis_pages.h"
-#include "app/game_verdict_view.h"
-#include "app/program.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
-namespace {
-
-DropDownList CarSelector() {
-  DropDownList list;
-  const std::vector<CarHandicap>& cars = program.cars.cars;
-  for (const CarHandicap& car : cars) {
-    if (list.count == MAX_LIST_ITEMS) break;
-    list.items[++list.count] = car.car_name;
-  }
-  list.selected = std::clamp(program.selected_car, 0, list.count);
-  return list;
-}
-
-}  // namespace
-
-AnalysisSession MakeAnalysisSession(const PathTables& tables) {
-  AnalysisSession session;
-  session.measures = MeasureAllPaths(tables, program.grid, program.catalog);
-  session.stats = ComputePathStatistics(tables, session.measures);
-  const int terrain_code = CheckTerrain(program.grid).code;
-  const int content_kind = FindNonStandardContent(program.grid, program.catalog).kind;
-  session.game = RunGameCheck(program.grid);
-  TrackForecast forecast = ForecastTrack(session.game, terrain_code, content_kind, session.stats);
-  session.verdict = forecast.lines;
-  session.rules_note = forecast.rules_note;
-  session.car_selector = CarSelector();
-  return session;
-}
-
-void ShowTrackAnalysis() {
-  program.trace = TraceAllPaths(program.grid, program.catalog);
-  const PathTables& tables = program.trace;
+void ShowTrackAnalysis(Program& p) {
+  p.trace = TraceAllPaths(p.grid, p.catalog);
+  const PathTables& tables = p.trace;
   if (tables.TooComplex()) {
     MessageBox("Track is too complex. Too many splits!", "Error!");
-    EndAnalysisPage();
+    EndAnalysisPage(p);
     return;
   }
   if (tables.path_count == 0) {
     MessageBox("Track has no valid path", "Track Analysis");
-    EndAnalysisPage();
+    EndAnalysisPage(p);
     return;
   }
 
-  AnalysisSession session = MakeAnalysisSession(tables);
+  AnalysisSession session = MakeAnalysisSession(p, tables);
 
   AnalysisPage page = AnalysisPage::MAIN;
   while (page != AnalysisPage::LEAVE) {
     switch (page) {
-      case AnalysisPage::MAIN: page = ShowMainPage(session); break;
-      case AnalysisPage::RACER_TIMES: page = ShowRacerTimesPage(session); break;
-      case AnalysisPage::PATH_LIST: page = ShowPathListPage(session); break;
+      case AnalysisPage::MAIN: page = ShowMainPage(p, session); break;
+      case AnalysisPage::RACER_TIMES: page = ShowRacerTimesPage(p, session); break;
+      case AnalysisPage::PATH_LIST: page = ShowPathListPage(p, session); break;
       case AnalysisPage::LEAVE: break;
     }
   }
   // A refusal's cell stays framed on the grid until the next edit.
-  if (!session.game.Accepts()) MarkGameFault(session.game);
+  if (!session.game.Accepts()) MarkGameFault(p, session.game);
   WaitForMouseRelease();
   DrainKeys();
 }

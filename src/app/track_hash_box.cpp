@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/program.h"
 #include "files/track_hash.h"
+#include "program/program.h"
 #include "ui/message_box.h"
 
 std::string TrackHashMessage(std::uint32_t hash) {
@@ -12,4 +12,4 @@ std::string TrackHashMessage(std::uint32_t hash) {
   return std::string("Current track hash value is ") + hex;
 }
 
-void ShowTrackHashBox() { MessageBox(TrackHashMessage(ComputeTrackHash(program.grid)), "Information requested"); }
+void ShowTrackHashBox(Program& p) { MessageBox(TrackHashMessage(ComputeTrackHash(p.grid)), "Information requested"); }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+struct Program;
+
 // "Current track hash value is " and the hash in upper-case hexadecimal
 // without leading zeros.
 std::string TrackHashMessage(std::uint32_t hash);
 // Modal message box over the grid; the caller redraws.
-void ShowTrackHashBox();
+void ShowTrackHashBox(Program& p);

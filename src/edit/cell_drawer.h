@@ -3,5 +3,6 @@
 // that redraws one cell (nullptr: nothing is drawn, as in tests and scripts
 // that only look at the grid).
 #pragma once
+#include <functional>
 
-using CellDrawer = void (*)(int x, int y);
+using CellDrawer = std::function<void(int x, int y)>;

@@ -87,6 +87,11 @@ bool DeleteFile(const std::string& path) {
   return true;
 }
 
+std::string DirectoryOf(const std::string& path) {
+  std::size_t cut = path.find_last_of(PATH_SEPARATOR);
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
 std::string ResolvePathCase(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) == 0) return path;

@@ -85,6 +85,9 @@ void RemovePrivateDirectory(const std::string& directory);
 // exists, or `path` itself when nothing matches.
 std::string ResolvePathCase(const std::string& path);
 
+// The directory part of a path, up to and including its last separator.
+std::string DirectoryOf(const std::string& path);
+
 struct DirectoryEntry {
   std::string name;
   bool is_directory = false;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "render3d/model_proportions.h"
-#include "render3d/track_scene.h"
 #include "render3d/terrain_model.h"
+#include "render3d/track_scene.h"
 
 std::vector<RoadSample> PlacedRoad(const TrackGrid& grid, const TileCatalog& catalog, const PieceModels& models,
                                    int x, int y, int entry, int exit) {

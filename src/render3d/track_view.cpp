@@ -92,7 +92,8 @@ Image DrawTrackPicture(const TrackView& view, const TrackGrid& grid, const TileC
   image.width = width;
   image.height = height;
   image.pixels.assign(static_cast<std::size_t>(width) * height, 0xFF000000u);
-  RenderTarget target{&image, {}};
+  RenderTarget target;
+  target.image = &image;
   DrawTrackScene(target, ShotCamera(view, grid, catalog, which, static_cast<float>(width) / height), view.scene);
   return image;
 }

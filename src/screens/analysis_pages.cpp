@@ -1,12 +1,16 @@
 #include "screens/analysis_pages.h"
 
+#include <algorithm>
 #include <span>
 
 #include "analysis/lap_time.h"
-#include "app/program.h"
-#include "app/screen_updates.h"
+#include "analysis/nonstandard_content.h"
+#include "analysis/prognosis.h"
+#include "analysis/terrain_check.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/format_lap_time.h"
@@ -60,20 +64,20 @@ void PlaceSelector(DropDownList& list, int x1, int y1, int x2) {
 
 // One pass of the selector: true when it chose another car, which then
 // becomes the car of every estimate.
-bool PollCarSelector(DropDownList& list) {
+bool PollCarSelector(Program& p, DropDownList& list) {
   PollDropDownList(list);
-  if (list.selected == program.selected_car) return false;
-  program.selected_car = list.selected;
+  if (list.selected == p.selected_car) return false;
+  p.selected_car = list.selected;
   return true;
 }
 
-std::string WinningTimeText(const PathStatistics& stats) {
-  return EstimatedTimeText(stats.winning_tokens, program.settings.calibration) + " (" +
+std::string WinningTimeText(const Program& p, const PathStatistics& stats) {
+  return EstimatedTimeText(p, stats.winning_tokens, p.settings.calibration) + " (" +
          std::to_string(stats.winning_tokens) + " tokens)";
 }
 
-std::string SafeTimeText(const PathStatistics& stats) {
-  return EstimatedTimeText(stats.safe_tokens, program.settings.calibration);
+std::string SafeTimeText(const Program& p, const PathStatistics& stats) {
+  return EstimatedTimeText(p, stats.safe_tokens, p.settings.calibration);
 }
 
 // Runs the page's loop until a button or a key; the button's id, 0 for a key.
@@ -88,43 +92,43 @@ constexpr const char* NORH_HELP[] = {"NoRH: a variant of VOZAV racing with", "ti
 
 // Shows the help of the class under the pointer, and takes it away when the
 // pointer leaves; `shown` is the class shown, -1 for none.
-void ShowRacerClassHelp(std::span<const RacerClassHelp> classes, const MouseState& mouse, int& shown) {
+void ShowRacerClassHelp(Program& p, std::span<const RacerClassHelp> classes, const MouseState& mouse, int& shown) {
   int under = -1;
   for (int i = 0; i < static_cast<int>(classes.size()); ++i)
     if (mouse.x >= GRID_X && mouse.y >= classes[i].y1 && mouse.y <= classes[i].y2) under = i;
   if (under == shown) return;
-  if (under >= 0) WriteStatusMessageLines(classes[under].line1, classes[under].line2);
-  else ClearStatusLines();
+  if (under >= 0) WriteStatusMessageLines(p, classes[under].line1, classes[under].line2);
+  else ClearStatusLines(p);
   shown = under;
 }
 
 template <typename OnCarChange>
-int PollPage(DropDownList* selector, OnCarChange on_car_change, std::span<const RacerClassHelp> help = {}) {
+int PollPage(Program& p, DropDownList* selector, OnCarChange on_car_change, std::span<const RacerClassHelp> help = {}) {
   WaitForMouseRelease();
   int help_shown = -1;
   for (;;) {
     NextInputFrame();
-    ShowRacerClassHelp(help, CurrentInput().Mouse(), help_shown);
-    if (selector && PollCarSelector(*selector)) on_car_change();
+    ShowRacerClassHelp(p, help, CurrentInput().Mouse(), help_shown);
+    if (selector && PollCarSelector(p, *selector)) on_car_change();
     int id = PollButtons();
     if (id == 0 && TakeKey().empty()) continue;
-    ShowRacerClassHelp(help, MouseState{}, help_shown);  // the help goes with the page
+    ShowRacerClassHelp(p, help, MouseState{}, help_shown);  // the help goes with the page
     return id;
   }
 }
 
 // The value column alone, from line `y` down; the car selector reprints it.
-void PrintRacerTimes(std::span<const RacerQuotient> racers, int tokens, int value_x, int y) {
+void PrintRacerTimes(const Program& p, std::span<const RacerQuotient> racers, int tokens, int value_x, int y) {
   DialogLayout& layout = Ui().dialog_layout;
   layout.pen_y = y;
   for (const RacerQuotient& racer : racers) {
     layout.pen_x = value_x;
-    PrintValue(EstimatedTimeText(tokens, racer.quotient));
+    PrintValue(EstimatedTimeText(p, tokens, racer.quotient));
   }
 }
 
 // Names and times from the current line; returns the line the rows start on.
-int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_x) {
+int PrintRacerRows(const Program& p, std::span<const RacerQuotient> racers, int tokens, int value_x) {
   DialogLayout& layout = Ui().dialog_layout;
   const int y = layout.line_y;
   for (const RacerQuotient& racer : racers) {
@@ -132,28 +136,53 @@ int PrintRacerRows(std::span<const RacerQuotient> racers, int tokens, int value_
     PrintLabel(racer.name);
     layout.pen_y += LINE_HEIGHT;
   }
-  PrintRacerTimes(racers, tokens, value_x, y);
+  PrintRacerTimes(p, racers, tokens, value_x, y);
   return y;
+}
+
+DropDownList CarSelector(const Program& p) {
+  DropDownList list;
+  const std::vector<CarHandicap>& cars = p.cars.cars;
+  for (const CarHandicap& car : cars) {
+    if (list.count == MAX_LIST_ITEMS) break;
+    list.items[++list.count] = car.car_name;
+  }
+  list.selected = std::clamp(p.selected_car, 0, list.count);
+  return list;
 }
 
 }  // namespace
 
-void EndAnalysisPage() {
-  Ui().button_table.button_count = 0;
-  RedrawGridAndPanel();
+AnalysisSession MakeAnalysisSession(const Program& p, const PathTables& tables) {
+  AnalysisSession session;
+  session.measures = MeasureAllPaths(tables, p.grid, p.catalog);
+  session.stats = ComputePathStatistics(tables, session.measures);
+  const int terrain_code = CheckTerrain(p.grid).code;
+  const int content_kind = FindNonStandardContent(p.grid, p.catalog).kind;
+  session.game = RunGameCheck(p.grid);
+  TrackForecast forecast = ForecastTrack(session.game, terrain_code, content_kind, session.stats);
+  session.verdict = forecast.lines;
+  session.rules_note = forecast.rules_note;
+  session.car_selector = CarSelector(p);
+  return session;
 }
 
-double SelectedCarFactor() {
-  const std::vector<CarHandicap>& cars = program.cars.cars;
-  const int row = program.selected_car;
+void EndAnalysisPage(Program& p) {
+  Ui().button_table.button_count = 0;
+  RedrawGridAndPanel(p);
+}
+
+double SelectedCarFactor(const Program& p) {
+  const std::vector<CarHandicap>& cars = p.cars.cars;
+  const int row = p.selected_car;
   return row >= 1 && row <= static_cast<int>(cars.size()) ? cars[row - 1].factor : 1.0;
 }
 
-std::string EstimatedTimeText(int tokens, double quotient) {
-  return FormatLapTime(EstimateLapTime(tokens, quotient, SelectedCarFactor()));
+std::string EstimatedTimeText(const Program& p, int tokens, double quotient) {
+  return FormatLapTime(EstimateLapTime(tokens, quotient, SelectedCarFactor(p)));
 }
 
-AnalysisPage ShowMainPage(AnalysisSession& session) {
+AnalysisPage ShowMainPage(Program& p, AnalysisSession& session) {
   const PathStatistics& stats = session.stats;
   DialogLayout& layout = Ui().dialog_layout;
   Ui().button_table.button_count = 0;
@@ -169,7 +198,7 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
     PrintLabel("Shortest winning path: ");
     PrintValue(std::to_string(stats.shortest_winning_tiles) + " tiles");
     PrintLabel("Estimated winning time: ");
-    winning_time = PrintRememberedValue(WinningTimeText(stats));
+    winning_time = PrintRememberedValue(WinningTimeText(p, stats));
   }
   PrintLabel("Safe paths: ");
   PrintValue(std::to_string(stats.safe));
@@ -177,7 +206,7 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
     PrintLabel("Shortest safe path: ");
     PrintValue(std::to_string(stats.shortest_safe_tiles) + " tiles");
     PrintLabel("Estimated winning time on a safe path: ");
-    safe_time = PrintRememberedValue(SafeTimeText(stats));
+    safe_time = PrintRememberedValue(SafeTimeText(p, stats));
   }
   PrintLabel("Cycles: ");
   PrintValue(std::to_string(stats.cycles));
@@ -202,11 +231,11 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
   AddButton(OK_CAPTION, 3, 0, 16);
   DrawButtons();
 
-  const int id = PollPage(stats.winning > 0 ? &session.car_selector : nullptr, [&] {
-    ReplaceValue(winning_time, 201, WinningTimeText(stats));
-    if (stats.safe > 0) ReplaceValue(safe_time, 101, SafeTimeText(stats));
+  const int id = PollPage(p, stats.winning > 0 ? &session.car_selector : nullptr, [&] {
+    ReplaceValue(winning_time, 201, WinningTimeText(p, stats));
+    if (stats.safe > 0) ReplaceValue(safe_time, 101, SafeTimeText(p, stats));
   });
-  EndAnalysisPage();
+  EndAnalysisPage(p);
   switch (id) {
     case 1: return AnalysisPage::PATH_LIST;
     case 2: return AnalysisPage::RACER_TIMES;
@@ -214,7 +243,7 @@ AnalysisPage ShowMainPage(AnalysisSession& session) {
   }
 }
 
-AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
+AnalysisPage ShowRacerTimesPage(Program& p, AnalysisSession& session) {
   const int tokens = session.stats.winning_tokens;
   DialogLayout& layout = Ui().dialog_layout;
   Ui().button_table.button_count = 0;
@@ -225,13 +254,13 @@ AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
   const int vozav_heading_y = layout.line_y;
   PrintCentredLine(-1, "Estimated VOZAV times for famous racers", INK_COLOUR);
   PrintCentredLine(-1, "", INK_COLOUR);
-  const int vozav_y = PrintRacerRows(VOZAV_RACERS, tokens, value_x);
+  const int vozav_y = PrintRacerRows(p, VOZAV_RACERS, tokens, value_x);
   layout.line_y += 144;
   PrintCentredLine(-1, "", INK_COLOUR);
   const int norh_heading_y = layout.line_y;
   PrintCentredLine(-1, "Estimated VOZAV NoRH times for famous racers", INK_COLOUR);
   PrintCentredLine(-1, "", INK_COLOUR);
-  const int norh_y = PrintRacerRows(NORH_RACERS, tokens, value_x);
+  const int norh_y = PrintRacerRows(p, NORH_RACERS, tokens, value_x);
   const RacerClassHelp help[] = {
       {vozav_heading_y, vozav_y + LINE_HEIGHT * static_cast<int>(std::size(VOZAV_RACERS)) - 1, VOZAV_HELP[0],
        VOZAV_HELP[1]},
@@ -248,13 +277,13 @@ AnalysisPage ShowRacerTimesPage(AnalysisSession& session) {
   AddButton(OK_CAPTION, 3, 0, 16);
   DrawButtons();
 
-  const int id = PollPage(&session.car_selector, [&] {
+  const int id = PollPage(p, &session.car_selector, [&] {
     FillBox(nullptr, value_x, vozav_y, value_x + 79, vozav_y + 127, PANEL_COLOUR);
     FillBox(nullptr, value_x, norh_y, value_x + 79, norh_y + 47, PANEL_COLOUR);
-    PrintRacerTimes(VOZAV_RACERS, tokens, value_x, vozav_y);
-    PrintRacerTimes(NORH_RACERS, tokens, value_x, norh_y);
+    PrintRacerTimes(p, VOZAV_RACERS, tokens, value_x, vozav_y);
+    PrintRacerTimes(p, NORH_RACERS, tokens, value_x, norh_y);
   }, help);
-  EndAnalysisPage();
+  EndAnalysisPage(p);
   switch (id) {
     case 1: return AnalysisPage::MAIN;
     case 2: return AnalysisPage::PATH_LIST;

@@ -12,6 +12,8 @@
 #include "platform/image.h"
 #include "ui/drop_down_list.h"
 
+struct Program;
+
 constexpr Colour VALUE_COLOUR = 0xFFB4B450;
 constexpr Colour SELECTED_ROW_COLOUR = 0xFF0A0A0A;
 
@@ -27,21 +29,21 @@ struct AnalysisSession {
 };
 
 // The figures of `tables` (traced from program.grid) and the car selector.
-AnalysisSession MakeAnalysisSession(const PathTables& tables);
+AnalysisSession MakeAnalysisSession(const Program& p, const PathTables& tables);
 
 // The factor of program.selected_car; 1 when no such row exists.
-double SelectedCarFactor();
+double SelectedCarFactor(const Program& p);
 // EstimateLapTime with the selected car, as the pages show it.
-std::string EstimatedTimeText(int tokens, double quotient);
+std::string EstimatedTimeText(const Program& p, int tokens, double quotient);
 
 // Closes the open page: no buttons, the editor screen redrawn.
-void EndAnalysisPage();
+void EndAnalysisPage(Program& p);
 
 // Each page draws itself over the editor screen, runs until the user leaves it
 // and redraws the editor screen; the result is the page to show next.
-AnalysisPage ShowMainPage(AnalysisSession& session);
-AnalysisPage ShowRacerTimesPage(AnalysisSession& session);
-AnalysisPage ShowPathListPage(AnalysisSession& session);
+AnalysisPage ShowMainPage(Program& p, AnalysisSession& session);
+AnalysisPage ShowRacerTimesPage(Program& p, AnalysisSession& session);
+AnalysisPage ShowPathListPage(Program& p, AnalysisSession& session);
 
 // The two lines of each path in the path list, for program.trace; element i
 // is path i + 1.  Times are those of the selected car.
@@ -49,4 +51,4 @@ struct PathListEntry {
   std::string line1;
   std::string line2;
 };
-std::vector<PathListEntry> PathListEntries(const AnalysisSession& session);
+std::vector<PathListEntry> PathListEntries(const Program& p, const AnalysisSession& session);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -45,7 +45,7 @@ void DrawCustomValue(const BackgroundRows& d) {
   DrawDefaultText(nullptr, x, y, text, CUSTOM_COLOUR);
 }
 
-void DrawRow(const BackgroundRows& d, int k) {
+void DrawRow(Program& p, const BackgroundRows& d, int k) {
   const int y = RowTop(d, k);
   FillBox(nullptr, d.cx - ROW_HALF_WIDTH, y, d.cx + ROW_HALF_WIDTH, y + ROW_HEIGHT - 2,
           k == d.highlighted ? HIGHLIGHT : PANEL_COLOUR);
@@ -53,7 +53,7 @@ void DrawRow(const BackgroundRows& d, int k) {
   DrawCentredDefaultText(nullptr, d.cx, d.top + ROW_HEIGHT * k + 16, name, NAME_COLOUR);
   if (k < NAMED_BACKGROUNDS) {
     for (int c = 0; c < STRIP_CELLS; ++c)
-      DrawTile(c, FIRST_STRIP_ROW + k, d.cx + TILE_SIZE * (c - 5), d.top + ROW_HEIGHT * k + 32);
+      DrawTile(p, c, FIRST_STRIP_ROW + k, d.cx + TILE_SIZE * (c - 5), d.top + ROW_HEIGHT * k + 32);
   } else {
     DrawCustomValue(d);
   }
@@ -66,12 +66,12 @@ int RowAt(const BackgroundRows& d, const MouseState& mouse) {
   return offset / ROW_HEIGHT;
 }
 
-void Highlight(BackgroundRows& d, int k) {
+void Highlight(Program& p, BackgroundRows& d, int k) {
   if (k == d.highlighted) return;
   const int old = d.highlighted;
   d.highlighted = k;
-  if (old >= 0) DrawRow(d, old);
-  if (k >= 0) DrawRow(d, k);
+  if (old >= 0) DrawRow(p, d, old);
+  if (k >= 0) DrawRow(p, d, k);
 }
 
 int HexDigit(char c) {
@@ -90,14 +90,14 @@ std::uint8_t CustomBackgroundAfterKey(std::uint8_t custom, const std::string& ke
   return custom;
 }
 
-void BackgroundDialog() {
-  const bool custom_allowed = program.editor.allow_conflicts;
+void BackgroundDialog(Program& p) {
+  const bool custom_allowed = p.editor.allow_conflicts;
   BackgroundRows d;
   d.rows = custom_allowed ? NAMED_BACKGROUNDS + 1 : NAMED_BACKGROUNDS;
   Ui().button_table.button_count = 0;
   OpenDialog(25, custom_allowed ? 28 : 25, "Select Background");
   d.top = Ui().dialog_layout.line_y;
-  for (int k = 0; k < d.rows; ++k) DrawRow(d, k);
+  for (int k = 0; k < d.rows; ++k) DrawRow(p, d, k);
   Ui().dialog_layout.line_y = RowTop(d, d.rows) + 8;
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
@@ -106,10 +106,10 @@ void BackgroundDialog() {
     const MouseState mouse = NextInputFrame().Mouse();
     if (PollButtons(mouse) == CANCEL) break;
     const int k = RowAt(d, mouse);
-    Highlight(d, k);
+    Highlight(p, d, k);
     if (mouse.buttons & 2) break;
     if (mouse.buttons == 1 && k >= 0) {
-      program.grid.background = k < NAMED_BACKGROUNDS ? static_cast<std::uint8_t>(k) : d.custom;
+      p.grid.background = k < NAMED_BACKGROUNDS ? static_cast<std::uint8_t>(k) : d.custom;
       break;
     }
     const std::string key = TakeKey();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct Program;
+
 constexpr int NAMED_BACKGROUNDS = 5;
 constexpr std::uint8_t FIRST_CUSTOM_BACKGROUND = 5;
 
@@ -13,4 +15,4 @@ constexpr std::uint8_t FIRST_CUSTOM_BACKGROUND = 5;
 std::uint8_t CustomBackgroundAfterKey(std::uint8_t custom, const std::string& key);
 
 // May change the grid's background byte; the caller redraws the screen.
-void BackgroundDialog();
+void BackgroundDialog(Program& p);

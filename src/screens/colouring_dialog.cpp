@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "app/program.h"
-#include "app/screen_updates.h"
 #include "edit/menu_colours.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_updates.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
@@ -210,8 +210,8 @@ void UncolourGrid(TrackGrid& grid) {
     for (int x = 1; x <= GRID_SIZE; ++x) grid.At(x, y).background_colour = grid.At(x, y).border_colour = 0;
 }
 
-void ColouringDialog() {
-  EditorState& editor = program.editor;
+void ColouringDialog(Program& p) {
+  EditorState& editor = p.editor;
   ColouringState s;
   s.working = {editor.border_colour, editor.background_colour};
   OpenColouring(s);
@@ -221,8 +221,8 @@ void ColouringDialog() {
       editor.background_colour = s.working[1];
       break;
     case Outcome::Uncolour:
-      UncolourGrid(program.grid);
-      RecordSnapshot(program.undo, program.grid);
+      UncolourGrid(p.grid);
+      RecordSnapshot(p.undo, p.grid);
       // The colours are saved with the track, so losing them is a change to keep or discard.
       editor.track_modified = true;
       break;
@@ -231,7 +231,7 @@ void ColouringDialog() {
   }
   Ui().button_table.button_count = 0;
   WaitForMouseRelease();
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGrid(p);
+  RedrawPanel(p);
   DrainKeys();
 }

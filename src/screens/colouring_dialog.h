@@ -4,9 +4,11 @@
 #pragma once
 #include "model/track_grid.h"
 
+struct Program;
+
 // Both colour words of every cell become 0.
 void UncolourGrid(TrackGrid& grid);
 
 // May change the editor's two painting colours, or uncolour the whole map
 // (one undo step); redraws the screen when it closes.
-void ColouringDialog();
+void ColouringDialog(Program& p);

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "app/command_table.h"
-#include "app/main_loop.h"
-#include "screens/manual.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "render/bitmap_font.h"
+#include "screens/manual.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
+#include "ui/idle_pause.h"
 #include "ui/modal.h"
 #include "ui/text_encoding.h"
 #include "ui/ui_context.h"
@@ -66,26 +65,26 @@ struct ManualView {
 };
 
 // The key pages list what the command table says each command's keys do.
-void PrintKeyLine(const HelpLine& line) {
-  DrawFontText(KEY_X, Ui().dialog_layout.line_y, line.key, KEY_COLOUR);
+void PrintKeyLine(const Program& p, const HelpLine& line) {
+  DrawFontText(p, KEY_X, Ui().dialog_layout.line_y, line.key, KEY_COLOUR);
   Ui().dialog_layout.left_x = DESCRIPTION_X;
   PrintFontLine(-1, line.description, DESCRIPTION_COLOUR);
 }
 
-void PrintKeyLines(int page) {
+void PrintKeyLines(const Program& p, const std::vector<HelpLine>& lines, int page) {
   PrintFontLine(-1, "", DESCRIPTION_COLOUR);
-  for (const HelpLine& line : HelpLinesOf(page)) PrintKeyLine(line);
-  if (page == HELP_OPTION_KEYS) PrintKeyLine(MORE_KEYS_LINE);
+  for (const HelpLine& line : lines) PrintKeyLine(p, line);
+  if (page == HELP_OPTION_KEYS) PrintKeyLine(p, MORE_KEYS_LINE);
   else Ui().dialog_layout.line_y += LINE_HEIGHT;
 }
 
-void DrawPage(int page) {
+void DrawPage(const Program& p, const HelpKeyPages& keys, int page) {
   const PageLook& look = PAGES[page - 1];
   Ui().button_table.button_count = 0;
   OpenDialog(look.half_width, look.half_height, look.title);
-  if (page == OPTION_KEYS) PrintKeyLines(HELP_OPTION_KEYS);
-  if (page == TILE_SHORTCUTS) PrintKeyLines(HELP_TILE_SHORTCUTS);
-  if (page == MENU_KEYS) PrintKeyLines(HELP_MENU_KEYS);
+  if (page == OPTION_KEYS) PrintKeyLines(p, keys.option_keys, HELP_OPTION_KEYS);
+  if (page == TILE_SHORTCUTS) PrintKeyLines(p, keys.tile_shortcuts, HELP_TILE_SHORTCUTS);
+  if (page == MENU_KEYS) PrintKeyLines(p, keys.menu_keys, HELP_MENU_KEYS);
   if (page == USER_MANUAL) Ui().dialog_layout.line_y = TEXT_AREA_Y2 + LINE_HEIGHT;
   for (int i = 0; i < 3; ++i) AddButton(look.captions[i], look.targets[i], 0, 16);
   DrawButtons();
@@ -158,16 +157,16 @@ int PollPage(int page, ManualView& view) {
 
 }  // namespace
 
-void ShowHelp() {
+void ShowHelp(Program& p, const HelpKeyPages& keys) {
   ManualView view;
-  view.manual = ReadManual(program.home_directory);
+  view.manual = ReadManual(p.home_directory);
   int page = USER_MANUAL;
   while (page != CLOSE) {
-    DrawPage(page);
+    DrawPage(p, keys, page);
     page = PollPage(page, view);
     WaitForMouseRelease();
     DrainKeys();
-    RedrawGrid();
+    RedrawGrid(p);
   }
   Ui().button_table.button_count = 0;
 }

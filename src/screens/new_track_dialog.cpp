@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
-#include "app/track_files.h"
 #include "edit/terrain_presets.h"
 #include "edit/terrain_preview.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
@@ -35,12 +35,12 @@ constexpr Colour HOVERED_TEXT = 0xFFC8C8FA;
 constexpr Colour HOVERED_SELECTED_TEXT = 0xFFFAFAFA;
 constexpr Colour GRASS = 0xFF006400;
 
-bool ConfirmClearing() {
+bool ConfirmClearing(Program& p) {
   const bool ok = AskQuestion("Start New Track",
                               {"Current track data will be lost!", "Are you sure you want to clear the map?"},
                               "   OK   ", " Cancel ");
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGrid(p);
+  RedrawPanel(p);
   return ok;
 }
 
@@ -82,12 +82,12 @@ void SetHover(PresetList& list, int row) {
   if (row != 0) DrawRow(list, row);
 }
 
-PresetList OpenPresetList() {
+PresetList OpenPresetList(Program& p) {
   Ui().button_table.button_count = 0;
   OpenDialog(35, 37, "Select Terrain");
   DialogLayout& layout = Ui().dialog_layout;
   PresetList list;
-  list.presets = LoadTerrainPresets(program.home_directory);
+  list.presets = LoadTerrainPresets(p.home_directory);
   list.rows = std::min(static_cast<int>(list.presets.size()), LISTED_PRESETS);
   list.text_x = layout.left_x + LIST_OFFSET;
   list.top = layout.line_y;
@@ -110,8 +110,8 @@ PresetList OpenPresetList() {
   return list;
 }
 
-void ChooseTerrain() {
-  PresetList list = OpenPresetList();
+void ChooseTerrain(Program& p) {
+  PresetList list = OpenPresetList(p);
   WaitForMouseRelease();
   for (;;) {
     const MouseState mouse = NextInputFrame().Mouse();
@@ -124,34 +124,34 @@ void ChooseTerrain() {
       list.selected = row;
       DrawRow(list, old);
       DrawRow(list, row);
-      ApplyTerrainPreset(list.presets[static_cast<std::size_t>(row - 1)].data, program.grid);
-      DrawTerrainPreview(program.grid, nullptr, list.preview_x, list.preview_y);
+      ApplyTerrainPreset(list.presets[static_cast<std::size_t>(row - 1)].data, p.grid);
+      DrawTerrainPreview(p.grid, nullptr, list.preview_x, list.preview_y);
       WaitForMouseRelease();
     }
   }
   Ui().button_table.button_count = 0;
 }
 
-void StartFreshTrack() {
-  program.editor.track_modified = false;
-  program.current_file_name.clear();
-  program.grid.background = COUNTRY_BACKGROUND;
-  program.grid.creator_marker = OWN_CREATOR_MARKER;
-  PrepareEmptyTrackMetadata();
-  DrawTitleBar();
-  RecordSnapshot(program.undo, program.grid);
+void StartFreshTrack(Program& p) {
+  p.editor.track_modified = false;
+  p.current_file_name.clear();
+  p.grid.background = COUNTRY_BACKGROUND;
+  p.grid.creator_marker = OWN_CREATOR_MARKER;
+  PrepareEmptyTrackMetadata(p);
+  DrawTitleBar(p);
+  RecordSnapshot(p.undo, p.grid);
 }
 
 }  // namespace
 
-void NewTrackDialog() {
-  if (!ConfirmClearing()) return;
+void NewTrackDialog(Program& p) {
+  if (!ConfirmClearing(p)) return;
   // No way back from here: the list has no cancel button and the old track is gone.
-  ClearGrid(program.grid);
-  ChooseTerrain();
-  StartFreshTrack();
+  ClearGrid(p.grid);
+  ChooseTerrain(p);
+  StartFreshTrack(p);
   WaitForMouseRelease();
   DrainKeys();
-  RedrawGrid();
-  RedrawPanel();
+  RedrawGrid(p);
+  RedrawPanel(p);
 }

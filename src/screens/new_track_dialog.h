@@ -2,4 +2,6 @@
 // terrain comes from a preset of terrains.dat, chosen on a small map.
 #pragma once
 
-void NewTrackDialog();
+struct Program;
+
+void NewTrackDialog(Program& p);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "analysis/check_code.h"
-#include "screens/analysis_pages.h"
-#include "app/follow_path.h"
-#include "app/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/follow_path.h"
+#include "program/program.h"
+#include "screens/analysis_pages.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/modal.h"
@@ -108,20 +108,20 @@ std::string PathLine2(const TrackPath& path, const PathMeasure& measure, const P
 
 }  // namespace
 
-std::vector<PathListEntry> PathListEntries(const AnalysisSession& session) {
-  const PathTables& tables = program.trace;
+std::vector<PathListEntry> PathListEntries(const Program& p, const AnalysisSession& session) {
+  const PathTables& tables = p.trace;
   std::vector<PathListEntry> entries;
-  for (int p = 1; p <= tables.path_count && p <= static_cast<int>(session.measures.size()); ++p) {
-    const PathMeasure& measure = session.measures[p - 1];
-    entries.push_back({"Path " + std::to_string(p) + ": " + std::to_string(measure.tiles) + " tiles - " +
-                           EstimatedTimeText(measure.tokens, program.settings.calibration),
-                       PathLine2(tables.Path(p), measure, session.stats, tables)});
+  for (int path = 1; path <= tables.path_count && path <= static_cast<int>(session.measures.size()); ++path) {
+    const PathMeasure& measure = session.measures[path - 1];
+    entries.push_back({"Path " + std::to_string(path) + ": " + std::to_string(measure.tiles) + " tiles - " +
+                           EstimatedTimeText(p, measure.tokens, p.settings.calibration),
+                       PathLine2(tables.Path(path), measure, session.stats, tables)});
   }
   return entries;
 }
 
-AnalysisPage ShowPathListPage(AnalysisSession& session) {
-  const std::vector<PathListEntry> entries = PathListEntries(session);
+AnalysisPage ShowPathListPage(Program& p, AnalysisSession& session) {
+  const std::vector<PathListEntry> entries = PathListEntries(p, session);
   const bool winning = session.stats.winning > 0;
   DialogLayout& layout = Ui().dialog_layout;
   Ui().button_table.button_count = 0;
@@ -151,9 +151,9 @@ AnalysisPage ShowPathListPage(AnalysisSession& session) {
     id = PollListKey(view);
     if (id == 0) id = PollButtons();
   }
-  EndAnalysisPage();
+  EndAnalysisPage(p);
   switch (id) {
-    case FOLLOW: FollowPath(program.trace, view.current_row, 0); return AnalysisPage::LEAVE;
+    case FOLLOW: FollowPath(p, p.trace, view.current_row, 0); return AnalysisPage::LEAVE;
     case SEE_TIMES: return AnalysisPage::RACER_TIMES;
     case MAIN_PAGE: return AnalysisPage::MAIN;
     default: return AnalysisPage::LEAVE;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_updates.h"
 #include "edit/scenery_generator.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_updates.h"
 #include "render/sprite_sheet.h"
 #include "ui/buttons.h"
 #include "ui/drop_down_list.h"
@@ -55,7 +55,7 @@ bool BarAt(const MouseState& mouse, int& kind, int& percent) {
 }
 
 // True for "Generate" (or Enter), false for " Cancel " (or Esc).
-bool RunDialog(SceneryChoices& choices) {
+bool RunDialog(Program& p, SceneryChoices& choices) {
   DialogLayout& layout = Ui().dialog_layout;
   Ui().button_table.button_count = 0;
   OpenDialog(35, 28, "Generate Scenery");
@@ -65,7 +65,7 @@ bool RunDialog(SceneryChoices& choices) {
   std::array<DropDownList, SCENERY_KINDS> placement;
   for (int k = 0; k < SCENERY_KINDS; ++k) {
     const SceneryKind& kind = SCENERY_KIND_TABLE[k];
-    DrawTile(kind.icon_column, kind.icon_row, SCENERY_ROWS_X, RowTop(k));
+    DrawTile(p, kind.icon_column, kind.icon_row, SCENERY_ROWS_X, RowTop(k));
     DrawBar(k, choices.percent[k]);
     placement[k] = Selector(SCENERY_ROWS_X + SCENERY_SELECTOR_X1, SCENERY_ROWS_X + SCENERY_SELECTOR_X2, RowTop(k),
                             "Everywhere", k == WATER_KIND ? "On water" : "By the road",
@@ -115,16 +115,16 @@ bool RunDialog(SceneryChoices& choices) {
 
 }  // namespace
 
-void SceneryGeneratorDialog() {
-  SceneryChoices choices = StartSceneryChoices(program.grid.background);
-  const bool generate = RunDialog(choices);
+void SceneryGeneratorDialog(Program& p) {
+  SceneryChoices choices = StartSceneryChoices(p.grid.background);
+  const bool generate = RunDialog(p, choices);
   Ui().button_table.button_count = 0;
   if (generate) {
-    GenerateScenery(program.grid, choices, program.random_source);
-    RecordSnapshot(program.undo, program.grid);
-    program.editor.track_modified = true;
+    GenerateScenery(p.grid, choices, p.random_source);
+    RecordSnapshot(p.undo, p.grid);
+    p.editor.track_modified = true;
   }
-  RedrawGrid();
+  RedrawGrid(p);
   WaitForMouseRelease();
   DrainKeys();
 }

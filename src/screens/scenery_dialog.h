@@ -4,6 +4,8 @@
 #pragma once
 #include "ui/dialog_layout.h"
 
+struct Program;
+
 // Where the rows lie: the icon column of the first row's top-left, one row
 // every SCENERY_ROW_PITCH pixels, the last line SCENERY_LAST_LINE below the
 // first row.  Bars and selectors are placed relative to the icon column.
@@ -17,4 +19,4 @@ constexpr int SCENERY_SELECTOR_X1 = 360, SCENERY_SELECTOR_X2 = 487;
 constexpr int SCENERY_SELECTOR_HEIGHT = 24;
 constexpr int SCENERY_OLD_SELECTOR_WIDTH = 200;
 
-void SceneryGeneratorDialog();
+void SceneryGeneratorDialog(Program& p);

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "analysis/calibration_base.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -58,14 +58,14 @@ struct SettingsForm {
   std::string first_track_path;  // the track path as the dialog opened with it
 };
 
-void DrawRow(const SettingsForm& form, int i, bool dark) {
+void DrawRow(Program& p, const SettingsForm& form, int i, bool dark) {
   const Row& row = form.rows[i];
   FillBox(nullptr, form.x1, row.y - 4, form.x2, row.y - 4 + ROW_HEIGHT - 1, dark ? ROW_HOVER_COLOUR : PANEL_COLOUR);
   const int x = Ui().dialog_layout.left_x;
   DrawDefaultText(nullptr, x, row.y, row.label, INK_COLOUR);
   // A long path stops at the row's edge instead of running out of the dialog.
   const std::size_t fits = static_cast<std::size_t>((form.x2 - x) / 8);
-  DrawFontText(x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)).substr(0, fits), LABEL_COLOUR);
+  DrawFontText(p, x, row.y + LINE_HEIGHT, ToBitmapFontText(DecodeUtf8(row.value)).substr(0, fits), LABEL_COLOUR);
 }
 
 int RowAt(const SettingsForm& form, const MouseState& mouse) {
@@ -75,10 +75,10 @@ int RowAt(const SettingsForm& form, const MouseState& mouse) {
   return -1;
 }
 
-void UpdateHover(SettingsForm& form, int row) {
+void UpdateHover(Program& p, SettingsForm& form, int row) {
   if (row == form.hovered) return;
-  if (form.hovered >= 0) DrawRow(form, form.hovered, false);
-  if (row >= 0) DrawRow(form, row, true);
+  if (form.hovered >= 0) DrawRow(p, form, form.hovered, false);
+  if (row >= 0) DrawRow(p, form, row, true);
   form.hovered = row;
 }
 
@@ -115,9 +115,9 @@ std::string SettledValue(int row, const std::string& typed) {
 
 // Edits row i in place until Enter, Esc or a click on a button; returns that
 // button's id, or 0 when a key ended the editing.
-int EditRow(SettingsForm& form, int i) {
+int EditRow(Program& p, SettingsForm& form, int i) {
   Row& row = form.rows[i];
-  UpdateHover(form, i);
+  UpdateHover(p, form, i);
   TextField& field = Ui().text_field;
   field.max_length = VALUE_MAX_LENGTH;
   field.x = Ui().dialog_layout.left_x;
@@ -133,8 +133,8 @@ int EditRow(SettingsForm& form, int i) {
     // The other rows keep their hover; the edited one stays dark under the field.
     const int under = RowAt(form, CurrentInput().Mouse());
     if (under != form.hovered) {
-      if (form.hovered >= 0 && form.hovered != i) DrawRow(form, form.hovered, false);
-      if (under >= 0 && under != i) DrawRow(form, under, true);
+      if (form.hovered >= 0 && form.hovered != i) DrawRow(p, form, form.hovered, false);
+      if (under >= 0 && under != i) DrawRow(p, form, under, true);
       form.hovered = under;
     }
     button = PollButtons();
@@ -145,19 +145,19 @@ int EditRow(SettingsForm& form, int i) {
   Sleep(EDIT_PAUSE_MS);
   DrainKeys();
   row.value = SettledValue(i, row.value);
-  DrawRow(form, i, form.hovered == i);
+  DrawRow(p, form, i, form.hovered == i);
   return button;
 }
 
-int RunForm(SettingsForm& form) {
+int RunForm(Program& p, SettingsForm& form) {
   for (;;) {
     NextInputFrame();
     ServeLists(form);
     const MouseState mouse = CurrentInput().Mouse();
     const int row = RowAt(form, mouse);
-    UpdateHover(form, row);
+    UpdateHover(p, form, row);
     if (row >= 0 && mouse.buttons == 1) {
-      if (const int button = EditRow(form, row); button != 0) return button;
+      if (const int button = EditRow(p, form, row); button != 0) return button;
       continue;
     }
     if (const int button = PollButtons(); button != 0) return button;
@@ -200,8 +200,8 @@ void ShowRawWarning() {
   DrainKeys();
 }
 
-void Save(const SettingsForm& form) {
-  Settings edited = program.settings;
+void Save(Program& p, const SettingsForm& form) {
+  Settings edited = p.settings;
   // The row shows where the dialogs start; taken back untouched it would pin
   // that folder in place of the file's own (empty: wherever the program starts).
   std::string track_path = edited.track_path;
@@ -222,23 +222,23 @@ void Save(const SettingsForm& form) {
   edited.show_conflicts = form.lists[CONFLICT_LIST].selected == 1;
   edited.allow_conflicts = form.lists[ALLOW_LIST].selected == 1;
   edited.show_game_verdict = form.lists[GAME_LIST].selected == 1;
-  if (!WriteConfiguration(program.home_directory, edited, track_path)) {
+  if (!WriteConfiguration(p.home_directory, edited, track_path)) {
     MessageBox("The settings could not be saved!", "Error!");
     return;
   }
-  const bool raw_is_new = edited.default_format == StorageFormat::Raw && program.settings.default_format != StorageFormat::Raw;
-  program.settings = edited;
+  const bool raw_is_new = edited.default_format == StorageFormat::Raw && p.settings.default_format != StorageFormat::Raw;
+  p.settings = edited;
   if (raw_is_new) ShowRawWarning();
 }
 
 }  // namespace
 
-void SettingsDialog() {
+void SettingsDialog(Program& p) {
   SettingsForm form;
-  form.base = FindCalibrationBase(program.grid, program.catalog);
+  form.base = FindCalibrationBase(p.grid, p.catalog);
   if (form.base.tokens <= 0) form.base = CalibrationBase{};
-  Settings& settings = program.settings;
-  form.rows[TRACK_ROW] = {"Track path:", ShortcutPath(settings, "tracks", program.track_directory)};
+  Settings& settings = p.settings;
+  form.rows[TRACK_ROW] = {"Track path:", ShortcutPath(settings, "tracks", p.track_directory)};
   form.rows[STUNTS_ROW] = {"Stunts path:", ShortcutPath(settings, "stunts", "")};
   form.rows[AUTHOR_ROW] = {"Default author:", settings.default_author};
   form.rows[TIME_ROW] = {form.base.usable ? "Racer calibration time with THIS track (VOZAV, Porsche March Indy)"
@@ -254,7 +254,7 @@ void SettingsDialog() {
   form.x2 = layout.centre_x + 8 * 37 - 8;
   for (int i = 0; i < ROW_COUNT; ++i) {
     form.rows[i].y = layout.line_y + 4 + ROW_SPACING * i;
-    DrawRow(form, i, false);
+    DrawRow(p, form, i, false);
   }
   const int list_y = layout.line_y + ROW_SPACING * ROW_COUNT + 8;
   const int left = layout.left_x, right = layout.left_x + COLUMN_OFFSET;
@@ -275,9 +275,9 @@ void SettingsDialog() {
   DrawButtons();
   WaitForMouseRelease();
 
-  const int choice = RunForm(form);
+  const int choice = RunForm(p, form);
   Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
-  if (choice == SAVE) Save(form);
+  if (choice == SAVE) Save(p, form);
 }

@@ -3,7 +3,9 @@
 // current track, and the start-up defaults, written back to "plyme.cfg".
 #pragma once
 
+struct Program;
+
 // Modal.  Save rewrites the configuration file and takes the new values for
 // the session, except the live display and conflict switches; Cancel changes
 // nothing.  The caller redraws the editor screen afterwards.
-void SettingsDialog();
+void SettingsDialog(Program& p);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
-#include "app/track_files.h"
-#include "screens/file_browser.h"
-#include "screens/track_preview_pane.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
+#include "program/track_files.h"
+#include "screens/file_browser.h"
+#include "screens/track_preview_pane.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -59,11 +59,11 @@ std::string WithExtension(const std::string& name) {
 }
 
 // Also shows a title changed by loading or saving.
-void RedrawScreen() {
+void RedrawScreen(Program& p) {
   FillBox(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, PANEL_COLOUR);
-  DrawTitleBar();
-  RedrawGrid();
-  RedrawPanel();
+  DrawTitleBar(p);
+  RedrawGrid(p);
+  RedrawPanel(p);
 }
 
 // The folder the dialog lists, under the buttons: its start is cut off when
@@ -88,9 +88,9 @@ std::string HighlightedName(const FileBrowser& browser, const std::string& name)
 
 // The loop both dialogs share: the name field, the browser, the buttons and,
 // for saving, the format list.  Returns ACCEPT or CANCEL.
-int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* formats) {
+int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDownList* formats) {
   FileBrowser browser;
-  FileBrowserFill(browser, program.track_directory, program.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
+  FileBrowserFill(browser, p.track_directory, p.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
                   frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
   TextField& field = Ui().text_field;
   field.max_length = NAME_MAX_LENGTH;
@@ -110,16 +110,16 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
     if (name != shown && !name.empty()) input.jump = name;
     else input.key = key;
     shown = name;
-    const std::string listed = program.track_directory;
-    std::string picked = FileBrowserPoll(browser, input, program.track_directory, program.settings.shortcuts);
-    if (program.track_directory != listed) DrawFolderLine(frame, program.track_directory);
+    const std::string listed = p.track_directory;
+    std::string picked = FileBrowserPoll(browser, input, p.track_directory, p.settings.shortcuts);
+    if (p.track_directory != listed) DrawFolderLine(frame, p.track_directory);
     if (!picked.empty() && picked != name) {
       name = shown = picked;
       field.reset = true;
     }
     if (browser.double_clicked) button = ACCEPT;  // a double-click on a name does what the button does
     const std::string highlighted = HighlightedName(browser, name);
-    const std::string path = highlighted.empty() ? "" : program.track_directory + WithExtension(highlighted);
+    const std::string path = highlighted.empty() ? "" : p.track_directory + WithExtension(highlighted);
     if (path != previewed_path) {
       if (path.empty()) DrawEmptyPreviewPane();
       else DrawTrackPreviewPane(previews.Get(path), highlighted);
@@ -141,11 +141,11 @@ int RunNameLoop(const DialogFrame& frame, std::string& name, DropDownList* forma
   }
 }
 
-DialogFrame OpenFileDialog(const std::string& title) {
+DialogFrame OpenFileDialog(Program& p, const std::string& title) {
   OpenDialog(28, 29, title);
   DialogFrame frame{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
   DrawFrame(frame.x + 8, frame.y, frame.x + 8 + NAME_BOX_WIDTH - 1, frame.y + NAME_BOX_HEIGHT - 1);
-  DrawFolderLine(frame, program.track_directory);
+  DrawFolderLine(frame, p.track_directory);
   return frame;
 }
 
@@ -168,55 +168,55 @@ bool IsWritableName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find(PATH_SEPARATOR) == std::string::npos;
 }
 
-void Save(const std::string& full_name, const std::string& name, StorageFormat format) {
-  program.storage_format = format;
+void Save(Program& p, const std::string& full_name, const std::string& name, StorageFormat format) {
+  p.storage_format = format;
   std::string leftover;
-  TrackWriteResult result = SaveProgramTrack(full_name, &leftover);
+  TrackWriteResult result = SaveProgramTrack(p, full_name, &leftover);
   if (result != TrackWriteResult::Written) {
     MessageBox(TrackWriteMessage(result), "Error!");
     return;
   }
-  program.current_file_name = name;
+  p.current_file_name = name;
   if (!leftover.empty()) MessageBox(LeftoverCompanionMessage(leftover), "Warning!");
 }
 
 // The title then shows `shown_name`: a replay its own name, not the raced track's.
-bool OpenTrackFile(const std::string& path, const std::string& shown_name) {
-  if (!LoadProgramTrack(path)) return false;
-  program.current_file_name = shown_name;
+bool OpenTrackFile(Program& p, const std::string& path, const std::string& shown_name) {
+  if (!LoadProgramTrack(p, path)) return false;
+  p.current_file_name = shown_name;
   return true;
 }
 
 }  // namespace
 
-void LoadTrackDialog() {
-  DialogFrame frame = OpenFileDialog("Load Track");
+void LoadTrackDialog(Program& p) {
+  DialogFrame frame = OpenFileDialog(p, "Load Track");
   Ui().dialog_layout.line_y = frame.BrowserY2() + 9;
   AddButton("  Load  ", ACCEPT, 0, 16);
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   std::string name;
-  const bool accepted = RunNameLoop(frame, name, nullptr) == ACCEPT;
+  const bool accepted = RunNameLoop(p, frame, name, nullptr) == ACCEPT;
   if (accepted && name.empty()) {
     MessageBox(NO_NAME_MESSAGE, "Error!");
   } else if (accepted) {
     name = WithExtension(name);
-    std::string full_name = ResolvePathCase(program.track_directory + name);
-    if (!DirectoryExists(program.track_directory)) MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
+    std::string full_name = ResolvePathCase(p.track_directory + name);
+    if (!DirectoryExists(p.track_directory)) MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
     else if (!FileExists(full_name)) MessageBox("File not found or wrong name", "Error!");
-    else if (ConfirmLoadOverChanges() && !OpenTrackFile(full_name, OnDiskName(full_name)))
+    else if (ConfirmLoadOverChanges(p) && !OpenTrackFile(p, full_name, OnDiskName(full_name)))
       MessageBox("File not found or wrong name", "Error!");
   }
-  RedrawScreen();
+  RedrawScreen(p);
 }
 
-void SaveTrackDialog() {
-  DialogFrame frame = OpenFileDialog("Save Track");
+void SaveTrackDialog(Program& p) {
+  DialogFrame frame = OpenFileDialog(p, "Save Track");
   DropDownList formats;
   formats.count = 4;
   for (int i = 0; i < 4; ++i) {
     formats.items[i + 1] = FORMAT_LABELS[i];
-    if (FORMAT_ITEMS[i] == program.storage_format) formats.selected = i + 1;
+    if (FORMAT_ITEMS[i] == p.storage_format) formats.selected = i + 1;
   }
   int list_x = frame.BrowserX1() + 7, list_y = frame.BrowserY2() + 8;
   // 168 pixels wide, so that "Raw (no metadata)" ends clear of the arrow; the
@@ -225,29 +225,29 @@ void SaveTrackDialog() {
   formats.redraw = true;
   AddButtonAt(list_x + 176, list_y, "  Save  ", ACCEPT);
   AddButtonAt(-1, -1, " Cancel ", CANCEL);
-  std::string name = program.current_file_name;
-  const bool accepted = RunNameLoop(frame, name, &formats) == ACCEPT;
+  std::string name = p.current_file_name;
+  const bool accepted = RunNameLoop(p, frame, name, &formats) == ACCEPT;
   if (accepted && name.empty()) {
     MessageBox(NO_NAME_MESSAGE, "Error!");
   } else if (accepted) {
     name = WithExtension(name);
-    std::string full_name = program.track_directory + name;
+    std::string full_name = p.track_directory + name;
     StorageFormat format = FORMAT_ITEMS[std::max(formats.selected, 1) - 1];
     std::string existing = ResolvePathCase(full_name);
     if (FileExists(existing) && IsWriteProtected(existing)) {
       // Asking whether to overwrite a file that cannot be overwritten would be a question in vain.
       MessageBox(TrackWriteMessage(TrackWriteResult::WriteProtected), "Error!");
     } else if (FileExists(existing)) {
-      if (ConfirmOverwrite()) Save(existing, OnDiskName(existing), format);
+      if (ConfirmOverwrite()) Save(p, existing, OnDiskName(existing), format);
     } else if (IsReplayName(name)) {
       MessageBox("Can't write to replay if it doesn't exist", "Error!");
-    } else if (!DirectoryExists(program.track_directory)) {
+    } else if (!DirectoryExists(p.track_directory)) {
       MessageBox(FOLDER_NOT_FOUND_MESSAGE, "Error!");
     } else if (!IsWritableName(name)) {
       MessageBox("Invalid track file name", "Error!");
     } else {
-      Save(full_name, name, format);
+      Save(p, full_name, name, format);
     }
   }
-  RedrawScreen();
+  RedrawScreen(p);
 }

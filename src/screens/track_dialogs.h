@@ -1,5 +1,7 @@
 // The Load Track and Save Track dialogs.
 #pragma once
 
-void LoadTrackDialog();
-void SaveTrackDialog();
+struct Program;
+
+void LoadTrackDialog(Program& p);
+void SaveTrackDialog(Program& p);

@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
-#include "app/program.h"
-#include "app/program_drawing.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
 #include "files/track_information.h"
 #include "files/utf8_text.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/program_drawing.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
 #include "render/bitmap_font.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
@@ -63,11 +63,11 @@ std::string Shown(const std::string& value, int row) {
   return Trimmed(text, " \t").empty() ? ROWS[row].placeholder : text;
 }
 
-RowTexts ShownTexts() {
-  const TrackMetadata& m = program.metadata;
+RowTexts ShownTexts(Program& p) {
+  const TrackMetadata& m = p.metadata;
   std::string title = m.title;
-  if (title.empty() && !Trimmed(program.current_file_name, " \t").empty())
-    title = TitleFromFileName(program.current_file_name);
+  if (title.empty() && !Trimmed(p.current_file_name, " \t").empty())
+    title = TitleFromFileName(p.current_file_name);
   return {Shown(title, 0),
           Shown(m.author, 1),
           CreationDateText(m.creation_date),
@@ -77,15 +77,15 @@ RowTexts ShownTexts() {
           Shown(m.tour_info, 6)};
 }
 
-void DrawRow(const RowsArea& area, const RowTexts& texts, int row, Colour background) {
+void DrawRow(Program& p, const RowsArea& area, const RowTexts& texts, int row, Colour background) {
   FillBox(nullptr, area.left - 8, area.BandTop(row), area.left + 536, area.BandTop(row) + ROW_HEIGHT - 1, background);
   DrawDefaultText(nullptr, area.left, area.LabelY(row), ROWS[row].label, INK_COLOUR);
-  DrawFontText(area.left, area.ValueY(row), ToBitmapFontText(DecodeUtf8(texts[row])), VALUE_COLOUR);
+  DrawFontText(p, area.left, area.ValueY(row), ToBitmapFontText(DecodeUtf8(texts[row])), VALUE_COLOUR);
 }
 
 // The field edits the row in place until Enter, Esc or a click on a button;
 // the button clicked, or 0.
-int EditRow(const RowsArea& area, RowTexts& texts, int row) {
+int EditRow(Program& p, const RowsArea& area, RowTexts& texts, int row) {
   std::string text = texts[row] == ROWS[row].placeholder ? "" : texts[row];
   TextField& field = Ui().text_field;
   field.max_length = TEXT_LENGTH;
@@ -102,7 +102,7 @@ int EditRow(const RowsArea& area, RowTexts& texts, int row) {
     if (button != 0 || key == "\r" || key == "\x1b") break;
   }
   texts[row] = Trimmed(text, " \t").empty() ? ROWS[row].placeholder : text;
-  DrawRow(area, texts, row, HOVER_COLOUR);
+  DrawRow(p, area, texts, row, HOVER_COLOUR);
   Sleep(300);
   DrainKeys();
   return button;
@@ -113,40 +113,40 @@ std::string Stored(const RowTexts& texts, int row) {
   return text == ROWS[row].placeholder ? "" : text;
 }
 
-void Update(const RowTexts& texts) {
-  TrackMetadata& m = program.metadata;
+void Update(Program& p, const RowTexts& texts) {
+  TrackMetadata& m = p.metadata;
   const TrackMetadata before = m;
   m.title = Stored(texts, 0);
   m.author = Stored(texts, 1);
   m.comment = Stored(texts, 5);
   m.tour_info = Stored(texts, 6);
   // Quitting must ask before these changes are lost.
-  if (!(m == before)) program.editor.track_modified = true;
+  if (!(m == before)) p.editor.track_modified = true;
 }
 
-void RedrawScreen() {
-  DrawTitleBar();
-  RedrawGrid();
-  RedrawPanel();
+void RedrawScreen(Program& p) {
+  DrawTitleBar(p);
+  RedrawGrid(p);
+  RedrawPanel(p);
 }
 
 void WaitForKeyRelease(int scan) {
   while (CurrentInput().KeyDownNow(scan)) NextFrameDroppingKeys();
 }
 
-int RunDialog(const RowsArea& area, RowTexts& texts) {
+int RunDialog(Program& p, const RowsArea& area, RowTexts& texts) {
   int highlighted = -1;
   for (;;) {
     const MouseState mouse = NextInputFrame().Mouse();
     int row = area.RowAt(mouse.x, mouse.y);
     if (row >= 0 && !ROWS[row].editable) row = -1;
     if (row != highlighted) {
-      if (highlighted >= 0) DrawRow(area, texts, highlighted, PANEL_COLOUR);
-      if (row >= 0) DrawRow(area, texts, row, HOVER_COLOUR);
+      if (highlighted >= 0) DrawRow(p, area, texts, highlighted, PANEL_COLOUR);
+      if (row >= 0) DrawRow(p, area, texts, row, HOVER_COLOUR);
       highlighted = row;
     }
     int button = 0;
-    if (row >= 0 && mouse.buttons == 1) button = EditRow(area, texts, row);
+    if (row >= 0 && mouse.buttons == 1) button = EditRow(p, area, texts, row);
     if (button == 0) button = PollButtons(mouse);
     if (button == UPDATE || button == CANCEL) return button;
     const std::string key = TakeKey();
@@ -163,24 +163,24 @@ int RunDialog(const RowsArea& area, RowTexts& texts) {
 
 }  // namespace
 
-void TrackInformationDialog() {
-  if (program.storage_format == StorageFormat::Raw) {
+void TrackInformationDialog(Program& p) {
+  if (p.storage_format == StorageFormat::Raw) {
     MessageBox("Format set to one-file to allow for metadata", "Warning!");
-    program.storage_format = StorageFormat::OneFile;
-    RedrawScreen();
+    p.storage_format = StorageFormat::OneFile;
+    RedrawScreen(p);
   }
   Ui().button_table.button_count = 0;
   OpenDialog(36, 29, "Track Information");
   const RowsArea area{Ui().dialog_layout.left_x, Ui().dialog_layout.line_y};
-  RowTexts texts = ShownTexts();
-  for (int row = 0; row < ROW_COUNT; ++row) DrawRow(area, texts, row, PANEL_COLOUR);
+  RowTexts texts = ShownTexts(p);
+  for (int row = 0; row < ROW_COUNT; ++row) DrawRow(p, area, texts, row, PANEL_COLOUR);
   Ui().dialog_layout.line_y = area.top + 344 + LINE_HEIGHT;
   AddButton(" Cancel ", CANCEL, 0, 16);
   AddButton(" Update ", UPDATE, 0, 16);
   DrawButtons();
-  if (RunDialog(area, texts) == UPDATE) Update(texts);
+  if (RunDialog(p, area, texts) == UPDATE) Update(p, texts);
   Ui().button_table.button_count = 0;
   WaitForMouseRelease();
   DrainKeys();
-  RedrawScreen();
+  RedrawScreen(p);
 }

@@ -3,6 +3,8 @@
 // editing time shown beside them.
 #pragma once
 
+struct Program;
+
 // Modal.  A track kept in the Raw format is switched to OneFile first, so
 // that what the user types here is saved.  Returns with the screen redrawn.
-void TrackInformationDialog();
+void TrackInformationDialog(Program& p);

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "app/program.h"
-#include "app/save_track_shot.h"
 #include "platform/child_process.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
+#include "program/save_track_shot.h"
 #include "ui/buttons.h"
 #include "ui/dialog_layout.h"
 #include "ui/drop_down_list.h"
@@ -75,7 +75,7 @@ std::string TrackShotSavedMessage(const std::string& path) {
   return message;
 }
 
-void TrackShotDialog() {
+void TrackShotDialog(Program& p) {
   DialogLayout& layout = Ui().dialog_layout;
   OpenDialog(28, 12, "Track-shot");
   layout.line_y += 8;
@@ -86,7 +86,7 @@ void TrackShotDialog() {
   label.resize(LABEL_WIDTH, ' ');
   PrintText(label, false);
   // The list's box stands on the label's line, its text level with the label.
-  DropDownList list = FormatList(program.settings.image_format, layout.pen_x, layout.line_y - 8);
+  DropDownList list = FormatList(p.settings.image_format, layout.pen_x, layout.line_y - 8);
   layout.line_y += LIST_HEIGHT;
   PrintCentredLine(-1, "", LABEL_COLOUR);
   if (CanRunPrograms()) {
@@ -106,10 +106,10 @@ void TrackShotDialog() {
   CloseDialog();
   if (choice != SAVE) return;
 
-  program.settings.image_format = Lowered(list.items[list.selected]);
-  const std::string file_name = TrackShotFileName(program.current_file_name, program.settings.image_format);
-  const std::string path = (program.home_directory.empty() ? CurrentDirectory() : program.home_directory) + file_name;
-  if (SaveTrackShot(path))
+  p.settings.image_format = Lowered(list.items[list.selected]);
+  const std::string file_name = TrackShotFileName(p.current_file_name, p.settings.image_format);
+  const std::string path = (p.home_directory.empty() ? CurrentDirectory() : p.home_directory) + file_name;
+  if (SaveTrackShot(p, path))
     MessageBox(TrackShotSavedMessage(path), "Track-shot");
   else
     MessageBox("Track image could not be saved!", "Error!");

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+struct Program;
+
 // MYTRACK.TRK gives MYTRACK.tga, LAP1.RPL gives LAP1.RPL.png, a new track track.bmp.
 std::string TrackShotFileName(const std::string& current_file_name, const std::string& image_format);
 
@@ -11,4 +13,4 @@ std::string TrackShotFileName(const std::string& current_file_name, const std::s
 std::string TrackShotSavedMessage(const std::string& path);
 
 // The caller redraws the grid and the panel afterwards.
-void TrackShotDialog();
+void TrackShotDialog(Program& p);

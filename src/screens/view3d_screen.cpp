@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "analysis/drive_plan.h"
-#include "screens/analysis_pages.h"
-#include "app/program.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"
+#include "program/program.h"
 #include "render3d/driver_view.h"
 #include "render3d/model_proportions.h"
 #include "render3d/overview.h"
 #include "render3d/route_stripe.h"
 #include "render3d/scene_drawing.h"
 #include "render3d/track_view.h"
+#include "screens/analysis_pages.h"
 #include "ui/format_lap_time.h"
 #include "ui/modal.h"
 
@@ -60,7 +60,7 @@ struct ViewState {
 
 void PlanTheDrive(Program& p, ViewState& s) {
   const PathTables tables = TraceAllPaths(p.grid, p.catalog);
-  s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor());
+  s.drive = PlanDrive(tables, p.grid, p.catalog, p.settings.calibration, SelectedCarFactor(p));
   double start = 0;
   std::vector<std::vector<RoadSample>> roads;
   for (const DriveStep& step : s.drive.steps) {
@@ -209,7 +209,8 @@ void Open3dView(Program& p, const std::string&) {
   s.orbit = OverviewOrbit(s.view.scene, SCREEN_ASPECT);
   PlanTheDrive(p, s);
   Image picture = CreateImage(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFF000000);
-  RenderTarget target{&picture, {}};
+  RenderTarget target;
+  target.image = &picture;
   WaitForMouseRelease();
   DropKeys();
   for (bool open = true; open;) {

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "analysis/check_code.h"
-#include "analysis/path_walk.h"
 #include "analysis/path_statistics.h"
+#include "analysis/path_walk.h"
 #include "analysis/track_step.h"
 #include "analysis_fixtures.h"
 #include "test_support.h"

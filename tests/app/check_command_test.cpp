@@ -160,8 +160,9 @@ TEST(CheckCommand, TheTracksOwnTitleAndAuthorComeBeforeTheKnownTracks) {
     EXPECT_EQ(CheckCommand({scratch.path + c.name}, true, BuiltSetup(), json), 0);
     EXPECT_NE(json.str().find(c.json), std::string::npos) << json.str();
     EXPECT_EQ(CheckCommand({scratch.path + c.name}, false, BuiltSetup(), text), 0);
-    if (c.format != StorageFormat::Raw)
+    if (c.format != StorageFormat::Raw) {
       EXPECT_NE(text.str().find("  title:     My \"own\"\n  author:    Ann\n"), std::string::npos) << text.str();
+    }
   }
 }
 

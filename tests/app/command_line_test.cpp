@@ -60,7 +60,9 @@ TEST(CommandLine, FaultyArgumentsOfTheCommandsEndWithTwo) {
     const PlymeRun run = RunPlyme(c.arguments, "", true);
     EXPECT_EQ(run.exit_code, 2) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-    if (c.written) EXPECT_FALSE(FileExists(scratch.path + c.written));
+    if (c.written) {
+      EXPECT_FALSE(FileExists(scratch.path + c.written));
+    }
   }
   // Letter case is no fault.
   EXPECT_EQ(RunPlyme({"--shot3d", track, scratch.path + "y.PNG"}, "", true).exit_code, 0);

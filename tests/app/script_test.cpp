@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/input_frame.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::vector<ScriptStep> Parse(const std::string& text) {
   std::string error;
-  std::optional<std::vector<ScriptStep>> steps = ParseScript(text, error);
+  std::optional<std::vector<ScriptStep>> steps = ParseScript(text, program.grid, error);
   EXPECT_TRUE(steps) << error;
   return steps ? std::move(*steps) : std::vector<ScriptStep>{};
 }
@@ -73,7 +73,7 @@ TEST(Script, FaultyLinesAreRefused) {
                            "wait -1", "wait inf", "wait -inf", "wait nan", "wait 1e308", "wait 86400.5",
                            "hold q", "shot", "dance"}) {
     std::string error;
-    EXPECT_FALSE(ParseScript(std::string("key a\n") + line + "\n", error)) << line;
+    EXPECT_FALSE(ParseScript(std::string("key a\n") + line + "\n", program.grid, error)) << line;
     EXPECT_EQ(error, std::string("script line 2 is not understood: ") + line);
   }
   // A day is the longest wait.

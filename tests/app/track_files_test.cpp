@@ -1,10 +1,10 @@
-#include "app/track_files.h"
+#include "program/track_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "files/file_test_support.h"
 #include "platform/calendar.h"
 #include "run_plyme.h"
@@ -21,17 +21,17 @@ TEST(TrackFiles, StartUpTakesTheSettingsAndPreparesTheEmptyTrack) {
                               "grid=off\r\nwarnings=no\r\nsuperpositions=yes\r\nauthor=Ann\r\nformat=text\r\ntracks=" +
                                   home.path + "t\r\n"));
   // A track folder that is not there leaves the dialogs where the program started.
-  ApplyConfiguration();
+  ApplyConfiguration(program);
   EXPECT_EQ(program.track_directory, "/cwd/");
   ASSERT_TRUE(MakeDirectories(home.path + "t"));
-  ApplyConfiguration();
+  ApplyConfiguration(program);
   EXPECT_FALSE(program.editor.show_grid);
   EXPECT_FALSE(program.editor.show_conflicts);
   EXPECT_TRUE(program.editor.allow_conflicts);
   EXPECT_EQ(program.track_directory, home.path + "t/");
   EXPECT_EQ(program.cars.cars.size(), 1u);
 
-  PrepareEmptyTrackMetadata();
+  PrepareEmptyTrackMetadata(program);
   EXPECT_EQ(program.metadata.author, "Ann");
   EXPECT_EQ(program.metadata.tool, "Plyme");
   EXPECT_EQ(program.metadata.tool_version, 20601u);
@@ -41,13 +41,13 @@ TEST(TrackFiles, StartUpTakesTheSettingsAndPreparesTheEmptyTrack) {
 
   program.editor.track_modified = true;
   std::string path = home.path + "NEW.TRK";
-  ASSERT_EQ(SaveProgramTrack(path), TrackWriteResult::Written);
+  ASSERT_EQ(SaveProgramTrack(program, path), TrackWriteResult::Written);
   EXPECT_FALSE(program.editor.track_modified);
   EXPECT_EQ(program.current_file_name, "NEW.TRK");
   program.editor.track_modified = true;
-  EXPECT_EQ(SaveProgramTrack(path + "/below.trk"), TrackWriteResult::WriteFailed);
+  EXPECT_EQ(SaveProgramTrack(program, path + "/below.trk"), TrackWriteResult::WriteFailed);
   EXPECT_TRUE(program.editor.track_modified);
-  ASSERT_TRUE(LoadProgramTrack(path));
+  ASSERT_TRUE(LoadProgramTrack(program, path));
   EXPECT_FALSE(program.editor.track_modified);
   EXPECT_EQ(program.metadata.author, "Ann");
   EXPECT_EQ(program.storage_format, StorageFormat::TextSplit);

@@ -28,7 +28,7 @@ class Background : public HeadlessDialog {
     program.editor.allow_conflicts = custom;
     steps.insert(steps.begin(), WaitStep(0.005));
     SetScriptWithEnd(steps);
-    BackgroundDialog();
+    BackgroundDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     return program.grid.background;
   }

@@ -1,6 +1,6 @@
 #include "ui/buttons.h"
 
-#include "app/program_drawing.h"
+#include "program/program_drawing.h"
 #include "render/bitmap_font.h"
 
 #include "dialogs/headless_dialog.h"
@@ -53,7 +53,7 @@ TEST_F(Buttons, LinesAdvanceAndFontLinesUseTheBitmapFontAtTheLeftMargin) {
   const std::vector<Colour> drawn = ScreenPixels();
   FillBox(nullptr, left, first + 16, left + 31, first + 31, PANEL_COLOUR);
   EXPECT_NE(ScreenPixels(), drawn);
-  DrawFontText(left, first + 16, "caf\xE9", LABEL_COLOUR);
+  DrawFontText(program, left, first + 16, "caf\xE9", LABEL_COLOUR);
   EXPECT_EQ(ScreenPixels(), drawn);
 
   Ui().dialog_layout.text_colour = 0xFF00FF00;

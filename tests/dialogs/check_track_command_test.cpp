@@ -5,11 +5,11 @@
 #include "analysis/game_check.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_check.h"
-#include "app/game_verdict_view.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "dialogs/headless_dialog.h"
-#include "render/grid_drawing.h"
 #include "files/track_file.h"
+#include "program/game_verdict_view.h"
+#include "render/grid_drawing.h"
 #include "test_support.h"
 #include "ui/message_box.h"
 
@@ -32,7 +32,7 @@ class CheckTrackDialog : public HeadlessDialog {
     steps.push_back(WaitStep(1e6));
     SetHeadlessScript(steps);
     const double start = ReadClock();
-    CheckTrackCommand();
+    CheckTrackCommand(program);
     seconds = ReadClock() - start;
     SetHeadlessScript({});
     return box;
@@ -76,10 +76,10 @@ TEST_F(CheckTrackDialog, TheGamesRefusalComesFirstAtItsCell) {
   EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{game.x, game.y}));
   const int px = GRID_X + CELL_SIZE * (game.x - 1), py = GRID_Y + CELL_SIZE * (game.y - 1);
   EXPECT_EQ(GetPixel(nullptr, px + 2, py + 10), FAULT_MARK_COLOUR);
-  RefreshGameVerdictView(0, 0);  // no edit: the mark stays
+  RefreshGameVerdictView(program, 0, 0);  // no edit: the mark stays
   EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{game.x, game.y}));
   program.grid.At(30, 30).track = 0x04;
-  RefreshGameVerdictView(0, 0);
+  RefreshGameVerdictView(program, 0, 0);
   EXPECT_EQ(GameFaultMark(program.game_verdict_view), (Cell{0, 0}));
 }
 

@@ -30,14 +30,14 @@ class Colouring : public HeadlessDialog {
                         buttons.assign(t.buttons.begin() + 1, t.buttons.begin() + 1 + t.button_count);
                       }),
                       KeyStep("\x1B")});
-    ColouringDialog();
+    ColouringDialog(program);
     ASSERT_EQ(NextKey(), END_KEY);
     ASSERT_EQ(buttons.size(), 4u);
   }
   void Run(std::vector<ScriptStep> steps) {
     steps.insert(steps.begin(), WaitStep(0.005));
     SetScriptWithEnd(steps);
-    ColouringDialog();
+    ColouringDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void ClickButton(std::vector<ScriptStep>& steps, const char* caption) {

@@ -8,11 +8,11 @@
 #include "app/commands.h"
 #include "app/menu_panel.h"
 #include "app/script.h"
-#include "platform/text.h"
-#include "render/bitmap_font.h"
 #include "dialogs/headless_dialog.h"
 #include "model/clipboard.h"
 #include "model/undo_history.h"
+#include "platform/text.h"
+#include "render/bitmap_font.h"
 #include "test_support.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST(CommandTable, EveryHoverLabelNamesAKeyThatRunsItsCommand) {
     if (key.size() == 1) key = Lowered(key);                            // "F" is the f key
     if (key.rfind("Shift-", 0) == 0 && key.size() == 7) key = key.substr(6);  // "Shift-F" is F
     std::string error;
-    const auto steps = ParseScript("key " + key + "\n", error);
+    const auto steps = ParseScript("key " + key + "\n", program.grid, error);
     ASSERT_TRUE(steps && steps->size() == 1) << error;
     EXPECT_EQ(CommandForKey(steps->front().key), &command);
     ++checked;
@@ -107,12 +107,12 @@ class Commands : public HeadlessDialog {
 
   void PressKey(const std::string& key) {
     SetScriptWithEnd({});
-    DispatchKey(key, PointerCell{});
+    DispatchKey(program, key, PointerCell{});
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void ClickAt(int x, int y) {
     SetScriptWithEnd({MouseStep(x, y, 1), MouseStep(x, y, 0)});
-    PollMenuPanel(NextInputFrame().Mouse());
+    PollMenuPanel(program, NextInputFrame().Mouse());
     EXPECT_EQ(NextKey(), END_KEY);
   }
   void PressButtonOf(const EditorCommand& command) {
@@ -233,8 +233,8 @@ TEST_F(Commands, TheMenusScreensOpenByTheirKeysAsByTheirButtons) {
         steps.push_back(WaitStep(0.05));
       }
       SetScriptWithEnd(steps);
-      if (by_button) PollMenuPanel(NextInputFrame().Mouse());
-      else DispatchKey(command->keys.front(), PointerCell{});
+      if (by_button) PollMenuPanel(program, NextInputFrame().Mouse());
+      else DispatchKey(program, command->keys.front(), PointerCell{});
       while (NextKey() != END_KEY) {  // the Esc keys a screen did not need
       }
     }

@@ -1,8 +1,8 @@
 // The modal dialogs, driven through their buttons and keys.
 #include "dialogs/headless_dialog.h"
+#include "screens/cannot_rotate_dialog.h"
 #include "ui/about_box.h"
 #include "ui/buttons.h"
-#include "screens/cannot_rotate_dialog.h"
 #include "ui/quit_dialog.h"
 #include "ui/ui_context.h"
 

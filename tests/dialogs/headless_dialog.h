@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
+#include "app/program_instance.h"
 #include "platform/headless_script.h"
 #include "platform/input_frame.h"
 #include "platform/screen.h"

@@ -8,14 +8,14 @@
 
 #include "app/track_analysis.h"
 #include "dialogs/headless_dialog.h"
+#include "files/configuration.h"
+#include "files/track_file.h"
+#include "render/bitmap_font.h"
 #include "screens/new_track_dialog.h"
 #include "screens/scenery_dialog.h"
-#include "files/configuration.h"
 #include "screens/settings_dialog.h"
 #include "screens/track_dialogs.h"
-#include "files/track_file.h"
 #include "screens/track_information_dialog.h"
-#include "render/bitmap_font.h"
 #include "test_support.h"
 #include "ui/ui_context.h"
 
@@ -63,7 +63,7 @@ ScriptStep Press(std::vector<int> path) {
 
 struct DialogCase {
   const char* name;
-  std::function<void()> open;
+  std::function<void(Program&)> open;
   std::vector<int> page;  // buttons clicked to reach the page
   int buttons;            // how many buttons the page has
   std::vector<ScriptStep> before = {};  // what the hand does first on the page
@@ -99,7 +99,7 @@ class HeldPress : public HeadlessDialog {
             steps.insert(steps.end(), c.before.begin(), c.before.end());
             steps.push_back(Press(path));
             SetHeadlessScript(std::move(steps));
-            c.open();
+            c.open(program);
             std::_Exit(REACTED);  // the press closed the dialog
           },
           ::testing::ExitedWithCode(REACTED), "");

@@ -86,7 +86,7 @@ TEST_F(HelpScreens, EnterGoesRoundThePagesAndEscCloses) {
   }
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{3, 1, 2, 3, 1}));
 }
@@ -126,7 +126,7 @@ TEST_F(HelpScreens, TheKeyPagesShowTheCommandTablesLines) {
     steps.push_back(RunStep([&] { ExpectKeyLines(lines, 112, 300); }));
     steps.push_back(KeyStep("\x1b"));
     SetScriptWithEnd(steps);
-    ShowHelp();
+    ShowHelp(program, HelpKeyPagesOfCommands());
     EXPECT_EQ(NextKey(), END_KEY);
   }
 }
@@ -153,7 +153,7 @@ TEST_F(HelpScreens, PageDownFromTheOptionKeysShowsTheMenuKeys) {
   steps.push_back(RecordPage());
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{4, 1}));
 }
@@ -167,7 +167,7 @@ TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
     steps.push_back(KeyStep("\x1b"));
     pages.clear();
     SetScriptWithEnd(steps);
-    ShowHelp();
+    ShowHelp(program, HelpKeyPagesOfCommands());
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(pages, std::vector<int>{page});
   }
@@ -187,7 +187,7 @@ TEST_F(HelpScreens, EscClosesEveryPageAndTheButtonsLeadToTheirPages) {
     SetHeadlessScript(click);
   }));
   SetHeadlessScript(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, std::vector<int>{2});
 }
@@ -218,7 +218,7 @@ TEST_F(HelpScreens, AContentsEntryShowsItsSectionAtTheTop) {
   steps.push_back(CheckRow(32, "text 100", TEXT));
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -236,7 +236,7 @@ TEST_F(HelpScreens, AShortManualStaysAtItsFirstLineAndLongLinesShow72Characters)
   steps.push_back(CheckRow(20, "", TEXT));  // past the end the rows stay empty
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -246,7 +246,7 @@ TEST_F(HelpScreens, WithoutAManualTheUserManualPageIsEmpty) {
   steps.push_back(RecordPage());
   steps.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(steps);
-  ShowHelp();
+  ShowHelp(program, HelpKeyPagesOfCommands());
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(pages, (std::vector<int>{3, 1}));
 }

@@ -17,7 +17,7 @@ int ItemY(int n) { return MENU_Y + MENU_BUTTON_SIZE * (n / 4) + 22; }
 class MenuPanel : public HeadlessDialog {
  protected:
   void Passes(int n) {
-    for (int i = 0; i < n; ++i) PollMenuPanel(NextInputFrame().Mouse());
+    for (int i = 0; i < n; ++i) PollMenuPanel(program, NextInputFrame().Mouse());
   }
 };
 

@@ -1,8 +1,8 @@
 // Message boxes in the running editor: each closes on one key and hands the
 // next key back to the editor.
 #include "scenarios/scenario_runner.h"
-#include "ui/about_box.h"
 #include "test_support.h"
+#include "ui/about_box.h"
 
 namespace {
 

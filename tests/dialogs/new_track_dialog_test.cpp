@@ -1,7 +1,7 @@
 // "New Track" driven through its confirmation and its preset list.
 #include "screens/new_track_dialog.h"
 
-#include "app/title_bar.h"
+#include "program/title_bar.h"
 
 #include "dialogs/headless_dialog.h"
 #include "edit/terrain_presets.h"
@@ -92,7 +92,7 @@ TEST_F(NewTrack, CancelOrAKeyAtTheConfirmationChangesNothing) {
     else
       AddClick(steps, CANCEL_X, CONFIRM_Y);
     SetScriptWithEnd(steps);
-    NewTrackDialog();
+    NewTrackDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(program.grid, old_grid);
     EXPECT_TRUE(program.editor.track_modified);
@@ -116,7 +116,7 @@ TEST_F(NewTrack, TheSecondOfTwoPresetsClickedMakesTheTerrainAndTheMapShowsIt) {
   }));
   AddClick(steps, DIALOG_CENTRE_X, CreateY(rows));
   SetScriptWithEnd(steps);
-  NewTrackDialog();
+  NewTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
 
   const TrackGrid terrain = Preset(2);
@@ -151,7 +151,7 @@ TEST_F(NewTrack, EnterWithoutAClickGivesGrassAlthoughRowOneCountsAsSelected) {
   steps.push_back(RunStep([&] { row1_fill = GetPixel(nullptr, 652, RowY(1)); }));
   steps.push_back(KeyStep("\r"));
   SetScriptWithEnd(steps);
-  NewTrackDialog();
+  NewTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(row1_fill, 0xFFA0A0F0u);
   ExpectFreshTrack(TrackGrid{});
@@ -166,7 +166,7 @@ TEST_F(NewTrack, WithoutTerrainsDatTheListIsEmptyAndCreateGivesGrass) {
   AddClick(steps, ROW_X, RowY(1));  // no row to select
   AddClick(steps, DIALOG_CENTRE_X, CreateY(0));
   SetScriptWithEnd(steps);
-  NewTrackDialog();
+  NewTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   ExpectFreshTrack(TrackGrid{});
 }

@@ -83,7 +83,7 @@ TEST_F(SceneryDialog, ShowsTheStartValuesAndCancelChangesNothing) {
     else
       Press(steps, SCENERY_ROWS_X + 304 + 80 + 8 + 4, SCENERY_ROWS_Y + SCENERY_LAST_LINE + 4);
     SetScriptWithEnd(steps);
-    SceneryGeneratorDialog();
+    SceneryGeneratorDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(program.grid, before);
     EXPECT_EQ(program.undo.current, 0);
@@ -110,7 +110,7 @@ TEST_F(SceneryDialog, BarsBalanceTheirGroupAndEnterGenerates) {
   steps.push_back(WaitStep(0.005));
   steps.push_back(KeyStep("\r"));
   SetScriptWithEnd(steps);
-  SceneryGeneratorDialog();
+  SceneryGeneratorDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
 
   // Objects placed everywhere land on free cells (and sometimes beside the
@@ -146,7 +146,7 @@ TEST_F(SceneryDialog, SelectorsChoosePlacementAndRemovalThenGenerate) {
   Choose(steps, SCENERY_ROWS_X, SCENERY_ROWS_Y + SCENERY_LAST_LINE, 2);
   ClickGenerate(steps);
   SetScriptWithEnd(steps);
-  SceneryGeneratorDialog();
+  SceneryGeneratorDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
 
   const CellClasses classes = ClassifyCells(before);

@@ -64,7 +64,7 @@ class SettingsDialogTest : public HeadlessDialog {
   void Run(std::vector<ScriptStep> steps) {
     steps.insert(steps.begin(), WaitStep(0.005));
     SetScriptWithEnd(std::move(steps));
-    SettingsDialog();
+    SettingsDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_EQ(Ui().button_table.button_count, 0);
   }
@@ -174,7 +174,9 @@ TEST_F(SettingsDialogTest, RowsEditedInPlace) {
     steps.push_back(KeyStep("\r"));
     Run(steps);
     EXPECT_TRUE(WrittenHas(c.line)) << Written();
-    if (c.row != TRACK_ROW) EXPECT_TRUE(WrittenHas("tracks=")) << Written();
+    if (c.row != TRACK_ROW) {
+      EXPECT_TRUE(WrittenHas("tracks=")) << Written();
+    }
   }
   // A track path the file names stays as it is when the row is left alone.
   program.settings = Settings{};

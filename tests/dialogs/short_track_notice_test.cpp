@@ -3,11 +3,11 @@
 
 #include "app/commands.h"
 #include "app/main_loop.h"
-#include "app/save_message.h"
-#include "app/track_files.h"
 #include "dialogs/headless_dialog.h"
 #include "files/file_test_support.h"
 #include "files/track_file.h"
+#include "program/save_message.h"
+#include "program/track_files.h"
 #include "test_support.h"
 
 namespace {
@@ -20,7 +20,7 @@ class ShortTrackMessage : public HeadlessDialog {
   }
   // One pass of the main loop's pointer handling with the pointer on grid cell (x, y).
   std::string PassOver(int x, int y) {
-    PrepareCommands(ComputePointerCell(GRID_X + CELL_SIZE * (x - 1) + 5, GRID_Y + CELL_SIZE * (y - 1) + 5, false, false),
+    PrepareCommands(program, ComputePointerCell(GRID_X + CELL_SIZE * (x - 1) + 5, GRID_Y + CELL_SIZE * (y - 1) + 5, false, false),
                     0);
     return program.status_lines.shown;
   }
@@ -33,7 +33,7 @@ TEST_F(ShortTrackMessage, HoldsTheStatusLinesForAWhile) {
   const std::string message = std::string(SHORT_TRACK_MESSAGE[0]) + "\n" + SHORT_TRACK_MESSAGE[1];
   const std::string over_cell = PassOver(4, 4);
   ASSERT_NE(over_cell, "");
-  ASSERT_TRUE(LoadProgramTrack(scratch.path + "CUT.TRK"));
+  ASSERT_TRUE(LoadProgramTrack(program, scratch.path + "CUT.TRK"));
   EXPECT_EQ(PassOver(9, 9), message);
   EXPECT_EQ(PassOver(4, 4), message);
   // Once its time is up the pointer's cell takes the lines back.
@@ -43,7 +43,7 @@ TEST_F(ShortTrackMessage, HoldsTheStatusLinesForAWhile) {
   EXPECT_NE(PassOver(9, 9), message);
   EXPECT_EQ(PassOver(4, 4), over_cell);
   // A whole track says nothing.
-  ASSERT_TRUE(LoadProgramTrack(scratch.path + "WHOLE.TRK"));
+  ASSERT_TRUE(LoadProgramTrack(program, scratch.path + "WHOLE.TRK"));
   EXPECT_NE(PassOver(9, 9), message);
 }
 

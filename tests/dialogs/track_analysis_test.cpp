@@ -8,13 +8,13 @@
 #include "analysis/lap_time.h"
 #include "analysis/path_walk.h"
 #include "analysis/track_report.h"
-#include "screens/analysis_pages.h"
-#include "app/game_verdict_view.h"
 #include "app/menu_panel.h"
 #include "dialogs/headless_dialog.h"
 #include "files/configuration.h"
 #include "files/track_file.h"
+#include "program/game_verdict_view.h"
 #include "render/bitmap_font.h"
+#include "screens/analysis_pages.h"
 #include "test_support.h"
 #include "ui/buttons.h"
 #include "ui/format_lap_time.h"
@@ -122,7 +122,7 @@ class TrackAnalysisDialog : public HeadlessDialog {
   // still be there afterwards.
   void RunAnalysis(std::vector<ScriptStep> steps) {
     SetScriptWithEnd(std::move(steps));
-    ShowTrackAnalysis();
+    ShowTrackAnalysis(program);
     EXPECT_EQ(NextKey(), END_KEY);
   }
 
@@ -198,7 +198,7 @@ TEST_F(TrackAnalysisDialog, MenuItemOpensTheAnalysis) {
   const int x = MENU_X + MENU_BUTTON_SIZE * (17 % 4) + 22, y = MENU_Y + MENU_BUTTON_SIZE * (17 / 4) + 22;
   std::vector<Colour> shown;
   SetScriptWithEnd({MouseStep(x, y, 1), MouseStep(x, y, 0), WaitStep(0.005), Capture(shown), KeyStep(" ")});
-  PollMenuPanel(NextInputFrame().Mouse());
+  PollMenuPanel(program, NextInputFrame().Mouse());
   EXPECT_EQ(NextKey(), END_KEY);
   // The box alike; the menu around it shows the hovered item.
   int differing = 0;
@@ -263,7 +263,7 @@ TEST_F(TrackAnalysisDialog, AnotherCarRewritesTheTimesOnEveryPage) {
 
   const PathTables tables = TraceAllPaths(program.grid, program.catalog);
   program.trace = tables;
-  const AnalysisSession session = MakeAnalysisSession(tables);
+  const AnalysisSession session = MakeAnalysisSession(program, tables);
   const PathStatistics& stats = session.stats;
   ASSERT_GT(stats.winning, 0);
   const auto winning_line = [&] {
@@ -364,7 +364,7 @@ TEST_F(TrackAnalysisDialog, PathListMarksTheShortestAndTheFastestRoute) {
   for (const Case& c : cases) {
     program.grid = Draw(c.rows);
     program.trace = TraceAllPaths(program.grid, program.catalog);
-    const std::vector<PathListEntry> entries = PathListEntries(MakeAnalysisSession(program.trace));
+    const std::vector<PathListEntry> entries = PathListEntries(program, MakeAnalysisSession(program, program.trace));
     ASSERT_EQ(entries.size(), c.line2.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const int p = static_cast<int>(i) + 1;
@@ -382,7 +382,7 @@ TEST_F(TrackAnalysisDialog, PathListScrollsThroughNinePaths) {
   program.grid = trace_fixture::Serpentine("FFFFFFFF");
   program.trace = TraceAllPaths(program.grid, program.catalog);
   ASSERT_EQ(program.trace.path_count, 9);
-  const std::vector<PathListEntry> entries = PathListEntries(MakeAnalysisSession(program.trace));
+  const std::vector<PathListEntry> entries = PathListEntries(program, MakeAnalysisSession(program, program.trace));
   const auto shows_path = [&](const std::vector<Colour>& screen, int p, bool selected) {
     return Shows(screen, TextImage({{entries[p - 1].line1, LABEL_COLOUR}},
                                    selected ? SELECTED_ROW_COLOUR : PANEL_COLOUR, &program.font));

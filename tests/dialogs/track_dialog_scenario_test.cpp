@@ -1,6 +1,6 @@
 // The menu's Save Track and Load Track items in the real program.
-#include "scenarios/scenario_runner.h"
 #include "files/track_file.h"
+#include "scenarios/scenario_runner.h"
 #include "test_support.h"
 
 namespace {

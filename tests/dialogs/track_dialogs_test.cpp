@@ -58,7 +58,7 @@ TEST_F(TrackDialogs, TypedNameLoadsTheTrackFromTheTrackDirectory) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "zct070.trk", ReadBytes(SharedTracksDirectory() + "ZCT070.TRK")));
   SetScriptWithEnd(TypedName("zct070"));
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.grid, SharedTrack("ZCT070.TRK"));
   EXPECT_EQ(program.current_file_name, "zct070.trk");
@@ -72,7 +72,7 @@ TEST_F(TrackDialogs, AFileFoundInAnotherCaseIsNamedAsItIsOnDisk) {
   track.At(2, 2).track = 0x04;
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "RING4.TRK", WriteTrackBlock(track)));
   SetScriptWithEnd(TypedName("ring4.trk"));
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.grid, track);
   EXPECT_EQ(program.current_file_name, "RING4.TRK");
@@ -83,7 +83,7 @@ TEST_F(TrackDialogs, AFileFoundInAnotherCaseIsNamedAsItIsOnDisk) {
   steps.push_back(WaitStep(0.01));
   steps.push_back(ClickButton(1));  // "  SAVE  " over the file there
   SetHeadlessScript(steps);
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "RING4.TRK");
 }
@@ -95,7 +95,7 @@ TEST_F(TrackDialogs, AFilePickedInTheBrowserIsLoaded) {
   const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 40, y = DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 + 6;
   SetScriptWithEnd({WaitStep(0.05), MouseStep(x, y), MouseStep(x, y, 1), WaitStep(0.05), MouseStep(x, y, 0),
                     KeyStep("\r")});
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "picked.trk");
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
@@ -119,7 +119,7 @@ TEST_F(TrackDialogs, ADoubleClickOnANameLoadsIt) {
   track.At(6, 6).track = 0x05;
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "ONE.TRK", WriteTrackBlock(track)));
   SetScriptWithEnd(TwoClicks(1, 0.05));  // "[..]" in row 0, the track in row 1
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.grid, track);
   EXPECT_EQ(program.current_file_name, "ONE.TRK");
@@ -130,7 +130,7 @@ TEST_F(TrackDialogs, ADoubleClickOnANameLoadsIt) {
   slow.push_back(WaitStep(0.05));
   slow.push_back(KeyStep("\x1b"));
   SetScriptWithEnd(slow);
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.grid, TrackGrid{});  // the dialog stayed open until Esc
 }
@@ -149,7 +149,7 @@ TEST_F(TrackDialogs, ADoubleClickOnAFolderEntersItAndNoMore) {
   steps.push_back(WaitStep(0.05));
   steps.push_back(KeyStep(" "));
   SetScriptWithEnd(steps);
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.track_directory, scratch.path + "SUB" + PATH_SEPARATOR);
   EXPECT_EQ(program.grid, TrackGrid{});
@@ -193,7 +193,7 @@ TEST_F(TrackDialogs, TheTrackUnderThePointerIsPreviewedWithItsTitleAndAuthor) {
                       EXPECT_TRUE(PaneLineReads(text_y + 16, "", 0xFFA0A0F0));  // no title
                     }),
                     KeyStep("\x1b")});
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -237,7 +237,7 @@ TEST_F(TrackDialogs, TheLongestFormatFitsItsBox) {
                       EXPECT_GE(arrow - last_ink - 1, 8) << "blank columns before the arrow";
                     }),
                     KeyStep("\x1b")});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
 }
 
@@ -248,7 +248,7 @@ TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
   const int x = DIALOG_CENTRE_X - 224 + 16 + 8 + 40, y = DIALOG_CENTRE_Y - 224 + 44 + 40 + 12 + 16 + 6;
   SetScriptWithEnd({WaitStep(0.05), MouseStep(x, y), MouseStep(x, y, 1), WaitStep(0.05), MouseStep(x, y, 0),
                     WaitStep(1), KeyStep("\r")});
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, name);
   EXPECT_EQ(program.grid, SharedTrack("ZCT82.TRK"));
@@ -256,7 +256,7 @@ TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
   program.grid.At(1, 1).track = 0x04;
   program.storage_format = StorageFormat::Raw;
   SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
 }
@@ -265,7 +265,7 @@ TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
   REQUIRE_SHARED_TRACKS();
   ASSERT_TRUE(WriteFileAtomic(scratch.path + "lap.rpl", ReadBytes(SharedTracksDirectory() + "gan_dup.rpl")));
   SetScriptWithEnd(TypedName("lap.rpl"));
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.current_file_name, "lap.rpl");
   EXPECT_EQ(program.grid, SharedTrack("gan_dup.rpl"));
@@ -274,7 +274,7 @@ TEST_F(TrackDialogs, AReplayShowsItsOwnNameWhenLoadedThroughTheDialog) {
 TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
   SetScriptWithEnd(TypedNameAndMessage("nothere"));
   program.grid.At(3, 3).track = 7;
-  LoadTrackDialog();
+  LoadTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.grid.At(3, 3).track, 7);
   EXPECT_EQ(program.current_file_name, "");
@@ -283,9 +283,9 @@ TEST_F(TrackDialogs, MissingNameIsReportedAndNothingLoads) {
 TEST_F(TrackDialogs, AnEmptyNameIsReportedByBothDialogs) {
   // The message box takes the Space that follows; without it the key would be left over.
   program.current_file_name = "";
-  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+  for (void (*dialog)(Program&) : {LoadTrackDialog, SaveTrackDialog}) {
     SetScriptWithEnd(TypedNameAndMessage(""));
-    dialog();
+    dialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
   }
 }
@@ -299,7 +299,7 @@ TEST_F(TrackDialogs, BothDialogsShowTheirFolderBelowTheButtons) {
       for (int x = x1; x <= x2; ++x) pixels.push_back(ScreenImage()->At(x, y));
     return pixels;
   };
-  for (void (*dialog)() : {LoadTrackDialog, SaveTrackDialog}) {
+  for (void (*dialog)(Program&) : {LoadTrackDialog, SaveTrackDialog}) {
     std::vector<std::vector<Colour>> shown;
     for (const std::string& directory : {scratch.path, scratch.path + "other/", scratch.path + std::string(80, 'd') + "/"}) {
       program.track_directory = directory;
@@ -309,7 +309,7 @@ TEST_F(TrackDialogs, BothDialogsShowTheirFolderBelowTheButtons) {
                           beyond = band(left + 400, DIALOG_CENTRE_X + 224 - 8);
                         }),
                         KeyStep("\x1b")});
-      dialog();
+      dialog(program);
       EXPECT_EQ(NextKey(), END_KEY);
       // A long folder is cut at its start, so nothing is drawn past the name box.
       EXPECT_EQ(std::count(beyond.begin(), beyond.end(), PANEL_COLOUR), static_cast<long>(beyond.size())) << directory;
@@ -324,7 +324,7 @@ TEST_F(TrackDialogs, BothDialogsShowTheirFolderBelowTheButtons) {
 TEST_F(TrackDialogs, EscapeCancels) {
   SetScriptWithEnd({KeyStep("\x1b")});
   program.current_file_name = "KEEP.TRK";
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_FALSE(FileExists(scratch.path + "KEEP.TRK"));
 }
@@ -334,7 +334,7 @@ TEST_F(TrackDialogs, SavingANewNameWritesItInTheSelectedFormat) {
   program.editor.track_modified = true;
   program.grid.At(2, 2).track = 0x01;
   SetScriptWithEnd(TypedName("mytrack"));
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(FileLength(scratch.path + "mytrack.trk"), 1802);
   EXPECT_TRUE(FileExists(scratch.path + "mytrack.smd"));
@@ -349,12 +349,12 @@ TEST_F(TrackDialogs, OverwritingAsksFirst) {
   program.storage_format = StorageFormat::Raw;
   // A key at the warning keeps the old file.
   SetScriptWithEnd({KeyStep("\r"), WaitStep(0.01), KeyStep("n")});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(ReadBytes(scratch.path + "OLD.TRK"), old);
   // "  SAVE  " writes it.
   SetHeadlessScript({KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(ReadBytes(scratch.path + "OLD.TRK"), WriteTrackBlock(program.grid));
 }
@@ -367,7 +367,7 @@ TEST_F(TrackDialogs, ANameThatIsNotUtf8IsSavedUnderItsOwnBytes) {
   program.grid.At(3, 3).track = 0x04;
   // Time for the cursor to blink a few times before Enter; then "  SAVE  ".
   SetHeadlessScript({WaitStep(1), KeyStep("\r"), WaitStep(0.01), ClickButton(1)});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(ReadBytes(scratch.path + name), WriteTrackBlock(program.grid));
   EXPECT_EQ(program.current_file_name, name);
@@ -386,7 +386,7 @@ TEST_F(TrackDialogs, AReadOnlyFileIsRefusedWithoutTheOverwriteQuestion) {
   int buttons = 0;
   SetScriptWithEnd({KeyStep("\r"), WaitStep(0.01), RunStep([&] { buttons = Ui().button_table.button_count; }),
                     KeyStep(" ")});
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(ReadBytes(scratch.path + "RO.TRK"), old);
@@ -396,7 +396,7 @@ TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   program.storage_format = StorageFormat::OneFile;
   // A replay that does not exist is not created.
   SetScriptWithEnd(TypedNameAndMessage("lap.rpl"));
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_FALSE(FileExists(scratch.path + "lap.rpl"));
 
@@ -404,7 +404,7 @@ TEST_F(TrackDialogs, ReplaysAndFailedWritesAreReported) {
   std::filesystem::create_directory(scratch.path + "taken.trk");
   program.editor.track_modified = true;
   SetScriptWithEnd(TypedNameAndMessage("taken.trk"));
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_TRUE(program.editor.track_modified);
   EXPECT_TRUE(DirectoryExists(scratch.path + "taken.trk"));
@@ -415,10 +415,10 @@ TEST_F(TrackDialogs, AFolderThatIsNotThereIsNamedAsSuch) {
   program.storage_format = StorageFormat::Raw;
   const std::vector<Colour> expected = ExpectedMessageBox("Folder not found", "Error!");
   ASSERT_FALSE(expected == ExpectedMessageBox("Invalid track file name", "Error!"));  // the pixels tell texts apart
-  for (void (*dialog)() : {SaveTrackDialog, LoadTrackDialog}) {
+  for (void (*dialog)(Program&) : {SaveTrackDialog, LoadTrackDialog}) {
     std::vector<Colour> seen;
     SetScriptWithEnd(TypedName("NEW", SeeMessageBox(seen)));
-    dialog();
+    dialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
     EXPECT_TRUE(seen == expected);
   }
@@ -427,7 +427,7 @@ TEST_F(TrackDialogs, AFolderThatIsNotThereIsNamedAsSuch) {
   program.track_directory = scratch.path;
   std::vector<Colour> seen;
   SetScriptWithEnd(TypedName("..", SeeMessageBox(seen)));
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_TRUE(seen == ExpectedMessageBox("Invalid track file name", "Error!"));
 }
@@ -437,7 +437,7 @@ TEST_F(TrackDialogs, SavingBesideACompanionNoTrackOwnsSaysItWasKept) {
   program.storage_format = StorageFormat::Raw;
   std::vector<Colour> seen;
   SetScriptWithEnd(TypedName("NEW", SeeMessageBox(seen)));
-  SaveTrackDialog();
+  SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_TRUE(FileExists(scratch.path + "NEW.trk"));
   EXPECT_TRUE(FileExists(scratch.path + "NEW.smd"));

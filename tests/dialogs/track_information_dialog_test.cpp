@@ -2,11 +2,11 @@
 // the fields it does not edit.
 #include "screens/track_information_dialog.h"
 
-#include "app/title_bar.h"
-#include "app/track_files.h"
 #include "dialogs/headless_dialog.h"
 #include "files/storage.h"
 #include "files/track_information.h"
+#include "program/title_bar.h"
+#include "program/track_files.h"
 #include "test_support.h"
 #include "ui/ui_context.h"
 
@@ -65,7 +65,7 @@ class TrackInformation : public HeadlessDialog {
   }
   static void Run(std::vector<ScriptStep> steps) {
     SetScriptWithEnd(std::move(steps));
-    TrackInformationDialog();
+    TrackInformationDialog(program);
     EXPECT_EQ(NextKey(), END_KEY);
   }
 };
@@ -117,7 +117,7 @@ TEST_F(TrackInformation, CancelKeepsTheMetadata) {
     SetHeadlessScript(click);
   }));
   SetHeadlessScript(steps);
-  TrackInformationDialog();
+  TrackInformationDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_EQ(program.metadata, before);
 }
@@ -144,7 +144,7 @@ TEST_F(TrackInformation, UpdatedTextsAreSavedWithTheTrackAndShownInTheTitleBar) 
   EXPECT_EQ(differing, 0) << "the title bar shows the new title";
 
   const std::string path = scratch.path + "loop.trk";
-  ASSERT_EQ(SaveProgramTrack(path), TrackWriteResult::Written);
+  ASSERT_EQ(SaveProgramTrack(program, path), TrackWriteResult::Written);
   TrackGrid grid;
   TrackMetadata read;
   StorageFormat format = StorageFormat::Raw;

@@ -26,7 +26,7 @@ TEST_F(TrackShotDialogTest, TheMessageNamesWhereThePictureWent) {
   std::vector<ScriptStep> steps{KeyStep("\r")};
   for (const ScriptStep& step : SeeMessageBox(seen, 2)) steps.push_back(step);
   SetScriptWithEnd(steps);
-  TrackShotDialog();
+  TrackShotDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
   EXPECT_TRUE(FileExists(path));
   EXPECT_TRUE(seen == ExpectedMessageBox("Track image saved as\n" + path, "Track-shot"));

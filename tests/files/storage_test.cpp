@@ -15,8 +15,8 @@
 
 #include <filesystem>
 
-#include "files/file_test_support.h"
 #include "files/configuration.h"
+#include "files/file_test_support.h"
 #include "files/known_tracks.h"
 #include "files/track_hash.h"
 #include "model/clipboard.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/track_hash.h"
 #include "files/file_test_support.h"
+#include "files/track_hash.h"
 #include "test_support.h"
 
 namespace {

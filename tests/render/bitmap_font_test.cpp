@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "app/program_instance.h"
 #include "platform/screen.h"
+#include "program/program_drawing.h"
 
 namespace {
 
@@ -68,11 +68,11 @@ TEST_F(FontDrawing, GlyphPixelsTakeTheColourOthersStay) {
 TEST_F(FontDrawing, EmptyTextAndEmptyFontDrawNothing) {
   program.font = LoadBitmapFont(PLYME_HOME_DIR, "latin1p");
   FillBox(nullptr, 0, 0, 100, 100, 0xFF102030);
-  DrawFontText(10, 10, "", 0xFFFFFFFF);
+  DrawFontText(program, 10, 10, "", 0xFFFFFFFF);
   DrawFontText(BitmapFont{}, nullptr, 10, 10, "Hello", 0xFFFFFFFF);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x) ASSERT_EQ(GetPixel(nullptr, x, y), 0xFF102030u);
-  DrawFontText(10, 10, "Hi", 0xFFFFFFFF);
+  DrawFontText(program, 10, 10, "Hi", 0xFFFFFFFF);
   int changed = 0;
   for (int y = 10; y < 26; ++y)
     for (int x = 10; x < 26; ++x) changed += GetPixel(nullptr, x, y) == 0xFFFFFFFFu;

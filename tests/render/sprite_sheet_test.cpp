@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "../platform/screen_fixture.h"
-#include "app/program.h"
-#include "app/program_drawing.h"
+#include "app/program_instance.h"
 #include "platform/screen.h"
+#include "program/program_drawing.h"
 #include "test_support.h"
 
 namespace {
@@ -149,16 +149,10 @@ TEST_F(SpriteDrawing, DrawTileBlendsTheCellAtThePosition) {
     for (int x = 100; x < 100 + TILE_SIZE; ++x) ASSERT_EQ(GetPixel(nullptr, x, y), 0xFF0000FFu);
 }
 
-TEST_F(SpriteDrawing, DrawTileGoesToTheTrackShotImageWhileOneIsActive) {
+TEST_F(SpriteDrawing, TheProgramsDrawTileUsesItsSheetOnTheScreen) {
   program.sprite_sheet = TestSheet();
-  Image shot = CreateImage(100, 100, 0xFF000000);
-  program.drawing_target = &shot;
   FillBox(nullptr, 0, 0, 100, 100, 0xFF0000FF);
-  DrawTile(1, 1, 10, 10);
-  program.drawing_target = nullptr;
-  EXPECT_EQ(shot.At(10, 10), 0xFF00FF00u);
-  EXPECT_EQ(GetPixel(nullptr, 10, 10), 0xFF0000FFu);
-  DrawTile(1, 1, 10, 10);
+  DrawTile(program, 1, 1, 10, 10);
   EXPECT_EQ(GetPixel(nullptr, 10, 10), 0xFF00FF00u);
   program = Program{};
 }
@@ -178,7 +172,8 @@ using LowColourSpriteDrawing = LowColourScreen;
 
 TEST_F(LowColourSpriteDrawing, PixelsBelowHalfAlphaAreSkipped) {
   Bytes packets = Join({RunPacket(1, 0x7FFF0000), RunPacket(1, 0x80FFFFFF), RunPacket(22 * 22 - 2, 0x00000000)});
-  SpriteSheet sheet{DecodeSpriteSheet(SheetFile(22, 22, packets), true), {}};
+  SpriteSheet sheet;
+  sheet.image = DecodeSpriteSheet(SheetFile(22, 22, packets), true);
   FillBox(nullptr, 0, 0, 50, 50, 0xFF0000FF);
   Colour fill = GetPixel(nullptr, 30, 30);
   DrawTile(sheet, 0, 0, nullptr, 0, 0, true);

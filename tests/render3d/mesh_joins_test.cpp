@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "files/track_file.h"
+#include "model_fixtures.h"
 #include "render3d/model_proportions.h"
 #include "render3d/piece_models.h"
 #include "render3d/road_paths.h"
 #include "render3d/terrain_model.h"
 #include "render3d/track_scene.h"
-#include "model_fixtures.h"
 #include "test_support.h"
 
 namespace {

@@ -82,7 +82,8 @@ TEST(Rasterizer, ARoadLiftedOffTheGroundWinsEvenFarAway) {
   image.width = 256;
   image.height = 192;
   image.pixels.assign(256 * 192, BLACK);
-  RenderTarget target{&image, {}};
+  RenderTarget target;
+  target.image = &image;
   ClearDepth(target);
   const Projection projection = MakeProjection(256, 192, 70);
   const Vec3 eye{0, 40, 30};

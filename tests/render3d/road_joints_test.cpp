@@ -8,11 +8,11 @@
 #include "analysis/path_tracer.h"
 #include "analysis/track_step.h"
 #include "files/track_file.h"
+#include "model_fixtures.h"
 #include "render3d/driver_view.h"
 #include "render3d/model_proportions.h"
 #include "render3d/piece_models.h"
 #include "render3d/terrain_model.h"
-#include "model_fixtures.h"
 #include "test_support.h"
 
 namespace {

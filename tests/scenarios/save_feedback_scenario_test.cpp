@@ -4,7 +4,7 @@
 
 #include "../platform/screen_fixture.h"
 #include "../render/screen_capture.h"
-#include "app/save_message.h"
+#include "program/save_message.h"
 #include "files/track_file.h"
 #include "platform/screen.h"
 #include "scenarios/scenario_runner.h"

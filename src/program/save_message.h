@@ -5,6 +5,8 @@
 
 #include "files/storage_format.h"
 
+struct Program;
+
 struct SaveMessage {
   std::string line1;  // "Saved RING1.TRK, one file"
   std::string line2;  // "in ~/plyme-tracks"
@@ -19,4 +21,4 @@ SaveMessage SavedTrackMessage(const std::string& path, StorageFormat format, con
 constexpr double SAVE_MESSAGE_SECONDS = 3.0;
 
 // Shows the message of a save of `path` in the program's status lines.
-void ShowSaveMessage(const std::string& path);
+void ShowSaveMessage(Program& p, const std::string& path);

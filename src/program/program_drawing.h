@@ -5,8 +5,10 @@
 
 #include "platform/image.h"
 
-// The tile goes to program.drawing_target (the track-shot image while one is
-// being drawn, else the screen).
-void DrawTile(int column, int row, int x, int y);
+struct Program;
+
+// On the screen, with the program's sheet and colour mode.
+void DrawTile(const Program& p, int column, int row, int x, int y);
+
 // With the program's font, on the screen.
-void DrawFontText(int x, int y, const std::string& text, Colour colour);
+void DrawFontText(const Program& p, int x, int y, const std::string& text, Colour colour);

@@ -6,29 +6,31 @@
 
 #include "files/storage.h"
 
-TrackRecords ProgramTrackRecords();
-LoadContext ProgramLoadContext();
+struct Program;
+
+TrackRecords ProgramTrackRecords(Program& p);
+LoadContext ProgramLoadContext(const Program& p);
 
 // Start-up: reads plyme.cfg and handicap.cfg from the home directory and
 // gives the editor its display switches from them; a "tracks" folder that
 // does not exist leaves `track_directory` where it was.
-void ApplyConfiguration();
+void ApplyConfiguration(Program& p);
 
 // Start-up and new tracks: this program, today, the default author, and the
 // storage format of the settings.
-void PrepareEmptyTrackMetadata();
+void PrepareEmptyTrackMetadata(Program& p);
 
 // Loads into the program's records, clears the modified flag and starts a
 // fresh undo history, so that no undo shows one track's grid under another
 // track's name and format.  False when the file cannot be read (nothing changed).
 // A file too short for a whole track says so in the status lines, for as
 // long as a save's message holds them.
-bool LoadProgramTrack(const std::string& path);
+bool LoadProgramTrack(Program& p, const std::string& path);
 constexpr const char* SHORT_TRACK_MESSAGE[] = {"Short file: part of the track", "kept from the one before"};
 // Every way of loading asks this first: true when the track has no unsaved
 // changes or the user agrees to lose them.  The caller redraws the screen.
-bool ConfirmLoadOverChanges();
+bool ConfirmLoadOverChanges(const Program& p);
 // Saves the program's track; only on success is the modified flag cleared and
 // do the status lines say what was written where.  A companion kept though no
 // track owns it is named in `leftover_companion`.
-TrackWriteResult SaveProgramTrack(const std::string& path, std::string* leftover_companion = nullptr);
+TrackWriteResult SaveProgramTrack(Program& p, const std::string& path, std::string* leftover_companion = nullptr);

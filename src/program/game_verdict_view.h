@@ -10,6 +10,8 @@
 #include "model/editor_state.h"
 #include "model/track_grid.h"
 
+struct Program;
+
 struct GameVerdictView {
   TrackGrid checked;  // the grid `verdict` is of
   GameVerdict verdict;
@@ -22,10 +24,10 @@ struct GameVerdictView {
 
 // Each pass of the main loop: checks the grid again when it changed, clears a
 // reported mark after an edit, and keeps the line and the hover frame true.
-void RefreshGameVerdictView(int mouse_x, int mouse_y);
+void RefreshGameVerdictView(Program& p, int mouse_x, int mouse_y);
 
 // After a dialog reported `verdict`: its cell stays framed until the next edit.
-void MarkGameFault(const GameVerdict& verdict);
+void MarkGameFault(Program& p, const GameVerdict& verdict);
 
 // The line for a verdict: "Stunts races this track", "Stunts refuses: no
 // run-up", or, under the pointer, the fault with its cell.

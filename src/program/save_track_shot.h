@@ -2,5 +2,7 @@
 #pragma once
 #include <string>
 
+struct Program;
+
 // Renders the program's track and writes it to `path` (see WriteTrackShot).
-bool SaveTrackShot(const std::string& path);
+bool SaveTrackShot(const Program& p, const std::string& path);

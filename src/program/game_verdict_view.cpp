@@ -1,8 +1,8 @@
-#include "app/game_verdict_view.h"
+#include "program/game_verdict_view.h"
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/screen_updates.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
+#include "program/screen_updates.h"
 #include "render/panel.h"
 
 std::string GameVerdictLine(const GameVerdict& verdict, bool hovered) {
@@ -17,34 +17,34 @@ Cell GameFaultMark(const GameVerdictView& view) {
   return Cell{0, 0};
 }
 
-void MarkGameFault(const GameVerdict& verdict) {
-  GameVerdictView& view = program.game_verdict_view;
+void MarkGameFault(Program& p, const GameVerdict& verdict) {
+  GameVerdictView& view = p.game_verdict_view;
   const Cell before = GameFaultMark(view);
   view.mark = verdict.HasCell() ? Cell{verdict.x, verdict.y} : Cell{0, 0};
-  view.marked = program.grid;
-  RedrawCell(before.x, before.y);
-  RedrawCell(view.mark.x, view.mark.y);
+  view.marked = p.grid;
+  RedrawCell(p, before.x, before.y);
+  RedrawCell(p, view.mark.x, view.mark.y);
 }
 
-void RefreshGameVerdictView(int mouse_x, int mouse_y) {
-  GameVerdictView& view = program.game_verdict_view;
+void RefreshGameVerdictView(Program& p, int mouse_x, int mouse_y) {
+  GameVerdictView& view = p.game_verdict_view;
   const Cell framed = GameFaultMark(view);
-  if (view.mark != Cell{0, 0} && !(program.grid == view.marked)) view.mark = Cell{0, 0};
-  const bool on = program.settings.show_game_verdict;
-  if (on && (!view.known || !(program.grid == view.checked))) {
-    view.checked = program.grid;
-    view.verdict = RunGameCheck(program.grid);
+  if (view.mark != Cell{0, 0} && !(p.grid == view.marked)) view.mark = Cell{0, 0};
+  const bool on = p.settings.show_game_verdict;
+  if (on && (!view.known || !(p.grid == view.checked))) {
+    view.checked = p.grid;
+    view.verdict = RunGameCheck(p.grid);
     view.known = true;
   }
   view.hovered = on && InGameLine(mouse_x, mouse_y);
   const std::string line = on ? GameVerdictLine(view.verdict, view.hovered) : "";
   if (line != view.line) {
     view.line = line;
-    DrawGameLine(ScreenPanelScene());
+    DrawGameLine(ScreenPanelScene(p));
   }
   const Cell now = GameFaultMark(view);
   if (now != framed) {
-    RedrawCell(framed.x, framed.y);
-    RedrawCell(now.x, now.y);
+    RedrawCell(p, framed.x, framed.y);
+    RedrawCell(p, now.x, now.y);
   }
 }

@@ -1,15 +1,13 @@
-// All of the program's state lives here, in one instance: the one house of
-// state that dialogs, dispatch and drawing glue reach.  Algorithms take what
-// they work on explicitly; only the glue reads `program`.
+// All of the program's state lives here, in one instance that main and the
+// main loop hand to the commands, the screens and the glue that draws and
+// loads with it (app/program_instance.h).  Algorithms take what they work on
+// explicitly.
 //
 // Each module adds the record it owns as a member (its header included here).
 #pragma once
 #include <string>
 
 #include "analysis/path_tracer.h"
-#include "app/dispatch_state.h"
-#include "app/game_verdict_view.h"
-#include "app/menu_panel.h"
 #include "files/configuration.h"
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -21,6 +19,8 @@
 #include "model/track_grid.h"
 #include "model/undo_history.h"
 #include "platform/random.h"
+#include "program/dispatch_state.h"
+#include "program/game_verdict_view.h"
 #include "render/bitmap_font.h"
 #include "render/keyboard_cursor.h"
 #include "render/panel.h"
@@ -56,9 +56,4 @@ struct Program {
   MenuPanelState menu_panel;
   SpriteSheet sprite_sheet;
   BitmapFont font;
-  // Where DrawTile draws: the track-shot image while one is being painted,
-  // else null for the screen.
-  Image* drawing_target = nullptr;
 };
-
-extern Program program;

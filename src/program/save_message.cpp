@@ -1,14 +1,13 @@
-#include "app/save_message.h"
+#include "program/save_message.h"
 
 #include <cstdlib>
 
-#include "app/program.h"
-#include "app/screen_drawing.h"
-#include "app/startup.h"
 #include "files/storage.h"
 #include "files/track_file.h"
 #include "platform/fs.h"
 #include "platform/screen.h"
+#include "program/program.h"
+#include "program/screen_drawing.h"
 #include "ui/text_encoding.h"
 
 namespace {
@@ -47,11 +46,11 @@ SaveMessage SavedTrackMessage(const std::string& path, StorageFormat format, con
   return message;
 }
 
-void ShowSaveMessage(const std::string& path) {
+void ShowSaveMessage(Program& p, const std::string& path) {
   const char* home = std::getenv("HOME");
-  const SaveMessage message = SavedTrackMessage(path, program.storage_format, home != nullptr ? home : "");
+  const SaveMessage message = SavedTrackMessage(path, p.storage_format, home != nullptr ? home : "");
   // File names are bytes; the built-in font shows what they spell.
-  WriteStatusMessage(ScreenPanelScene(), ToBuiltInFontText(DecodeUtf8(message.line1)),
+  WriteStatusMessage(ScreenPanelScene(p), ToBuiltInFontText(DecodeUtf8(message.line1)),
                      ToBuiltInFontText(DecodeUtf8(message.line2)));
-  program.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;
+  p.status_message_until = ReadClock() + SAVE_MESSAGE_SECONDS;
 }

@@ -1,8 +1,8 @@
-#include "app/title_bar.h"
+#include "program/title_bar.h"
 
-#include "app/program.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "program/program.h"
 #include "render/sprite_sheet.h"
 #include "ui/text_encoding.h"
 

@@ -1,3 +1,0 @@
-#include "app/program.h"
-
-Program program;
