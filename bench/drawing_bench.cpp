@@ -1,5 +1,5 @@
-// Drawing costs: the whole grid of a busy real track against a plain copy of
-// the same 660 x 660 area, the panel, and one pointer move between cells.
+// Drawing costs: the whole grid of a busy real track against a plain memcpy of
+// the same 661 x 661 area, the panel, and one pointer move between cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void BM_DrawGridZct070(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGridZct070)->Unit(benchmark::kMicrosecond);
 
-// What DrawGrid is measured against: the same area put from an off-screen image.
+// The same area put from an off-screen image.
 void BM_CopyGridArea(benchmark::State& state) {
   if (!OpenBenchScreen()) return state.SkipWithError("no screen");
   const Image area = CreateImage(GRID_PIXELS + 1, GRID_PIXELS + 1, 0xFF336699);

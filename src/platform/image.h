@@ -11,10 +11,10 @@ constexpr Colour TRANSPARENT_KEY = 0xFFFF00FF;
 struct Image {
   int width = 0;
   int height = 0;
+  std::vector<Colour> pixels;  // row by row from the top, Stride() * height words
   // Words from the start of one row to the start of the next; 0 means
   // `width` (rows packed).  The screen pads its rows (see screen_state.h).
   int stride = 0;
-  std::vector<Colour> pixels;  // row by row from the top, Stride() * height words
 
   bool Empty() const { return width <= 0 || height <= 0; }
   int Stride() const { return stride > 0 ? stride : width; }

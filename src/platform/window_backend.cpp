@@ -266,7 +266,7 @@ void PresentIfDue(WindowState& w, bool before_waiting) {
 // are later by up to a resting tick, and what they draw makes the tick short
 // again.
 constexpr int QUIET_TICK_MS = 4;
-constexpr int RESTING_TICK_MS = 20;
+constexpr int RESTING_TICK_MS = 50;
 
 int TickMilliseconds(WindowState& w) {
   const double quiet = Seconds(SDL_GetPerformanceCounter() - w.last_event);

@@ -18,8 +18,8 @@ constexpr std::uint8_t START_N = 0x01, START_S = 0xB3, START_E = 0xB4, START_W =
 constexpr std::uint8_t ROAD_NS = 0x04, ROAD_EW = 0x05;
 constexpr std::uint8_t CORNER_ES = 0x06, CORNER_SW = 0x07, CORNER_NE = 0x08, CORNER_NW = 0x09;
 constexpr std::uint8_t LARGE_ES = 0x0A, LARGE_SW = 0x0B, LARGE_NE = 0x0C, LARGE_NW = 0x0D;
-constexpr std::uint8_t ELEVATED_NS = 0x22, RAMP_UP_N = 0x26, RAMP_UP_S = 0x27;
-constexpr std::uint8_t TUNNEL_NS = 0x42, SLALOM_NS = 0x73, CROSSROAD = 0x4A, FORK_N_E = 0x4F;
+constexpr std::uint8_t ELEVATED_NS = 0x22, RAMP_UP_N = 0x26, RAMP_UP_S = 0x27, RAMP_UP_E = 0x24, RAMP_UP_W = 0x25;
+constexpr std::uint8_t TUNNEL_NS = 0x42, SLALOM_NS = 0x73, CROSSROAD = 0x4A, FORK_N_E = 0x4F, FORK_N_W = 0x4B;
 constexpr std::uint8_t FILLER_SE = 0xFD, FILLER_S = 0xFE, FILLER_E = 0xFF;
 
 struct Placed {
@@ -167,6 +167,29 @@ std::vector<RuleCase> RuleCases() {
     TrackGrid grid = Grid({{5, 5, START_N}, {5, 4, ROAD_NS}, {5, 3, FORK_N_E}, {5, 2, CORNER_ES},
                            {6, 2, CORNER_SW}, {6, 3, CORNER_NW}});
     cases.push_back({"a piece driven the other way", grid, {F::WRONG_WAY, 5, 4}});
+  }
+  {
+    // Eastwards up the ramp at (10, 5); a bottom-right filler faces the car
+    // with no side of its piece.
+    TrackGrid grid = Grid({{5, 5, START_E}, {10, 5, RAMP_UP_E}, {13, 5, RAMP_UP_W}});
+    for (int x = 6; x <= 9; ++x) grid.At(x, 5).track = ROAD_EW;
+    cases.push_back({"a filler facing away is passed over in flight",
+                     With(grid, {{12, 5, FILLER_SE}}), {F::JUMP_TOO_LONG, 13, 5}});
+    cases.push_back({"... but right after the ramp it is an internal error", With(grid, {{11, 5, FILLER_SE}}),
+                     {F::INTERNAL_ERROR, 10, 4}});
+  }
+  {
+    // A fork at (5, 9) keeps its west branch; the ramp northwards flies off the grid.
+    const auto fork_then_ramp = [](int ramp_y) {
+      TrackGrid grid = Grid({{5, 12, START_N}, {4, 9, ROAD_EW}, {5, ramp_y, RAMP_UP_N}});
+      for (int y = ramp_y + 1; y <= 11; ++y) grid.At(5, y).track = ROAD_NS;
+      grid.At(5, 9).track = FORK_N_W;
+      return grid;
+    };
+    cases.push_back({"after a jump off the grid at two cells the branch is driven", fork_then_ramp(2),
+                     {F::NO_PATH, 3, 9}});
+    cases.push_back({"after one that found nothing at three cells it is too long", fork_then_ramp(3),
+                     {F::JUMP_TOO_LONG, 5, 9}});
   }
   cases.push_back({"a 65th pending branch", ForkSerpentine(), {F::TOO_MANY_BRANCHES, 3, 21}});
   cases.push_back({"a 901st piece", game_fixture::CrossroadsTwice(), {F::TOO_MANY_PIECES, 30, 28}});
