@@ -47,6 +47,13 @@ EditorCommand IconCommand(const char* name, int icon, std::vector<std::string> k
   return EditorCommand{name, std::move(keys), NO_BUTTON, icon, std::move(help), run};
 }
 
+// A click on a control of the panel's lower part; it has no key.
+EditorCommand PanelCommand(const char* name, PanelControl control, CommandFunction run) {
+  EditorCommand command{name, {}, NO_BUTTON, NO_BUTTON, {}, run};
+  command.panel_control = control;
+  return command;
+}
+
 // A shortcut letter: lower case steps forward through its elements, upper case back.
 EditorCommand LetterCommand(char upper, const char* description) {
   const std::string lower(1, static_cast<char>(upper - 'A' + 'a'));
@@ -63,6 +70,9 @@ std::vector<EditorCommand> BuildCommands() {
   std::vector<EditorCommand> rows = {
       KeyCommand("Palette Page", function_keys, SelectPalettePage,
                  {OptionKey("F1 - F12", "Select palette page (2xF1 for help)")}),
+      PanelCommand("Palette Tab", PanelControl::PaletteTab, ChoosePaletteTab),
+      PanelCommand("Palette Slot", PanelControl::PaletteSlot, ChooseClickedPaletteSlot),
+      PanelCommand("Select Background", PanelControl::BackgroundButton, SelectBackground),
       IconCommand("Debug View", 3, {Ctrl('Q')}, ToggleDebugView, {OptionKey("  Ctrl-Q", "Toggle debug mode")}),
       IconCommand("Allow Conflicts", 2, {Ctrl('E')}, ToggleAllowConflicts,
                   {OptionKey("  Ctrl-E", "Allow/disallow conflict generation")}),
@@ -182,6 +192,10 @@ const EditorCommand* CommandForMenuItem(int item) {
 
 const EditorCommand* CommandForOptionIcon(int icon) {
   return FindCommand([&](const EditorCommand& c) { return c.option_icon == icon && icon != NO_BUTTON; });
+}
+
+const EditorCommand* CommandForPanelControl(PanelControl control) {
+  return FindCommand([&](const EditorCommand& c) { return c.panel_control == control && control != PanelControl::None; });
 }
 
 void RunFromButton(const EditorCommand& command, Program& p) {

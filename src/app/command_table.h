@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/panel_controls.h"
 #include "screens/help_screens.h"
 
 struct Program;
@@ -27,6 +28,9 @@ struct EditorCommand {
   // What the row's menu button runs where it differs from the keys (the
   // transforms: a button with nothing selected turns the whole grid).
   CommandFunction run_from_button = nullptr;
+  // The panel control a left click runs the row by (it reads the pointer's
+  // cell from the dispatch state).
+  PanelControl panel_control = PanelControl::None;
 };
 
 // Every command, in the order of the help pages.
@@ -36,6 +40,7 @@ const std::vector<EditorCommand>& EditorCommands();
 const EditorCommand* CommandForKey(const std::string& key);
 const EditorCommand* CommandForMenuItem(int item);
 const EditorCommand* CommandForOptionIcon(int icon);
+const EditorCommand* CommandForPanelControl(PanelControl control);
 
 // Runs the row as its button does: with the row's first key, through the
 // button's own function when it has one.

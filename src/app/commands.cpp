@@ -3,6 +3,7 @@
 #include "app/command_table.h"
 #include "app/element_choice.h"
 #include "app/grid_actions.h"
+#include "app/panel_controls.h"
 #include "edit/placing.h"
 #include "edit/terrain_tools.h"
 #include "model/paste_preview.h"
@@ -11,14 +12,10 @@
 #include "program/program.h"
 #include "program/screen_updates.h"
 #include "render/grid_drawing.h"
-#include "screens/background_dialog.h"
 
 namespace {
 
 constexpr int LEFT = 1, RIGHT = 2, MIDDLE = 4;
-
-// The palette's 6 x 6 slots in pointer cells: columns -5..0, rows 22..27.
-bool OverPaletteSlot(const PointerCell& cell) { return cell.cx >= -5 && cell.cx <= 0 && cell.cy >= 22 && cell.cy <= 27; }
 
 // ---- mouse -----------------------------------------------------------------
 
@@ -64,20 +61,8 @@ void LeftButton(Program& p, const PointerCell& cell) {
       RaiseMountain(p.grid, cell.hx, cell.hy, [&p](int x, int y) { RedrawTerrainCell(p, x, y); });
     }
     editor.track_modified = true;
-  } else if (cell.cx >= -5 && cell.cx <= -1 && (cell.cy == 29 || cell.cy == 30)) {
-    editor.palette_page = static_cast<std::uint8_t>(cell.cx + 5 * cell.cy - 140);
-    RedrawPanel(p);
-  } else if (cell.cx == 0 && (cell.cy == 29 || cell.cy == 30)) {
-    editor.palette_page = static_cast<std::uint8_t>(cell.cy - 19);
-    RedrawPanel(p);
-  } else if (OverPaletteSlot(cell)) {
-    ChoosePaletteSlot(p, cell.cx + 5, cell.cy - 22);
-    Sleep(200);
-    RedrawPanel(p);
-  } else if (cell.cx >= -13 && cell.cx <= -7 && (cell.cy == 29 || cell.cy == 30)) {
-    BackgroundDialog(p);
-    RedrawGridAndPanel(p);
-    editor.track_modified = true;
+  } else if (const EditorCommand* command = CommandForPanelControl(PanelControlAt(cell))) {
+    RunFromButton(*command, p);
   }
 }
 
@@ -182,9 +167,14 @@ void PrepareCommands(Program& p, const PointerCell& cell, int buttons) {
   const bool message_holds = p.status_lines.source == StatusLines::Source::Message &&
                              CurrentInput().clock < p.status_message_until;
   if (d.status_due && !message_holds) {
-    if (cell.InGrid()) WritePointerStatusAt(p, cell.cx, cell.cy);
-    else if (OverPaletteSlot(cell)) WritePaletteSlotStatusAt(p, cell.cx + 5, cell.cy - 22);
-    else ClearStatusLines(p);
+    if (cell.InGrid()) {
+      WritePointerStatusAt(p, cell.cx, cell.cy);
+    } else if (PanelControlAt(cell) == PanelControl::PaletteSlot) {
+      const Cell slot = PaletteSlotAt(cell);
+      WritePaletteSlotStatusAt(p, slot.x, slot.y);
+    } else {
+      ClearStatusLines(p);
+    }
     d.status_due = false;
   }
   RefreshStatusLines(p);

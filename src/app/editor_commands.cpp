@@ -8,6 +8,7 @@
 #include "app/confirm_quit.h"
 #include "app/element_choice.h"
 #include "app/grid_actions.h"
+#include "app/panel_controls.h"
 #include "app/track_analysis.h"
 #include "app/track_hash_box.h"
 #include "edit/transforms.h"
@@ -15,6 +16,7 @@
 #include "program/program.h"
 #include "program/screen_updates.h"
 #include "render/grid_drawing.h"
+#include "screens/background_dialog.h"
 #include "screens/cannot_rotate_dialog.h"
 #include "screens/colouring_dialog.h"
 #include "screens/help_screens.h"
@@ -79,6 +81,26 @@ void SelectPalettePage(Program& p, const std::string& key) {
     editor.palette_page = 11;
   }
   RedrawPanel(p);
+}
+
+void ChoosePaletteTab(Program& p, const std::string&) {
+  const int page = PaletteTabAt(p.dispatch.pointer);
+  if (page < 0) return;
+  p.editor.palette_page = static_cast<std::uint8_t>(page);
+  RedrawPanel(p);
+}
+
+void ChooseClickedPaletteSlot(Program& p, const std::string&) {
+  const Cell slot = PaletteSlotAt(p.dispatch.pointer);
+  ChoosePaletteSlot(p, slot.x, slot.y);
+  Sleep(200);
+  RedrawPanel(p);
+}
+
+void SelectBackground(Program& p, const std::string&) {
+  BackgroundDialog(p);
+  RedrawGridAndPanel(p);
+  p.editor.track_modified = true;
 }
 
 void RedrawTrack(Program& p, const std::string&) { RedrawGrid(p); }

@@ -12,6 +12,10 @@ struct Program;
 
 // Keys only.
 void SelectPalettePage(Program& p, const std::string& key);
+// Clicks on the panel's controls, at the pointer cell of the dispatch.
+void ChoosePaletteTab(Program& p, const std::string& key);
+void ChooseClickedPaletteSlot(Program& p, const std::string& key);
+void SelectBackground(Program& p, const std::string& key);
 void RedrawTrack(Program& p, const std::string& key);
 void SelectAll(Program& p, const std::string& key);
 void LinkTilesCommand(Program& p, const std::string& key);

@@ -5,6 +5,7 @@
 #include "app/command_table.h"
 #include "app/grid_actions.h"
 #include "app/main_loop.h"
+#include "app/panel_controls.h"
 #include "edit/menu_colours.h"
 #include "program/program.h"
 #include "program/program_drawing.h"
@@ -43,14 +44,6 @@ void DrawItem(Program& p, int item, bool hovered) {
   if (!p.sprite_sheet.image.Empty())
     PutImage(nullptr, x, y, p.sprite_sheet.image, picture,
              p.editor.low_colour ? PutMode::Transparent : PutMode::AlphaBlend);
-}
-
-// The palette tab under the pointer cell: its page, or -1.
-int TabPageAt(const PointerCell& cell) {
-  if (cell.cy != 29 && cell.cy != 30) return -1;
-  if (cell.cx >= -5 && cell.cx <= -1) return cell.cx + 5 * cell.cy - 140;
-  if (cell.cx == 0) return cell.cy - 19;
-  return -1;
 }
 
 std::string TabLabel(int page) {
@@ -135,9 +128,11 @@ std::string HoverLabelAt(int x, int y) {
     command = CommandForOptionIcon((x - ICONS_X) / 22);
   if (command != nullptr) return HoverLabelOf(*command);
   const PointerCell cell = ComputePointerCell(x, y, false, false);
-  if (const int page = TabPageAt(cell); page >= 0) return TabLabel(page);
-  if (cell.cx >= -13 && cell.cx <= -7 && (cell.cy == 29 || cell.cy == 30)) return "Select Background";
-  return "";
+  switch (PanelControlAt(cell)) {
+    case PanelControl::PaletteTab: return TabLabel(PaletteTabAt(cell));
+    case PanelControl::BackgroundButton: return CommandForPanelControl(PanelControl::BackgroundButton)->name;
+    default: return "";
+  }
 }
 
 void PollMenuPanel(Program& p, const MouseState& mouse) {
