@@ -12,7 +12,7 @@ var PLYME_DATA = '/plyme-data';
 var PLYME_USER_DATA_FILES = ['plyme.cfg'];
 // What the program keeps for itself in its home directory; everything else it
 // writes (tracks, companion files, track-shots) is the user's work.
-var PLYME_OWN_FILES = ['plyme.cfg', 'clip.tmp'];
+var PLYME_OWN_FILES = ['plyme.cfg', 'clip.tmp', 'recent.txt'];
 
 var plymeSyncing = false;
 var plymeSyncAgain = false;
