@@ -6,6 +6,7 @@
 // Each module adds the record it owns as a member (its header included here).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/path_tracer.h"
 #include "files/configuration.h"
@@ -44,6 +45,7 @@ struct Program {
   TrackMetadata metadata;
   StorageFormat storage_format = StorageFormat::OneFile;  // how the track will be saved
   std::string current_file_name;                          // without directory; empty for a new track
+  std::vector<std::string> recent_tracks;                 // full paths, the last opened first
   Settings settings;
   CarList cars;
   KeyboardCursorTrace keyboard_cursor_trace;  // where the keyboard cursor frame was drawn

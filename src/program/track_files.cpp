@@ -3,7 +3,9 @@
 #include "analysis/nonstandard_content.h"
 #include "files/configuration.h"
 #include "files/known_tracks.h"
+#include "files/recent_tracks.h"
 #include "platform/calendar.h"
+#include "platform/fs.h"
 #include "platform/screen.h"
 #include "program/program.h"
 #include "program/save_message.h"
@@ -30,6 +32,7 @@ void ApplyConfiguration(Program& p) {
   p.editor.show_conflicts = p.settings.show_conflicts;
   p.editor.allow_conflicts = p.settings.allow_conflicts;
   p.editor.show_grid = p.settings.show_grid;
+  if (!p.home_directory.empty()) p.recent_tracks = ReadRecentTracks(p.home_directory);
 }
 
 void PrepareEmptyTrackMetadata(Program& p) {
@@ -44,6 +47,11 @@ bool LoadProgramTrack(Program& p, const std::string& path) {
   const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(p), ProgramLoadContext(p));
   if (!notes) return false;
   p.editor.track_modified = false;
+  // Offered first by the next Load dialog; kept on disk where the home
+  // directory is a folder of its own (not the current directory).
+  const std::string full_path = path.starts_with(PATH_SEPARATOR) ? path : CurrentDirectory() + path;
+  p.recent_tracks = WithRecentTrack(p.recent_tracks, full_path);
+  if (!p.home_directory.empty()) WriteRecentTracks(p.home_directory, p.recent_tracks);
   // One more state: undo goes back past the load to the grid before it.
   RecordSnapshot(p.undo, p.grid);
   if (notes->short_file) {

@@ -11,9 +11,9 @@ struct Program;
 TrackRecords ProgramTrackRecords(Program& p);
 LoadContext ProgramLoadContext(const Program& p);
 
-// Start-up: reads plyme.cfg and handicap.cfg from the home directory and
-// gives the editor its display switches from them; a "tracks" folder that
-// does not exist leaves `track_directory` where it was.
+// Start-up: reads plyme.cfg, handicap.cfg and the recent tracks from the home
+// directory and gives the editor its display switches from them; a "tracks"
+// folder that does not exist leaves `track_directory` where it was.
 void ApplyConfiguration(Program& p);
 
 // Start-up and new tracks: this program, today, the default author, and the

@@ -88,7 +88,8 @@ std::string HighlightedName(const FileBrowser& browser, const std::string& name)
 
 // The loop both dialogs share: the name field, the browser, the buttons and,
 // for saving, the format list.  Returns ACCEPT or CANCEL.
-int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDownList* formats) {
+int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDownList* formats,
+                const std::vector<std::string>& recent = {}) {
   FileBrowser browser;
   FileBrowserFill(browser, p.track_directory, p.settings.shortcuts, TRACK_FILTER, frame.BrowserX1(),
                   frame.BrowserY1(), frame.BrowserX2(), frame.BrowserY2());
@@ -102,6 +103,10 @@ int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDow
   std::string shown = name;
   TrackPreviewCache previews;
   std::string previewed_path = "\n";  // what the preview pane shows; nothing drawn yet
+  DrawPreviewFrame();
+  DrawRecentTracks(recent, -1);
+  int hovered_recent = -1, pressed_recent = -1;
+  double recent_pressed_at = -1;
   for (;;) {
     NextInputFrame();
     int button = PollButtons();
@@ -118,8 +123,27 @@ int RunNameLoop(Program& p, const DialogFrame& frame, std::string& name, DropDow
       field.reset = true;
     }
     if (browser.double_clicked) button = ACCEPT;  // a double-click on a name does what the button does
-    const std::string highlighted = HighlightedName(browser, name);
-    const std::string path = highlighted.empty() ? "" : p.track_directory + WithExtension(highlighted);
+    const InputFrame& input_frame = CurrentInput();
+    const int recent_row = RecentRowAt(input_frame.x, input_frame.y, recent.size());
+    if (recent_row != hovered_recent) DrawRecentTracks(recent, recent_row);
+    hovered_recent = recent_row;
+    // A recent track clicked: its folder listed and its name in the box; a double-click loads it.
+    if (recent_row >= 0 && (input_frame.pressed & BUTTON_LEFT)) {
+      const std::string& chosen = recent[static_cast<std::size_t>(recent_row)];
+      if (recent_row == pressed_recent && input_frame.clock - recent_pressed_at <= DOUBLE_CLICK_SECONDS) button = ACCEPT;
+      pressed_recent = recent_row;
+      recent_pressed_at = input_frame.clock;
+      p.track_directory = chosen.substr(0, chosen.size() - OnDiskName(chosen).size());
+      FileBrowserFill(browser, p.track_directory, p.settings.shortcuts, "", 0, 0, 0, 0);
+      DrawFolderLine(frame, p.track_directory);
+      name = shown = OnDiskName(chosen);
+      field.reset = true;
+    }
+    const std::string highlighted =
+        recent_row >= 0 ? OnDiskName(recent[static_cast<std::size_t>(recent_row)]) : HighlightedName(browser, name);
+    const std::string path = recent_row >= 0 ? recent[static_cast<std::size_t>(recent_row)]
+                             : highlighted.empty() ? ""
+                                                   : p.track_directory + WithExtension(highlighted);
     if (path != previewed_path) {
       if (path.empty()) DrawEmptyPreviewPane();
       else DrawTrackPreviewPane(previews.Get(path), highlighted);
@@ -196,7 +220,7 @@ void LoadTrackDialog(Program& p) {
   AddButton(" Cancel ", CANCEL, 0, 16);
   DrawButtons();
   std::string name;
-  const bool accepted = RunNameLoop(p, frame, name, nullptr) == ACCEPT;
+  const bool accepted = RunNameLoop(p, frame, name, nullptr, p.recent_tracks) == ACCEPT;
   if (accepted && name.empty()) {
     MessageBox(NO_NAME_MESSAGE, "Error!");
   } else if (accepted) {

@@ -3,6 +3,7 @@
 // it has them.  The dialog's caller redraws the panel afterwards.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "files/track_preview.h"
 
@@ -11,8 +12,16 @@ constexpr int PREVIEW_PANE_X1 = 48, PREVIEW_PANE_Y1 = 106, PREVIEW_PANE_X2 = 287
 // Where the map's cell (1, 1) stands; each cell is PREVIEW_CELL_SIZE pixels.
 constexpr int PREVIEW_MAP_X = 108, PREVIEW_MAP_Y = 122;
 
-// The pane for the file `name` (as the list shows it); an unreadable track
-// leaves the pane empty.
+// The pane's frame, empty, as a dialog opens.
+void DrawPreviewFrame();
+// The preview part for the file `name` (as the list shows it); an unreadable
+// track leaves it empty.
 void DrawTrackPreviewPane(const TrackPreview& preview, const std::string& name);
-// The pane with nothing in it.
+// The preview part with nothing in it.
 void DrawEmptyPreviewPane();
+
+// Below the preview, the Load dialog's "Recent" group: the file names of the
+// last tracks opened (full paths, newest first), `hovered` (-1 none) in white.
+void DrawRecentTracks(const std::vector<std::string>& recent, int hovered);
+// The row of the group under (x, y): 0 for the newest, -1 for none.
+int RecentRowAt(int x, int y, std::size_t count);

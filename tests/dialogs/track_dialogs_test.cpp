@@ -7,6 +7,7 @@
 #include "files/file_test_support.h"
 #include "files/storage.h"
 #include "files/track_file.h"
+#include "files/recent_tracks.h"
 #include "files/track_preview.h"
 #include "test_support.h"
 #include "ui/ui_context.h"
@@ -239,6 +240,41 @@ TEST_F(TrackDialogs, TheLongestFormatFitsItsBox) {
                     KeyStep("\x1b")});
   SaveTrackDialog(program);
   EXPECT_EQ(NextKey(), END_KEY);
+}
+
+// The Load dialog offers the last tracks opened first, beside the list: the
+// pointer on one previews it, a click lists its folder with its name in the
+// box, and loading it puts it at the head of the list again.
+TEST_F(TrackDialogs, TheRecentTracksAreOfferedFirst) {
+  ASSERT_TRUE(std::filesystem::create_directory(scratch.path + "SUB"));
+  TrackGrid track;
+  track.At(1, 1).track = 0x04;
+  const std::string far_away = scratch.path + "SUB" + PATH_SEPARATOR + "R.TRK";
+  ASSERT_TRUE(WriteFileAtomic(far_away, WriteTrackBlock(track)));
+  program.recent_tracks = {scratch.path + "OTHER.TRK", far_away};
+  const int x = 100, second_row_y = 312 + 2 * 16 + 8;
+  SetScriptWithEnd({WaitStep(0.05), MouseStep(x, second_row_y), WaitStep(0.05), RunStep([] {
+                      EXPECT_EQ(GetPixel(nullptr, 108 + 1, 122 + 1), 0xFFB4B4B4);  // R.TRK's cell (1, 1)
+                    }),
+                    MouseStep(x, second_row_y, 1), MouseStep(x, second_row_y), WaitStep(0.05), KeyStep("\r")});
+  LoadTrackDialog(program);
+  EXPECT_EQ(NextKey(), END_KEY);
+  EXPECT_EQ(program.grid, track);
+  EXPECT_EQ(program.track_directory, scratch.path + "SUB" + PATH_SEPARATOR);
+  EXPECT_EQ(program.recent_tracks, (std::vector<std::string>{far_away, scratch.path + "OTHER.TRK"}));
+}
+
+TEST(RecentTracks, TheNewestFirstFiveAtMostEachOnceAndKeptOnDisk) {
+  std::vector<std::string> recent;
+  for (const char* path : {"/a", "/b", "/c", "/b", "/d", "/e", "/f"}) recent = WithRecentTrack(recent, path);
+  EXPECT_EQ(recent, (std::vector<std::string>{"/f", "/e", "/d", "/b", "/c"}));
+  ScratchDirectory home;
+  EXPECT_TRUE(ReadRecentTracks(home.path).empty());
+  ASSERT_TRUE(WriteRecentTracks(home.path, recent));
+  EXPECT_EQ(ReadRecentTracks(home.path), recent);
+  // Lines in any ending, blank and repeated lines, and more than five: five, each once.
+  ASSERT_TRUE(WriteFileAtomic(home.path + RECENT_FILE_NAME, std::string("/x\n\n/y\r/x\r\n/z\n/v\n/w\n/u\n")));
+  EXPECT_EQ(ReadRecentTracks(home.path), (std::vector<std::string>{"/x", "/y", "/z", "/v", "/w"}));
 }
 
 TEST_F(TrackDialogs, ANameLongerThanTheFieldIsLoadedAndSavedWhole) {
