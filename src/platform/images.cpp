@@ -167,7 +167,7 @@ void BlendArea(const PixelArea& area) {
 // Row by row.  Narrow rows (the editor's sprites) go in pieces of four
 // pixels, the last piece of a row overlapping the one before it: no call and
 // no test per row.  Wider rows are left to memcpy, which is faster there.
-constexpr int NARROW_ROW = 64;
+[[maybe_unused]] constexpr int NARROW_ROW = 64;  // unused where neither vector set is built
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same in pieces of eight.
