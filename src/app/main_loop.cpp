@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "program/game_verdict_view.h"
 #include "program/program.h"
+#include "program/refused_journal_warning.h"
 #include "program/screen_drawing.h"
 #include "program/screen_updates.h"
 #include "program/track_files.h"
@@ -25,10 +26,12 @@ int CellOf(int pixel, int origin) {
 
 // A track file dropped on the window is loaded as the Load dialog loads one.
 void LoadDroppedTrack(Program& p, const std::string& path) {
-  if (ConfirmLoadOverChanges(p) && LoadProgramTrack(p, path)) {
+  std::vector<std::string> refused_journals;
+  if (ConfirmLoadOverChanges(p) && LoadProgramTrack(p, path, &refused_journals)) {
     p.current_file_name = path.substr(DirectoryOf(path).size());
     p.track_directory = DirectoryOf(path);
   }
+  WarnOfRefusedJournals(refused_journals);
   DrawTitleBar(p);
   RedrawGridAndPanel(p);
 }

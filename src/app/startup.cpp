@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "program/program.h"
+#include "program/refused_journal_warning.h"
 #include "program/screen_drawing.h"
 #include "program/screen_updates.h"
 #include "program/track_files.h"
@@ -91,7 +92,9 @@ int StartEditor(Program& p, const LaunchOptions& options) {
   PrepareEmptyTrackMetadata(p);
 
   std::string track = ResolveTrackName(Trimmed(options.track_name, " \t\r\n"));
-  if (!track.empty() && LoadProgramTrack(p, track)) p.track_directory = DirectoryOf(track);
+  std::vector<std::string> refused_journals;
+  if (!track.empty() && LoadProgramTrack(p, track, &refused_journals)) p.track_directory = DirectoryOf(track);
+  WarnOfRefusedJournals(refused_journals);
   DrawTitleBar(p);
   RedrawGridAndPanel(p);
   ShowAbout(std::string(PROGRAM_NAME) + " " + PROGRAM_VERSION);

@@ -182,7 +182,7 @@ std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords tra
   // meanwhile.
   const std::string directory = DirectoryPart(WithTrackExtension(path));
   const FolderLock lock(directory);
-  FinishInterruptedWrites(directory);
+  std::vector<std::string> refused_journals = FinishInterruptedWrites(directory);
   std::string name = ResolvePathCase(WithTrackExtension(path));
   std::optional<Bytes> data = ReadWholeFile(name, MAX_TRACK_FILE_SIZE);
   if (!data) return std::nullopt;
@@ -194,6 +194,7 @@ std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords tra
   track.metadata.tool.clear();
   track.metadata.tool_version = 0;
   LoadNotes notes;
+  notes.refused_journals = std::move(refused_journals);
   notes.short_file = data->size() < offset + TRACK_BLOCK_SIZE;
 
   if (const std::optional<StorageFormat> format =
@@ -205,7 +206,8 @@ std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords tra
   return notes;
 }
 
-TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock, std::string* leftover_companion) {
+TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock, std::string* leftover_companion,
+                               std::vector<std::string>* refused_journals) {
   std::string name = WithTrackExtension(path);
   // A split save under a companion's name would put the metadata over the track.
   if (IsSplit(track.storage_format) && EndsWithIgnoringCase(FileNamePart(name), ".smd"))
@@ -218,7 +220,8 @@ TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, doub
   TrackMetadata metadata = track.metadata;
   StorageFormat format = track.storage_format;
   // A pair left half replaced is finished before deciding which companion is stale.
-  FinishInterruptedWrites(DirectoryPart(name));
+  std::vector<std::string> refused = FinishInterruptedWrites(DirectoryPart(name));
+  if (refused_journals) *refused_journals = std::move(refused);
   const CompanionCleanup cleanup = IsSplit(format) ? CompanionCleanup{} : StaleCompanions(name);
   if (leftover_companion) *leftover_companion = "";
   for (const std::string& stale : cleanup.stale)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/metadata.h"
 #include "files/storage_format.h"
@@ -57,6 +58,8 @@ std::optional<StorageFormat> ReadAttachedMetadata(const std::string& path, const
 // What a load found worth telling.
 struct LoadNotes {
   bool short_file = false;  // fewer bytes than a track: the rest of the grid kept from before
+  // Interrupted saves of the folder that do not match its files, met for the first time and left alone.
+  std::vector<std::string> refused_journals;
 };
 
 // Loads a track file or a replay with its metadata, from the file itself, the
@@ -72,8 +75,11 @@ std::optional<LoadNotes> LoadTrackFile(const std::string& path, TrackRecords tra
 // success.  A companion the format does not use is kept when it belongs to
 // no track that exists (a new track's name, say): a later load of the track
 // would read it, so its name goes to `leftover_companion` ("" for none).
+// Interrupted saves of the folder met for the first time and left alone, for
+// not matching its files, go to `refused_journals`.
 TrackWriteResult SaveTrackFile(const std::string& path, TrackRecords track, double clock,
-                               std::string* leftover_companion = nullptr);
+                               std::string* leftover_companion = nullptr,
+                               std::vector<std::string>* refused_journals = nullptr);
 // What the user is told of such a companion: "NEW.smd was kept: no track owns it".
 std::string LeftoverCompanionMessage(const std::string& companion);
 

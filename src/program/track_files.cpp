@@ -43,9 +43,10 @@ void PrepareEmptyTrackMetadata(Program& p) {
   p.storage_format = p.settings.default_format;
 }
 
-bool LoadProgramTrack(Program& p, const std::string& path) {
+bool LoadProgramTrack(Program& p, const std::string& path, std::vector<std::string>* refused_journals) {
   const std::optional<LoadNotes> notes = LoadTrackFile(path, ProgramTrackRecords(p), ProgramLoadContext(p));
   if (!notes) return false;
+  if (refused_journals) *refused_journals = notes->refused_journals;
   p.editor.track_modified = false;
   // Offered first by the next Load dialog; kept on disk where the home
   // directory is a folder of its own (not the current directory).
@@ -67,8 +68,10 @@ bool ConfirmLoadOverChanges(const Program& p) {
                      "  Load  ", " Cancel ");
 }
 
-TrackWriteResult SaveProgramTrack(Program& p, const std::string& path, std::string* leftover_companion) {
-  TrackWriteResult result = SaveTrackFile(path, ProgramTrackRecords(p), ReadClock(), leftover_companion);
+TrackWriteResult SaveProgramTrack(Program& p, const std::string& path, std::string* leftover_companion,
+                                  std::vector<std::string>* refused_journals) {
+  TrackWriteResult result =
+      SaveTrackFile(path, ProgramTrackRecords(p), ReadClock(), leftover_companion, refused_journals);
   if (result == TrackWriteResult::Written) {
     p.editor.track_modified = false;
     ShowSaveMessage(p, path);

@@ -6,6 +6,7 @@
 #include "platform/input_frame.h"
 #include "platform/screen.h"
 #include "program/program.h"
+#include "program/refused_journal_warning.h"
 #include "program/screen_drawing.h"
 #include "program/screen_updates.h"
 #include "program/track_files.h"
@@ -195,7 +196,9 @@ bool IsWritableName(const std::string& name) {
 void Save(Program& p, const std::string& full_name, const std::string& name, StorageFormat format) {
   p.storage_format = format;
   std::string leftover;
-  TrackWriteResult result = SaveProgramTrack(p, full_name, &leftover);
+  std::vector<std::string> refused_journals;
+  TrackWriteResult result = SaveProgramTrack(p, full_name, &leftover, &refused_journals);
+  WarnOfRefusedJournals(refused_journals);
   if (result != TrackWriteResult::Written) {
     MessageBox(TrackWriteMessage(result), "Error!");
     return;
@@ -206,9 +209,11 @@ void Save(Program& p, const std::string& full_name, const std::string& name, Sto
 
 // The title then shows `shown_name`: a replay its own name, not the raced track's.
 bool OpenTrackFile(Program& p, const std::string& path, const std::string& shown_name) {
-  if (!LoadProgramTrack(p, path)) return false;
-  p.current_file_name = shown_name;
-  return true;
+  std::vector<std::string> refused_journals;
+  const bool loaded = LoadProgramTrack(p, path, &refused_journals);
+  if (loaded) p.current_file_name = shown_name;
+  WarnOfRefusedJournals(refused_journals);
+  return loaded;
 }
 
 }  // namespace
